@@ -1,0 +1,41 @@
+#pragma once
+
+#include "commands/MessageMap.h"
+#include "core/CObject.h"
+
+class CCmdUI;
+
+// What a command route is asked to do with a command number.
+struct CommandRequest {
+    enum class Code {
+        Command,  // run the command's handler
+        UpdateUI, // let the command's update handler set pCmdUI's state
+        Probe,    // only tell whether some map names the command
+    };
+    UINT nID;
+    Code code;
+    CCmdUI* pCmdUI = nullptr;
+};
+
+// Anything that can answer commands through its message map.
+class CCmdTarget : public CObject {
+public:
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+
+    // Offers the request along this target's route. The base offers it to the
+    // target's own maps only; windows, views and documents extend the route.
+    // Returns true once a map names the command.
+    virtual bool OnCmdMsg(const CommandRequest& request);
+
+    // Convenience forms of OnCmdMsg.
+    bool ExecuteCommand(UINT nID) { return OnCmdMsg({nID, CommandRequest::Code::Command}); }
+    bool HandlesCommand(UINT nID) { return OnCmdMsg({nID, CommandRequest::Code::Probe}); }
+
+protected:
+    // Looks the request up in this object's own chain of maps, most derived first.
+    bool DispatchToOwnMaps(const CommandRequest& request);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Types.h"
+
+class CCmdTarget;
+
+// The state of one menu item, toolbar button or key while its update handler
+// runs. Each kind of user-interface element overrides the setters it shows.
+class CCmdUI {
+public:
+    virtual ~CCmdUI() = default;
+
+    virtual void Enable(BOOL bOn = TRUE);
+    virtual void SetCheck(int nCheck = 1);
+    virtual void SetText(LPCTSTR lpszText);
+
+    // Asks pTarget's route for an update handler. When none sets the enabled
+    // state and bDisableIfNoHandler is set, the item is enabled exactly when some
+    // map on the route names the command. Menus pass bDisableIfNoHandler only for
+    // commands below 0xF000; toolbars always pass it.
+    void DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
+
+    UINT m_nID = 0;
+    bool m_bEnableChanged = false;
+};
+
+// A CCmdUI that only records what the handler asked for: used to check a
+// command's state before running it from a key, and in tests.
+class CCmdUIState : public CCmdUI {
+public:
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetText(LPCTSTR lpszText) override;
+
+    bool m_bEnabled = true;
+    int m_nCheck = 0;
+};

@@ -1,0 +1,3 @@
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CCmdTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCmdUI.cpp)

@@ -1,0 +1,26 @@
+#include "core/CObject.h"
+
+const CRuntimeClass* CObject::GetThisClass()
+{
+    static constexpr CRuntimeClass record{"CObject", static_cast<int>(sizeof(CObject)), nullptr, nullptr};
+    return &record;
+}
+
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+bool CObject::IsKindOf(const CRuntimeClass* pClass) const
+{
+    return GetRuntimeClass()->IsDerivedFrom(pClass);
+}
+
+#ifdef _DEBUG
+void CObject::AssertValid() const {}
+
+void CObject::Dump(CDumpContext& dc) const
+{
+    dc << "a " << GetRuntimeClass()->m_lpszClassName << " at " << reinterpret_cast<long long>(this) << "\n";
+}
+#endif

@@ -1,0 +1,4 @@
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CRuntimeClass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Diagnostics.cpp)
