@@ -2,6 +2,7 @@
 
 #include "core/CRuntimeClass.h"
 #include "core/Diagnostics.h"
+#include "core/Types.h"
 
 // The root of every framework class that has a run-time record.
 class CObject {

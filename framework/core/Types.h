@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 // The platform's fixed-width names, which the program's code is written in.
 using BOOL = int;
 using BYTE = std::uint8_t;
@@ -13,6 +15,8 @@ using LPARAM = std::intptr_t;
 using WPARAM = std::uintptr_t;
 using COLORREF = std::uint32_t;
 using LPCTSTR = const char*;
+// A window is a Qt widget; the framework's CWnd wraps one.
+using HWND = QWidget*;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -30,4 +34,12 @@ struct POINT {
     LONG x;
     LONG y;
     friend bool operator==(const POINT&, const POINT&) = default;
+};
+
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+    friend bool operator==(const RECT&, const RECT&) = default;
 };

@@ -1,1 +1,4 @@
-# Sources of framework/docview.
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CDocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewWidget.cpp)

@@ -1,1 +1,3 @@
-# Sources of framework/drawing.
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CDC.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPen.cpp)

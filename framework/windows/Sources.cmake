@@ -1,1 +1,2 @@
-# Sources of framework/windows.
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CWnd.cpp)

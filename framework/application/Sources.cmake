@@ -1,0 +1,6 @@
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CWinApp.cpp)
+
+# The entry point lives apart so that test executables keep their own main.
+add_library(korvan_entry OBJECT ${CMAKE_CURRENT_LIST_DIR}/AppMain.cpp)
+target_link_libraries(korvan_entry PRIVATE korvan_framework)

@@ -1,0 +1,58 @@
+#include "docview/CView.h"
+
+#include "docview/CDocument.h"
+#include "docview/ViewWidget.h"
+
+const CRuntimeClass* CView::GetThisClass()
+{
+    static constexpr CRuntimeClass record = IdentifiedClass<CView, CWnd>("CView");
+    return &record;
+}
+
+const CRuntimeClass* CView::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+CView::~CView()
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
+BOOL CView::Create(HWND hParent, const CREATESTRUCT& createStruct)
+{
+    CREATESTRUCT cs = createStruct;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    auto* widget = new korvan::docview::ViewWidget(*this, hParent);
+    if (cs.cx > 0 && cs.cy > 0)
+        widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    Attach(widget);
+    return TRUE;
+}
+
+void CView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    Invalidate(TRUE);
+}
+
+bool CView::OnCmdMsg(const CommandRequest& request)
+{
+    if (CWnd::OnCmdMsg(request))
+        return true;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(request);
+}
+
+#ifdef _DEBUG
+void CView::AssertValid() const
+{
+    CWnd::AssertValid();
+}
+
+void CView::Dump(CDumpContext& dc) const
+{
+    CWnd::Dump(dc);
+    dc << "document " << reinterpret_cast<long long>(m_pDocument) << "\n";
+}
+#endif

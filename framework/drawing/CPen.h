@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/CObject.h"
+#include "core/Types.h"
+
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_NULL = 5;
+
+// A pen as the program describes it: style, width in logical units, colour.
+// The device context turns it into a Qt pen when it is selected.
+class CPen : public CObject {
+public:
+    CPen() = default;
+    CPen(int nPenStyle, int nWidth, COLORREF crColor);
+
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+
+    int GetStyle() const { return m_nStyle; }
+    int GetWidth() const { return m_nWidth; }
+    COLORREF GetColor() const { return m_crColor; }
+
+private:
+    int m_nStyle = PS_SOLID;
+    int m_nWidth = 0;
+    COLORREF m_crColor = RGB(0, 0, 0);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "afxwin.h"
+
+// One airfoil: thickness ratio and camber in percent of the chord, and the
+// angle of incidence in whole degrees. Only the parameters dialog checks ranges.
+class CKORVANDoc : public CDocument {
+public:
+    CKORVANDoc();
+    ~CKORVANDoc() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    double GetThickness() const { return m_dThickness; }
+    double GetCamber() const { return m_dCamber; }
+
+#ifdef _DEBUG
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+#endif
+
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    BOOL OnNewDocument() override;
+
+protected:
+    int m_nAngle;
+    double m_dCamber;
+    double m_dThickness;
+};

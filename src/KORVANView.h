@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "afxwin.h"
+
+class CKORVANDoc;
+
+// The profile of the view's document: a closed red Bezier curve through 361
+// points of the Joukowski airfoil, at a fixed place and scale.
+class CKORVANView : public CView {
+public:
+    // The transform parameter a of z -> z + a^2 / z; the chord comes out close to 4a.
+    static constexpr double kJoukowskiA = 0.25;
+    static constexpr int kProfilePointCount = 361;
+    // One point per whole degree of the generating circle, 0 to 360, in drawing units.
+    using ProfilePoints = std::array<POINT, kProfilePointCount>;
+
+    CKORVANView();
+    ~CKORVANView() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+#ifdef _DEBUG
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
+#endif
+
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnDraw(CDC* pDC) override;
+
+    CKORVANDoc* GetDocument() const;
+
+    // The profile operations. Every step is rounded to double in the order
+    // written: the points of borderline cases depend on it.
+    static double CenterOffsetX(double t, double a);
+    static double CenterOffsetY(double c, double a);
+    static double CircleRadius(double a, double x0, double y0);
+    static double TransformX(double x0, double y0, double R, double a, double theta);
+    static double TransformY(double x0, double y0, double R, double a, double theta);
+
+    // The 361 integer points of thickness ratio t and camber c, truncated toward zero.
+    static void FillProfilePoints(double t, double c, ProfilePoints& points);
+};
