@@ -1,1 +1,3 @@
 # Sources of framework/dialogs.
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp)

@@ -1,0 +1,124 @@
+#include "AirfoilFileForm.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+// What Read accepts is deliberately narrow, so that the program never adopts a
+// file it did not write and a later save would overwrite:
+// - the signature line exactly, then each of the three names exactly once, in
+//   any order; an unknown name, a repeated one or a missing one fails;
+// - no blanks anywhere, no empty lines, no byte-order mark;
+// - lines end with "\n" or "\r\n" (the file may have passed through a Windows
+//   editor), and the last line end may be missing;
+// - values in the form std::to_chars writes them, within the dialog's ranges,
+//   which also keeps out NaN and the infinities.
+namespace AirfoilFileForm {
+namespace {
+
+constexpr std::string_view kSignature = "KORVAN airfoil 1";
+constexpr std::string_view kThickness = "thickness";
+constexpr std::string_view kCamber = "camber";
+constexpr std::string_view kAngle = "angle";
+
+template <class T>
+std::string ShortestText(T value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+void AppendLine(std::string& file, std::string_view name, const std::string& value)
+{
+    file.append(name).append(1, '=').append(value).append(1, '\n');
+}
+
+// Takes the next line off rest, without its line end; nothing when rest is used up.
+std::optional<std::string_view> NextLine(std::string_view& rest)
+{
+    if (rest.empty())
+        return std::nullopt;
+    const auto end = rest.find('\n');
+    if (end == std::string_view::npos)
+        return std::exchange(rest, {});
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+template <class T>
+std::optional<T> ReadValue(std::string_view text, T min, T max)
+{
+    T value{};
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    if (!(min <= value && value <= max))
+        return std::nullopt;
+    return value;
+}
+
+struct Fields {
+    std::optional<double> thickness;
+    std::optional<double> camber;
+    std::optional<int> angle;
+};
+
+template <class T>
+bool Assign(std::optional<T>& field, std::optional<T> value)
+{
+    if (field || !value)
+        return false;
+    field = value;
+    return true;
+}
+
+bool ReadLine(std::string_view line, Fields& fields)
+{
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    const std::string_view name = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
+    using P = AirfoilParameters;
+    if (name == kThickness)
+        return Assign(fields.thickness, ReadValue(value, P::kMinThickness, P::kMaxThickness));
+    if (name == kCamber)
+        return Assign(fields.camber, ReadValue(value, P::kMinCamber, P::kMaxCamber));
+    if (name == kAngle)
+        return Assign(fields.angle, ReadValue(value, P::kMinAngle, P::kMaxAngle));
+    return false;
+}
+
+}  // namespace
+
+std::string Write(const AirfoilParameters& parameters)
+{
+    std::string file(kSignature);
+    file.append(1, '\n');
+    AppendLine(file, kThickness, ShortestText(parameters.dThickness));
+    AppendLine(file, kCamber, ShortestText(parameters.dCamber));
+    AppendLine(file, kAngle, ShortestText(parameters.nAngle));
+    return file;
+}
+
+std::optional<AirfoilParameters> Read(std::string_view file)
+{
+    if (file.empty())
+        return AirfoilParameters{};
+    if (NextLine(file) != kSignature)
+        return std::nullopt;
+    Fields fields;
+    while (const auto line = NextLine(file)) {
+        if (!ReadLine(*line, fields))
+            return std::nullopt;
+    }
+    if (!fields.thickness || !fields.camber || !fields.angle)
+        return std::nullopt;
+    return AirfoilParameters{*fields.thickness, *fields.camber, *fields.angle};
+}
+
+}  // namespace AirfoilFileForm

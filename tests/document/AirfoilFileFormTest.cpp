@@ -1,0 +1,141 @@
+#include "AirfoilFileForm.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+using Limits = std::numeric_limits<double>;
+
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& expected)
+{
+    EXPECT_EQ(Bits(actual.dThickness), Bits(expected.dThickness))
+        << "thickness " << actual.dThickness << ", expected " << expected.dThickness;
+    EXPECT_EQ(Bits(actual.dCamber), Bits(expected.dCamber))
+        << "camber " << actual.dCamber << ", expected " << expected.dCamber;
+    EXPECT_EQ(actual.nAngle, expected.nAngle);
+}
+
+void ExpectReadsAs(std::string_view file, const AirfoilParameters& expected)
+{
+    SCOPED_TRACE(testing::Message() << "file \"" << file << '"');
+    const std::optional<AirfoilParameters> read = AirfoilFileForm::Read(file);
+    ASSERT_TRUE(read.has_value());
+    ExpectSameBits(*read, expected);
+}
+
+}  // namespace
+
+TEST(AirfoilFileFormTest, WritesTheSignatureAndOneLinePerParameter)
+{
+    EXPECT_EQ(AirfoilFileForm::Write({12.5, 4.0, -3}),
+              "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n");
+    EXPECT_EQ(AirfoilFileForm::Write({0.1, 1.0 / 3.0, 0}),
+              "KORVAN airfoil 1\nthickness=0.1\ncamber=0.3333333333333333\nangle=0\n");
+}
+
+TEST(AirfoilFileFormTest, ReadsBackToTheLastBit)
+{
+    const double belowForty = std::nextafter(40.0, 0.0);
+    const AirfoilParameters cases[] = {
+        {0.1, 1.0 / 3.0, 0},
+        {12.5, 4.0, -3},
+        {40.0, 20.0, 10},
+        {0.0, 0.0, -10},
+        {39.99999999999999, std::nextafter(20.0, 0.0), 1},
+        {belowForty, Limits::min(), -1},
+        {Limits::min(), Limits::epsilon(), 7},
+        {2.0 / 3.0, 1e-300, 0},
+    };
+    for (const AirfoilParameters& parameters : cases) {
+        const std::string file = AirfoilFileForm::Write(parameters);
+        ExpectReadsAs(file, parameters);
+    }
+}
+
+TEST(AirfoilFileFormTest, AnEmptyFileHoldsTheDefaults)
+{
+    ExpectReadsAs("", {10.0, 0.0, 0});
+}
+
+TEST(AirfoilFileFormTest, AcceptsWindowsLineEndsAnyOrderAndAMissingLastLineEnd)
+{
+    const AirfoilParameters expected{12.5, 4.0, -3};
+    ExpectReadsAs("KORVAN airfoil 1\r\nthickness=12.5\r\ncamber=4\r\nangle=-3\r\n", expected);
+    ExpectReadsAs("KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3", expected);
+    ExpectReadsAs("KORVAN airfoil 1\nangle=-3\ncamber=4\nthickness=12.5\n", expected);
+    ExpectReadsAs("KORVAN airfoil 1\nthickness=1.25e1\ncamber=4.000\nangle=-03\n", expected);
+}
+
+TEST(AirfoilFileFormTest, RejectsEverythingElse)
+{
+    const std::string_view files[] = {
+        // Not one of ours at all.
+        "\n",
+        "\r\n",
+        "hello",
+        "\xEF\xBB\xBFKORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n",
+        "korvan airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 2\nthickness=12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1 \nthickness=12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil\nthickness=12.5\ncamber=4\nangle=-3\n",
+        // Missing, repeated and unknown names.
+        "KORVAN airfoil 1",
+        "KORVAN airfoil 1\n",
+        "KORVAN airfoil 1\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\nthickness=12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\nspan=100\n",
+        "KORVAN airfoil 1\nThickness=12.5\ncamber=4\nangle=-3\n",
+        // Lines that are not name=value.
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n\n",
+        "KORVAN airfoil 1\n\nthickness=12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n#",
+        "KORVAN airfoil 1\nthickness 12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness = 12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\n thickness=12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5 \ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\rthickness=12.5\rcamber=4\rangle=-3\r",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\r",
+        // Malformed values.
+        "KORVAN airfoil 1\nthickness=\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12,5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=+12.5\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5x\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=1e\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=0x10\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=5.0\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=99999999999\n",
+        "KORVAN airfoil 1\nthickness=1e-400\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\0\ncamber=4\nangle=-3\n"sv,
+        // Outside the dialog's ranges.
+        "KORVAN airfoil 1\nthickness=40.00000000000001\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=-1e-300\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=20.000000000000004\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=-0.5\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=11\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-11\n",
+        "KORVAN airfoil 1\nthickness=nan\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=inf\ncamber=4\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=12.5\ncamber=-inf\nangle=-3\n",
+        "KORVAN airfoil 1\nthickness=1e400\ncamber=4\nangle=-3\n",
+    };
+    for (std::string_view file : files)
+        EXPECT_FALSE(AirfoilFileForm::Read(file).has_value()) << "file \"" << file << '"';
+}
