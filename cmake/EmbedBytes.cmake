@@ -7,24 +7,26 @@ file(READ ${INPUT} hex HEX)
 string(LENGTH "${hex}" hex_length)
 math(EXPR size "${hex_length} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(REGEX REPLACE "((0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,))" "\\1\n" bytes "${bytes}")
-set(head
-"// Generated from ${INPUT}; do not edit.\n"
-"#include \"resources/ResourceModules.h\"\n"
-"namespace {\n"
-"alignas(4) const unsigned char kBytes[] = {\n${bytes}\n};\n"
-"}\n")
+string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+
+file(WRITE ${OUTPUT} "// Generated from ${INPUT} by EmbedBytes.cmake.
+#include \"resources/ResourceModules.h\"
+namespace {
+alignas(4) const unsigned char kBytes[] = {
+${bytes}
+};
+}
+")
 if(ROLE STREQUAL "Program")
-  set(tail
-"namespace {\n"
-"const bool kRegistered = korvan::resources::RegisterProgramModule(\n"
-"    {reinterpret_cast<const std::byte*>(kBytes), ${size}});\n"
-"}\n")
+  file(APPEND ${OUTPUT} "namespace {
+const bool kRegistered = korvan::resources::RegisterProgramModule(
+    {reinterpret_cast<const std::byte*>(kBytes), ${size}});
+}
+")
 else()
-  set(tail
-"std::span<const std::byte> korvan::resources::FrameworkModuleBytes()\n"
-"{\n"
-"    return {reinterpret_cast<const std::byte*>(kBytes), ${size}};\n"
-"}\n")
+  file(APPEND ${OUTPUT} "std::span<const std::byte> korvan::resources::FrameworkModuleBytes()
+{
+    return {reinterpret_cast<const std::byte*>(kBytes), ${size}};
+}
+")
 endif()
-file(WRITE ${OUTPUT} ${head} ${tail})
