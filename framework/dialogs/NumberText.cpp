@@ -70,8 +70,7 @@ NumberPrefix ScanNumber(std::string_view text)
     end += number.integerDigits.size();
     if (end < text.size() && text[end] == '.') {
         number.fractionDigits = DigitsAt(text, end + 1);
-        if (!number.integerDigits.empty() || !number.fractionDigits.empty())
-            end += 1 + number.fractionDigits.size();
+        end += 1 + number.fractionDigits.size();
     }
     if (number.integerDigits.empty() && number.fractionDigits.empty())
         return {};

@@ -1,0 +1,116 @@
+// Checks AirfoilFileForm::Read against a second reading of the file rules, built
+// on the C library's conversions, and checks that whatever it accepts is written
+// and read back to the same bits.
+
+#include "AirfoilFileForm.h"
+#include "FuzzCheck.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<double> ReferenceDouble(const std::string& text, double min, double max)
+{
+    // std::to_chars's characters; the C library also reads a leading plus.
+    if (text.empty() || text.front() == '+' || text.find_first_not_of("0123456789.eE+-") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = strtod_l(text.c_str(), &end, CLocale());
+    if (end != text.c_str() + text.size() || (value == 0 && errno == ERANGE))
+        return std::nullopt;
+    if (!(min <= value && value <= max))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ReferenceInt(const std::string& text, int min, int max)
+{
+    if (text.empty() || text.find_first_not_of("0123456789-") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = strtoll_l(text.c_str(), &end, 10, CLocale());
+    if (end != text.c_str() + text.size() || errno == ERANGE || value < min || value > max)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// The lines of text, once every line end is "\n" and the last one is there.
+std::optional<std::vector<std::string>> ReferenceLines(std::string_view file)
+{
+    std::string text;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file.compare(i, 2, "\r\n") == 0)
+            continue;
+        if (file[i] == '\r')
+            return std::nullopt;
+        text += file[i];
+    }
+    if (text.back() != '\n')
+        text += '\n';
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += text[i];
+    }
+    return lines;
+}
+
+std::optional<AirfoilParameters> Reference(std::string_view file)
+{
+    using P = AirfoilParameters;
+    if (file.empty())
+        return P{};
+    const auto lines = ReferenceLines(file);
+    if (!lines || lines->size() != 4 || (*lines)[0] != "KORVAN airfoil 1")
+        return std::nullopt;
+    std::map<std::string, std::string> values;
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
+        const auto equals = line.find('=');
+        if (equals == std::string::npos || !values.emplace(line.substr(0, equals), line.substr(equals + 1)).second)
+            return std::nullopt;
+    }
+    if (!values.contains("thickness") || !values.contains("camber") || !values.contains("angle"))
+        return std::nullopt;
+    const auto thickness = ReferenceDouble(values["thickness"], P::kMinThickness, P::kMaxThickness);
+    const auto camber = ReferenceDouble(values["camber"], P::kMinCamber, P::kMaxCamber);
+    const auto angle = ReferenceInt(values["angle"], P::kMinAngle, P::kMaxAngle);
+    if (!thickness || !camber || !angle)
+        return std::nullopt;
+    return P{*thickness, *camber, *angle};
+}
+
+bool SameBits(const AirfoilParameters& a, const AirfoilParameters& b)
+{
+    return std::bit_cast<std::uint64_t>(a.dThickness) == std::bit_cast<std::uint64_t>(b.dThickness) &&
+           std::bit_cast<std::uint64_t>(a.dCamber) == std::bit_cast<std::uint64_t>(b.dCamber) &&
+           a.nAngle == b.nAngle;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    const std::optional<AirfoilParameters> read = AirfoilFileForm::Read(file);
+    const std::optional<AirfoilParameters> expected = Reference(file);
+    Require(read.has_value() == expected.has_value(), "acceptance differs from the reference", file);
+    if (!read)
+        return 0;
+    Require(SameBits(*read, *expected), "the values differ from the reference", file);
+    const std::string written = AirfoilFileForm::Write(*read);
+    const std::optional<AirfoilParameters> again = AirfoilFileForm::Read(written);
+    Require(again && SameBits(*again, *read), "written parameters read back differently", written);
+    return 0;
+}
