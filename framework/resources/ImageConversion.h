@@ -1,0 +1,17 @@
+#pragma once
+
+class QImage;
+
+namespace korvan::resources {
+
+struct Dib;
+struct IconImage;
+
+// An indexed image whose colour table is the bitmap's palette, so that the
+// toolbar can put the user's colours in place of palette entries.
+QImage ToQImage(const Dib& bitmap);
+
+// A 32-bit image with alpha, transparent where the icon's mask bit is set.
+QImage ToQImage(const IconImage& icon);
+
+}  // namespace korvan::resources
