@@ -2,6 +2,7 @@
 
 #include "ResourceTestSupport.h"
 #include "resources/DialogTemplate.h"
+#include "resources/IconGroup.h"
 #include "resources/MenuTemplate.h"
 #include "resources/ResourceFile.h"
 
@@ -148,13 +149,28 @@ std::vector<std::byte> Bitmap(std::uint32_t headerSize, std::int32_t height, std
     return w.Repeat(256, 0).bytes;
 }
 
-std::vector<std::byte> IconGroupBytes(std::uint16_t type, std::uint16_t count, int entries)
+std::vector<std::byte> IconGroupBytes(std::uint16_t type, std::uint16_t count, int entries, std::uint8_t side = 16)
 {
     ByteWriter w;
     w.Word(0).Word(type).Word(count);
     for (int i = 0; i < entries; ++i)
-        w.Byte(16).Byte(16).Byte(16).Byte(0).Word(1).Word(4).Dword(296).Word(i + 1);
+        w.Byte(side).Byte(side).Byte(16).Byte(0).Word(1).Word(4).Dword(296).Word(i + 1);
     return w.bytes;
+}
+
+TEST(IconGroupDecoder, ReadsTheDirectory)
+{
+    auto group = DecodeIconGroup(IconGroupBytes(1, 2, 2, 0));
+    ASSERT_TRUE(group) << group.ErrorMessage();
+    ASSERT_EQ(group->entries.size(), 2u);
+    const IconDirectoryEntry& second = group->entries[1];
+    EXPECT_EQ(second.width, 256) << "a stored 0 stands for 256";
+    EXPECT_EQ(second.height, 256);
+    EXPECT_EQ(second.colorCount, 16);
+    EXPECT_EQ(second.planes, 1);
+    EXPECT_EQ(second.bitCount, 4);
+    EXPECT_EQ(second.bytesInResource, 296u);
+    EXPECT_EQ(second.imageId, 2);
 }
 
 TEST(Decoders, RefuseMalformedDataNamingTheFault)
