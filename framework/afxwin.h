@@ -1,13 +1,23 @@
 #pragma once
 
 // What the program's code sees of the framework.
+#include "application/CCommandLineInfo.h"
 #include "application/CWinApp.h"
 #include "commands/CCmdTarget.h"
 #include "commands/CCmdUI.h"
 #include "core/CObject.h"
 #include "core/Types.h"
+#include "dialogs/MessageBox.h"
+#include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
+#include "docview/CMultiDocTemplate.h"
 #include "docview/CView.h"
 #include "drawing/CDC.h"
 #include "drawing/CPen.h"
+#include "resources/ResourceConstants.h"
+#include "windows/CControlBar.h"
+#include "windows/CFrameWnd.h"
+#include "windows/CMDIChildWnd.h"
+#include "windows/CMDIFrameWnd.h"
+#include "windows/CStatusBar.h"
 #include "windows/CWnd.h"

@@ -1,7 +1,11 @@
 #include "KORVAN.h"
 
+#include "AboutDlg.h"
+#include "ChildFrm.h"
 #include "KORVANDoc.h"
 #include "KORVANView.h"
+#include "MainFrm.h"
+#include "resource.h"
 
 CKORVANApp theApp;
 
@@ -9,20 +13,52 @@ CKORVANApp::CKORVANApp() : CWinApp(nullptr) {}
 
 CKORVANApp::~CKORVANApp() = default;
 
+const AFX_MSGMAP* CKORVANApp::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        OnCommand<&CKORVANApp::OnAppAbout>(ID_APP_ABOUT),
+        OnCommand<&CWinApp::OnFileNew>(ID_FILE_NEW),
+        OnCommand<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
+    };
+    static constexpr AFX_MSGMAP map{&CWinApp::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CKORVANApp::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
 BOOL CKORVANApp::InitInstance()
 {
-    m_pDocument.reset(DynamicDowncast<CKORVANDoc>(CKORVANDoc::GetThisClass()->CreateObject().release()));
-    m_pView.reset(DynamicDowncast<CKORVANView>(CKORVANView::GetThisClass()->CreateObject().release()));
-    if (!m_pDocument || !m_pView || !m_pDocument->OnNewDocument())
+    AfxEnableControlContainer();
+    Enable3dControlsStatic();
+
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_KORVANTYPE, CKORVANDoc::GetThisClass(),
+                                                       CChildFrame::GetThisClass(), CKORVANView::GetThisClass()));
+
+    // The frame belongs to its window from here on: a failed LoadFrame has
+    // already destroyed it.
+    CMainFrame* pMainFrame = CWnd::Adopt(std::make_unique<CMainFrame>());
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return FALSE;
-    m_pDocument->SetTitle("KORVAN1");
-    m_pDocument->AddView(m_pView.get());
-    CREATESTRUCT cs;
-    cs.cx = 640;
-    cs.cy = 400;
-    if (!m_pView->Create(nullptr, cs))
+    m_pMainWnd = pMainFrame;
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
         return FALSE;
-    m_pMainWnd = m_pView.get();
-    m_pView->ShowWindow(m_nCmdShow);
+
+    pMainFrame->ShowWindow(m_nCmdShow);
+    pMainFrame->UpdateWindow();
     return TRUE;
+}
+
+void CKORVANApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "afxwin.h"
 
-class CKORVANDoc;
-class CKORVANView;
-
+// The application: registers the airfoil document type, makes the main frame,
+// carries out the command line, and answers Help > About.
 class CKORVANApp : public CWinApp {
 public:
     CKORVANApp();
     ~CKORVANApp() override;
 
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
     BOOL InitInstance() override;
 
-private:
-    // Until the program has its main window, it shows one view on one new
-    // document in a window of its own.
-    std::unique_ptr<CKORVANDoc> m_pDocument;
-    std::unique_ptr<CKORVANView> m_pView;
+    void OnAppAbout();
 };
 
 extern CKORVANApp theApp;

@@ -1,20 +1,8 @@
 // The program's entry point: the framework runs the one application object.
 #include <QApplication>
 
+#include "application/AppRun.h"
 #include "application/CWinApp.h"
-#include "windows/CWnd.h"
-
-namespace {
-
-// Windows must go while Qt still runs; the objects that own them may live on
-// until static destruction.
-void DestroyMainWindow(CWinApp& app)
-{
-    if (app.m_pMainWnd != nullptr)
-        app.m_pMainWnd->DestroyWindow();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,11 +10,12 @@ int main(int argc, char* argv[])
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return 1;
-    if (!pApp->InitInstance()) {
-        DestroyMainWindow(*pApp);
-        return pApp->ExitInstance();
-    }
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    korvan::application::PrepareApplication(*pApp, QCoreApplication::applicationFilePath().toStdString(), arguments);
+    if (!korvan::application::StartApplication(*pApp))
+        return 0;
     QApplication::exec();
-    DestroyMainWindow(*pApp);
-    return pApp->ExitInstance();
+    return korvan::application::EndApplication(*pApp);
 }

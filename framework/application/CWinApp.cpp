@@ -1,8 +1,55 @@
 #include "application/CWinApp.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "application/CCommandLineInfo.h"
+#include "application/CRecentFileList.h"
+#include "commands/CCmdUI.h"
+#include "dialogs/MessageBox.h"
+#include "docview/CDocTemplate.h"
+#include "docview/CDocument.h"
+#include "docview/CView.h"
+#include "resources/ResourceConstants.h"
+#include "resources/ResourceLibrary.h"
+#include "windows/CFrameWnd.h"
+
 namespace {
+
 CWinApp* g_pApp = nullptr;
+
+constexpr char kRecentFileSection[] = "Recent File List";
+constexpr char kRecentFileEntry[] = "File%d";
+constexpr char kSettingsSection[] = "Settings";
+constexpr char kPreviewPagesEntry[] = "PreviewPages";
+constexpr int kRecentFileDisplayLength = 30;
+
+QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry)
+{
+    return QString::fromUtf8(lpszSection) + "/" + QString::fromUtf8(lpszEntry);
 }
+
+// One leading and one trailing double quote, as a shell may leave them.
+std::string WithoutQuotes(std::string path)
+{
+    if (!path.empty() && path.front() == '"')
+        path.erase(0, 1);
+    if (!path.empty() && path.back() == '"')
+        path.pop_back();
+    return path;
+}
+
+// Symbolic links are this platform's shortcuts: a document opens as its target.
+std::string ResolveLinks(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    const QString canonical = file.canonicalFilePath();
+    return (canonical.isEmpty() ? file.absoluteFilePath() : canonical).toStdString();
+}
+
+}  // namespace
 
 CWinApp* AfxGetApp()
 {
@@ -34,6 +81,22 @@ const CRuntimeClass* CWinApp::GetRuntimeClass() const
     return GetThisClass();
 }
 
+const AFX_MSGMAP* CWinApp::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        OnCommand<&CWinApp::OnAppExit>(ID_APP_EXIT),
+        OnCommandRange<&CWinApp::OnOpenRecentFile>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
+        OnUpdateCommandUI<&CWinApp::OnUpdateRecentFileMenu>(ID_FILE_MRU_FILE1),
+    };
+    static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
 BOOL CWinApp::InitInstance()
 {
     return TRUE;
@@ -41,5 +104,260 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
+    if (!m_bSettingsDeleted)
+        SaveStdProfileSettings();
     return 0;
+}
+
+BOOL CWinApp::OnIdle(LONG)
+{
+    if (auto* pFrame = DynamicDowncast<CFrameWnd>(m_pMainWnd))
+        pFrame->OnIdleUpdateCmdUI();
+    return FALSE;
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    m_pszRegistryKey = lpszRegistryKey;
+    m_pszProfileName = m_pszAppName;
+    m_pSettings.reset();
+}
+
+QSettings& CWinApp::Settings() const
+{
+    if (!m_pSettings) {
+        const QString organisation =
+            QString::fromStdString(m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey);
+        m_pSettings = std::make_unique<QSettings>(organisation, QString::fromStdString(m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName));
+    }
+    return *m_pSettings;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, kRecentFileEntry,
+                                                          static_cast<int>(nMaxMRU), kRecentFileDisplayLength);
+    m_pRecentFileList->ReadList();
+    m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList();
+    if (m_nNumPreviewPages != 0)
+        WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
+    // One write of the whole store, atomically; a store that cannot be written
+    // loses the changes without a word.
+    Settings().sync();
+}
+
+std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
+{
+    const QVariant value = Settings().value(Key(lpszSection, lpszEntry));
+    if (!value.isValid() || !value.canConvert<QString>())
+        return lpszDefault;
+    return value.toString().toStdString();
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
+{
+    bool ok = false;
+    const uint value = Settings().value(Key(lpszSection, lpszEntry)).toUInt(&ok);
+    return ok ? value : static_cast<UINT>(nDefault);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    QSettings& settings = Settings();
+    if (lpszEntry == nullptr)
+        settings.remove(QString::fromUtf8(lpszSection));
+    else if (lpszValue == nullptr)
+        settings.remove(Key(lpszSection, lpszEntry));
+    else
+        settings.setValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
+    return TRUE;
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    Settings().setValue(Key(lpszSection, lpszEntry), nValue);
+    return TRUE;
+}
+
+void CWinApp::DeleteSettings()
+{
+    const QString file = Settings().fileName();
+    m_pSettings.reset();
+    QFile::remove(file);
+    // The key's folder goes too once nothing else is left in it.
+    QDir().rmdir(QFileInfo(file).absolutePath());
+    m_bSettingsDeleted = true;
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate)
+{
+    m_templates.push_back(std::move(pTemplate));
+}
+
+std::vector<CDocTemplate*> CWinApp::GetDocTemplates() const
+{
+    std::vector<CDocTemplate*> templates;
+    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates)
+        templates.push_back(pTemplate.get());
+    return templates;
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (m_templates.empty()) {
+        TRACE("Error: no document templates registered with CWinApp\n");
+        return nullptr;
+    }
+    const std::string path = ResolveLinks(WithoutQuotes(lpszFileName));
+    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
+        CDocument* pOpen = nullptr;
+        if (pTemplate->MatchDocType(path.c_str(), pOpen) != CDocTemplate::yesAlreadyOpen)
+            continue;
+        // Already open: its first window comes to the front.
+        if (!pOpen->GetViews().empty()) {
+            if (CFrameWnd* pFrame = pOpen->GetViews().front()->GetParentFrame())
+                pFrame->ActivateFrame();
+        }
+        return pOpen;
+    }
+    return m_templates.front()->OpenDocumentFile(path.c_str());
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate*)
+{
+    const auto title = korvan::resources::ApplicationResources().LoadString(nIDSTitle);
+    const auto allFilter = korvan::resources::ApplicationResources().LoadString(AFX_IDS_ALLFILTER);
+    QFileDialog dialog(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr,
+                       QString::fromStdString(title.value_or("")));
+    dialog.setObjectName("AfxFileDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The filter reads "All Files (*.*)" as written but matches every file: on
+    // this platform "*.*" alone would hide every file whose name has no dot.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(QString::fromStdString(allFilter.value_or("All Files (*.*)")) + " (*)");
+    if (bOpenFileDialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!fileName.empty())
+            dialog.selectFile(QString::fromStdString(fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return FALSE;
+    fileName = dialog.selectedFiles().front().toStdString();
+    return TRUE;
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
+        if (!pTemplate->SaveAllModified())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates)
+        pTemplate->CloseAllDocuments(bEndSession);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    for (std::size_t i = 0; i < m_arguments.size(); ++i) {
+        const std::string& argument = m_arguments[i];
+        const bool last = i + 1 == m_arguments.size();
+        const bool flag = (!argument.empty() && argument.front() == '-') ||
+                          (argument.size() > 1 && argument.front() == '/' &&
+                           korvan::application::IsSlashSwitch(argument.substr(1)));
+        rCmdInfo.ParseParam(flag ? argument.c_str() + 1 : argument.c_str(), flag, last);
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (!ExecuteCommand(ID_FILE_NEW))
+            OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        m_nCmdShow = SW_HIDE;
+        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr)
+            m_pMainWnd->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+        return FALSE;
+    case CCommandLineInfo::FileDDE:
+        m_nCmdShow = SW_HIDE;
+        return TRUE;
+    case CCommandLineInfo::AppUnregister:
+        DeleteSettings();
+        if (!rCmdInfo.m_bRunEmbedded)
+            AfxMessageBox(AFX_IDP_UNREG_DONE, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    case CCommandLineInfo::FileNothing:
+        return TRUE;
+    }
+    return TRUE;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_templates.empty()) {
+        TRACE("Error: no document templates registered with CWinApp\n");
+        return;
+    }
+    m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    std::string fileName;
+    if (!DoPromptFileName(fileName, AFX_IDS_OPENFILE, TRUE, nullptr))
+        return;
+    OpenDocumentFile(fileName.c_str());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        m_pMainWnd->GetSafeHwnd()->close();
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID)
+{
+    if (!m_pRecentFileList)
+        return;
+    const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    if (nIndex < 0 || nIndex >= m_pRecentFileList->GetSize() || (*m_pRecentFileList)[nIndex].empty())
+        return;
+    const std::string path = (*m_pRecentFileList)[nIndex];
+    if (OpenDocumentFile(path.c_str()) == nullptr)
+        m_pRecentFileList->Remove(nIndex);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (!m_pRecentFileList) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    m_pRecentFileList->UpdateMenu(pCmdUI);
 }

@@ -1,28 +1,97 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/CCmdTarget.h"
 
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
 class CWnd;
+class QSettings;
 
 // The application object. The program defines exactly one, globally; the
 // framework's entry point runs InitInstance, the event loop and ExitInstance on it.
 class CWinApp : public CCmdTarget {
 public:
+    // A null name takes string AFX_IDS_APP_TITLE, or else the program file's name.
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
 
     virtual BOOL InitInstance();
     virtual int ExitInstance();
+    // Whenever the event queue runs empty: the main frame's bars are brought up to date.
+    virtual BOOL OnIdle(LONG lCount);
+
+    // Nothing to switch on on this platform; kept for the start-up sequence.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // Settings: kept in the store named by the key and the application's name,
+    // read once at start and written once at exit.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    std::string GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = "") const;
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const;
+    // A null lpszEntry removes the section, a null lpszValue the entry.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    // Removes the application's settings, and the key's folder once it is empty.
+    void DeleteSettings();
+
+    // Documents.
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    std::vector<CDocTemplate*> GetDocTemplates() const;
+    // Opens a file as File > Open does: an already open path only activates its window.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    // The Open or Save As dialog; fileName holds the proposed and then the chosen name.
+    BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate* pTemplate);
+    BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+
+    // The command line.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Handlers.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    void OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
     CWnd* m_pMainWnd = nullptr;
     std::string m_pszAppName;
+    std::string m_pszExeName;
+    std::string m_pszHelpFilePath;
+    std::string m_pszRegistryKey;
+    std::string m_pszProfileName;
     int m_nCmdShow = 1;
+    UINT m_nNumPreviewPages = 0;
+    // The arguments after the program's name, as the entry point received them.
+    std::vector<std::string> m_arguments;
+
+private:
+    QSettings& Settings() const;
+
+    mutable std::unique_ptr<QSettings> m_pSettings;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    bool m_bSettingsDeleted = false;
 };
 
 // The application object, or null before it is constructed.
 CWinApp* AfxGetApp();
+
+// Nothing to install on this platform; kept for the start-up sequence.
+inline void AfxEnableControlContainer() {}

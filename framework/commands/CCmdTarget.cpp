@@ -40,28 +40,42 @@ bool CCmdTarget::OnCmdMsg(const CommandRequest& request)
 
 bool CCmdTarget::DispatchToOwnMaps(const CommandRequest& request)
 {
-    const bool update = request.code == CommandRequest::Code::UpdateUI;
+    if (request.code == CommandRequest::Code::UpdateUI) {
+        const AFX_MSGMAP_ENTRY* entry = FindEntry(MessageKind::UpdateCommandUI, request.nID);
+        if (entry == nullptr)
+            return false;
+        ASSERT(request.pCmdUI != nullptr);
+        entry->updateUI(*this, request.pCmdUI);
+        return true;
+    }
+    // A command entry and a range entry compete: the first on the chain wins.
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY& entry : map->entries) {
-            if (update) {
-                if (!Names(entry, MessageKind::UpdateCommandUI, request.nID))
-                    continue;
-                ASSERT(request.pCmdUI != nullptr);
-                entry.updateUI(*this, request.pCmdUI);
-                return true;
-            }
-            if (Names(entry, MessageKind::Command, request.nID)) {
-                if (request.code == CommandRequest::Code::Command)
+            const bool single = Names(entry, MessageKind::Command, request.nID);
+            const bool range = Names(entry, MessageKind::CommandRange, request.nID);
+            if (!single && !range)
+                continue;
+            if (request.code == CommandRequest::Code::Command) {
+                if (single)
                     entry.command(*this);
-                return true;
-            }
-            if (Names(entry, MessageKind::CommandRange, request.nID)) {
-                if (request.code == CommandRequest::Code::Command)
+                else
                     entry.commandRange(*this, request.nID);
-                return true;
             }
+            return true;
         }
     }
     return false;
+}
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(MessageKind kind, UINT nID) const
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY& entry : map->entries) {
+            if (Names(entry, kind, nID))
+                return &entry;
+        }
+    }
+    return nullptr;
 }

@@ -38,4 +38,6 @@ public:
 protected:
     // Looks the request up in this object's own chain of maps, most derived first.
     bool DispatchToOwnMaps(const CommandRequest& request);
+    // The most derived entry of that kind and number, or null.
+    const AFX_MSGMAP_ENTRY* FindEntry(MessageKind kind, UINT nID) const;
 };

@@ -3,6 +3,8 @@
 #include "core/Types.h"
 
 class CCmdTarget;
+class QAction;
+class QMenu;
 
 // The state of one menu item, toolbar button or key while its update handler
 // runs. Each kind of user-interface element overrides the setters it shows.
@@ -22,6 +24,9 @@ public:
 
     UINT m_nID = 0;
     bool m_bEnableChanged = false;
+    // For a menu item: the item and its menu, which some handlers rebuild.
+    QAction* m_pMenuItem = nullptr;
+    QMenu* m_pMenu = nullptr;
 };
 
 // A CCmdUI that only records what the handler asked for: used to check a

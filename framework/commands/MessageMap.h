@@ -7,6 +7,9 @@
 
 class CCmdTarget;
 class CCmdUI;
+struct CREATESTRUCT;
+
+inline constexpr UINT WM_CREATE = 0x0001;
 
 // A class's message map is a static table of entries chained to its base class's
 // table. Handlers are member functions, bound through templates so that the table
@@ -25,6 +28,7 @@ enum class MessageKind {
     Command,          // void Handler()
     CommandRange,     // void Handler(UINT nID), for nID in [nID, nLastID]
     UpdateCommandUI,  // void Handler(CCmdUI* pCmdUI), for nID in [nID, nLastID]
+    Create,           // int OnCreate(CREATESTRUCT*), the window message WM_CREATE
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -35,6 +39,7 @@ struct AFX_MSGMAP_ENTRY {
         void (*command)(CCmdTarget&);
         void (*commandRange)(CCmdTarget&, UINT);
         void (*updateUI)(CCmdTarget&, CCmdUI*);
+        int (*create)(CCmdTarget&, CREATESTRUCT*);
     };
 };
 
@@ -83,6 +88,16 @@ constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(UINT nID, UINT nLastID = 0)
     AFX_MSGMAP_ENTRY entry{MessageKind::UpdateCommandUI, nID, nLastID == 0 ? nID : nLastID, {}};
     entry.updateUI = [](CCmdTarget& target, CCmdUI* pCmdUI) {
         (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(pCmdUI);
+    };
+    return entry;
+}
+
+template <auto Pmf>
+constexpr AFX_MSGMAP_ENTRY OnWmCreate()
+{
+    AFX_MSGMAP_ENTRY entry{MessageKind::Create, WM_CREATE, WM_CREATE, {}};
+    entry.create = [](CCmdTarget& target, CREATESTRUCT* pCreate) {
+        return (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(pCreate);
     };
     return entry;
 }

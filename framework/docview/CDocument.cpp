@@ -1,8 +1,14 @@
 #include "docview/CDocument.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
+#include "application/CWinApp.h"
+#include "dialogs/MessageBox.h"
+#include "docview/CDocTemplate.h"
 #include "docview/CView.h"
+#include "resources/ResourceConstants.h"
+#include "windows/CFrameWnd.h"
 
 const CRuntimeClass* CDocument::GetThisClass()
 {
@@ -13,6 +19,22 @@ const CRuntimeClass* CDocument::GetThisClass()
 const CRuntimeClass* CDocument::GetRuntimeClass() const
 {
     return GetThisClass();
+}
+
+const AFX_MSGMAP* CDocument::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        OnCommand<&CDocument::OnFileClose>(ID_FILE_CLOSE),
+        OnCommand<&CDocument::OnFileSave>(ID_FILE_SAVE),
+        OnCommand<&CDocument::OnFileSaveAs>(ID_FILE_SAVE_AS),
+    };
+    static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
+    return &map;
+}
+
+const AFX_MSGMAP* CDocument::GetMessageMap() const
+{
+    return GetThisMessageMap();
 }
 
 CDocument::~CDocument()
@@ -32,9 +54,23 @@ BOOL CDocument::OnNewDocument()
 
 void CDocument::DeleteContents() {}
 
+void CDocument::Serialize(CArchive&) {}
+
 void CDocument::SetTitle(LPCTSTR lpszTitle)
 {
     m_strTitle = lpszTitle;
+    UpdateFrameCounts();
+}
+
+void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
+{
+    const QFileInfo file(QString::fromUtf8(lpszPathName));
+    m_strPathName = file.absoluteFilePath().toStdString();
+    SetTitle(file.fileName().toStdString().c_str());
+    if (bAddToMRU) {
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->AddToRecentFileList(m_strPathName.c_str());
+    }
 }
 
 void CDocument::SetModifiedFlag(BOOL bModified)
@@ -48,6 +84,7 @@ void CDocument::AddView(CView* pView)
     ASSERT(std::find(m_viewList.begin(), m_viewList.end(), pView) == m_viewList.end());
     m_viewList.push_back(pView);
     pView->m_pDocument = this;
+    UpdateFrameCounts();
 }
 
 void CDocument::RemoveView(CView* pView)
@@ -55,6 +92,7 @@ void CDocument::RemoveView(CView* pView)
     ASSERT(pView->m_pDocument == this);
     std::erase(m_viewList, pView);
     pView->m_pDocument = nullptr;
+    UpdateFrameCounts();
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -63,6 +101,109 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
         if (pView != pSender)
             pView->OnUpdate(pSender, lHint, pHint);
     }
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    // The frames in the order of the document's views, each once.
+    std::vector<CFrameWnd*> frames;
+    for (CView* pView : m_viewList) {
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        if (pFrame != nullptr && std::find(frames.begin(), frames.end(), pFrame) == frames.end())
+            frames.push_back(pFrame);
+    }
+    const bool numbered = frames.size() > 1;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i]->SetWindowNumber(numbered ? static_cast<int>(i) + 1 : 0);
+    for (CFrameWnd* pFrame : frames)
+        pFrame->OnUpdateFrameTitle(TRUE);
+}
+
+bool CDocument::IsShownOnlyIn(const CFrameWnd* pFrame) const
+{
+    return std::all_of(m_viewList.begin(), m_viewList.end(),
+                       [pFrame](CView* pView) { return pView->GetParentFrame() == pFrame; });
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
+{
+    return IsShownOnlyIn(pFrame) ? SaveModified() : TRUE;
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    std::string name = m_strPathName.empty() ? m_strTitle : QFileInfo(QString::fromStdString(m_strPathName)).fileName().toStdString();
+    const std::string prompt = AfxFormatString1(AFX_IDP_ASK_TO_SAVE, name);
+    switch (AfxMessageBox(prompt.c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return TRUE;
+    }
+}
+
+BOOL CDocument::DoFileSave()
+{
+    return DoSave(m_strPathName.empty() ? nullptr : m_strPathName.c_str());
+}
+
+BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
+{
+    std::string newName = lpszPathName != nullptr ? lpszPathName : "";
+    if (newName.empty()) {
+        CWinApp* pApp = AfxGetApp();
+        newName = m_strPathName.empty() ? m_strTitle : m_strPathName;
+        if (pApp == nullptr || !pApp->DoPromptFileName(newName, AFX_IDS_SAVEFILE, FALSE, m_pDocTemplate))
+            return FALSE;
+    }
+    if (!OnSaveDocument(newName.c_str()))
+        return FALSE;
+    if (bReplace)
+        SetPathName(newName.c_str());
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument()
+{
+    std::vector<CFrameWnd*> frames;
+    for (CView* pView : m_viewList) {
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        if (pFrame != nullptr && std::find(frames.begin(), frames.end(), pFrame) == frames.end())
+            frames.push_back(pFrame);
+    }
+    for (CFrameWnd* pFrame : frames)
+        pFrame->DestroyWindow();
+    DeleteContents();
+    if (m_pDocTemplate != nullptr)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
+bool CDocument::OnCmdMsg(const CommandRequest& request)
+{
+    if (CCmdTarget::OnCmdMsg(request))
+        return true;
+    return m_pDocTemplate != nullptr && m_pDocTemplate->OnCmdMsg(request);
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs()
+{
+    DoSave(nullptr);
 }
 
 #ifdef _DEBUG

@@ -6,6 +6,9 @@
 
 #include "commands/CCmdTarget.h"
 
+class CArchive;
+class CDocTemplate;
+class CFrameWnd;
 class CView;
 
 // The data of one document and the list of views that show it.
@@ -16,16 +19,31 @@ public:
 
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
 
     virtual BOOL OnNewDocument();
     virtual void DeleteContents();
+    // Reads and writes the document's data through its Serialize. A failure has
+    // been shown to the user when these return FALSE.
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    virtual void Serialize(CArchive& ar);
+    // Destroys every window on the document, then the document.
+    virtual void OnCloseDocument();
 
     const std::string& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(LPCTSTR lpszTitle);
     const std::string& GetPathName() const { return m_strPathName; }
+    // Sets the path and the title (the file's name); with bAddToMRU the path
+    // heads the recent-file list.
+    virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
 
     virtual BOOL IsModified() const { return m_bModified; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE);
+
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    void SetDocTemplate(CDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);
@@ -33,6 +51,26 @@ public:
 
     // Tells every view but pSender that the document changed.
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+    // Rewrites the captions of the document's frames, which number themselves
+    // while the document has several.
+    void UpdateFrameCounts();
+
+    // Closing: asks to save a modified document when pFrame holds its last view.
+    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    bool IsShownOnlyIn(const CFrameWnd* pFrame) const;
+    // "Save changes to ...?": Yes saves, No discards, Cancel (or a failed save) says no.
+    virtual BOOL SaveModified();
+    // Saves under lpszPathName, or asks for a name when it is null; bReplace
+    // makes the new name the document's.
+    virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+    virtual BOOL DoFileSave();
+
+    // A document offers a command to its own maps, then to its template.
+    bool OnCmdMsg(const CommandRequest& request) override;
+
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
 
 #ifdef _DEBUG
     void AssertValid() const override;
@@ -40,8 +78,12 @@ public:
 #endif
 
 protected:
+    // Shows why reading or writing lpszPathName failed.
+    virtual void ReportSaveLoadFailure(bool bSaving, LPCTSTR lpszPathName, UINT nIDMessage);
+
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
     std::vector<CView*> m_viewList;
+    CDocTemplate* m_pDocTemplate = nullptr;
 };

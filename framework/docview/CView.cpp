@@ -20,16 +20,29 @@ CView::~CView()
         m_pDocument->RemoveView(this);
 }
 
+void CView::OnDestroy()
+{
+    // A view leaves its document with its window, so that counting a document's
+    // views tells how many windows show it.
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
 BOOL CView::Create(HWND hParent, const CREATESTRUCT& createStruct)
 {
     CREATESTRUCT cs = createStruct;
     if (!PreCreateWindow(cs))
         return FALSE;
-    auto* widget = new korvan::docview::ViewWidget(*this, hParent);
+    auto* widget = new korvan::docview::ViewWidget(hParent);
     if (cs.cx > 0 && cs.cy > 0)
         widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     Attach(widget);
     return TRUE;
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
 }
 
 void CView::OnUpdate(CView*, LPARAM, CObject*)

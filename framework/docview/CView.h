@@ -21,6 +21,8 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
 
     virtual void OnDraw(CDC* pDC) = 0;
+    // Once, when the view's frame first shows it: by default a full update.
+    virtual void OnInitialUpdate();
     // The document changed: by default the whole client area is repainted.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
 
@@ -34,6 +36,7 @@ public:
 
 protected:
     CView() = default;
+    void OnDestroy() override;
 
 private:
     friend class CDocument;

@@ -7,7 +7,7 @@
 
 namespace korvan::docview {
 
-ViewWidget::ViewWidget(CView& view, QWidget* parent) : QWidget(parent), m_view(view)
+ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
 {
     // The platform erases a view in the window colour before it draws.
     setAutoFillBackground(true);
@@ -16,9 +16,12 @@ ViewWidget::ViewWidget(CView& view, QWidget* parent) : QWidget(parent), m_view(v
 
 void ViewWidget::paintEvent(QPaintEvent*)
 {
+    CView* view = DynamicDowncast<CView>(CWnd::FromHandle(this));
+    if (view == nullptr)
+        return;
     QPainter painter(this);
     CDC dc(painter);
-    m_view.OnDraw(&dc);
+    view->OnDraw(&dc);
 }
 
 }  // namespace korvan::docview

@@ -21,6 +21,7 @@
 #define WS_OVERLAPPEDWINDOW 0x00CF0000
 
 // Frame styles: the title is built from the document's name.
+#define WS_EX_CLIENTEDGE 0x00000200L
 #define FWS_PREFIXTITLE 0x00004000
 #define FWS_ADDTOTITLE 0x00008000
 

@@ -1,6 +1,40 @@
 #include "windows/CWnd.h"
 
+#include <QCoreApplication>
+#include <QVariant>
 #include <QWidget>
+#include <map>
+
+#include "core/DeferredDelete.h"
+#include "windows/CFrameWnd.h"
+
+namespace {
+
+constexpr char kWndProperty[] = "korvan.CWnd";
+
+std::map<CWnd*, std::unique_ptr<CWnd>>& AdoptedWindows()
+{
+    static std::map<CWnd*, std::unique_ptr<CWnd>> adopted;
+    return adopted;
+}
+
+}  // namespace
+
+void CWnd::AdoptWindow(std::unique_ptr<CWnd> pWnd)
+{
+    CWnd* key = pWnd.get();
+    AdoptedWindows().emplace(key, std::move(pWnd));
+}
+
+void CWnd::PostNcDestroy()
+{
+    auto found = AdoptedWindows().find(this);
+    if (found == AdoptedWindows().end())
+        return;
+    std::unique_ptr<CWnd> self = std::move(found->second);
+    AdoptedWindows().erase(found);
+    korvan::DeleteLater(std::move(self));
+}
 
 const CRuntimeClass* CWnd::GetThisClass()
 {
@@ -15,14 +49,53 @@ const CRuntimeClass* CWnd::GetRuntimeClass() const
 
 CWnd::~CWnd()
 {
-    DestroyWindow();
+    if (m_hWnd == nullptr)
+        return;
+    // The object goes now: the widget must not call back into it.
+    HWND hWnd = m_hWnd;
+    m_hWnd = nullptr;
+    QObject::disconnect(hWnd, &QObject::destroyed, hWnd, nullptr);
+    hWnd->setProperty(kWndProperty, QVariant());
+    delete hWnd;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return nullptr;
+    return static_cast<CWnd*>(hWnd->property(kWndProperty).value<void*>());
 }
 
 void CWnd::Attach(HWND hWnd)
 {
     ASSERT(m_hWnd == nullptr);
     m_hWnd = hWnd;
-    QObject::connect(hWnd, &QObject::destroyed, hWnd, [this] { m_hWnd = nullptr; });
+    hWnd->setProperty(kWndProperty, QVariant::fromValue(static_cast<void*>(this)));
+    if (!m_strWindowText.empty())
+        hWnd->setWindowTitle(QString::fromStdString(m_strWindowText));
+    // Qt deletes child widgets with their parent: the CWnd then loses its window.
+    QObject::connect(hWnd, &QObject::destroyed, hWnd, [this] {
+        m_hWnd = nullptr;
+        OnDestroy();
+        PostNcDestroy();
+    });
+}
+
+int CWnd::SendCreate(CREATESTRUCT& cs)
+{
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(MessageKind::Create, WM_CREATE);
+    return entry != nullptr ? entry->create(*this, &cs) : 0;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    for (QWidget* parent = m_hWnd->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* pFrame = DynamicDowncast<CFrameWnd>(FromHandle(parent)))
+            return pFrame;
+    }
+    return nullptr;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
@@ -34,11 +107,23 @@ BOOL CWnd::DestroyWindow()
 {
     if (m_hWnd == nullptr)
         return FALSE;
+    OnDestroy();
+    ReleaseWindow();
+    PostNcDestroy();
+    return TRUE;
+}
+
+void CWnd::ReleaseWindow()
+{
     HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
     QObject::disconnect(hWnd, &QObject::destroyed, hWnd, nullptr);
-    delete hWnd;
-    return TRUE;
+    hWnd->setProperty(kWndProperty, QVariant());
+    hWnd->hide();
+    if (QCoreApplication::instance() != nullptr)
+        hWnd->deleteLater();
+    else
+        delete hWnd;
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow)
@@ -86,6 +171,13 @@ void CWnd::GetClientRect(RECT* lpRect) const
     *lpRect = {0, 0, rect.width(), rect.height()};
 }
 
+void CWnd::SetWindowText(LPCTSTR lpszString)
+{
+    m_strWindowText = lpszString != nullptr ? lpszString : "";
+    if (m_hWnd != nullptr)
+        m_hWnd->setWindowTitle(QString::fromStdString(m_strWindowText));
+}
+
 #ifdef _DEBUG
 void CWnd::AssertValid() const
 {
@@ -95,6 +187,6 @@ void CWnd::AssertValid() const
 void CWnd::Dump(CDumpContext& dc) const
 {
     CCmdTarget::Dump(dc);
-    dc << "window " << reinterpret_cast<long long>(m_hWnd) << "\n";
+    dc << "window " << reinterpret_cast<long long>(m_hWnd) << ", id " << static_cast<int>(m_nID) << "\n";
 }
 #endif

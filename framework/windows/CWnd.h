@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "commands/CCmdTarget.h"
+
+class CFrameWnd;
 
 // Window creation parameters, offered to PreCreateWindow before a window is made.
 struct CREATESTRUCT {
@@ -13,6 +18,7 @@ struct CREATESTRUCT {
     LPCTSTR lpszName = nullptr;
     LPCTSTR lpszClass = nullptr;
 };
+using LPCREATESTRUCT = CREATESTRUCT*;
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
@@ -20,8 +26,13 @@ inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 
-// A window: a command target wrapped around a Qt widget. The widget may be
-// destroyed by its Qt parent first; the CWnd then simply has no window any more.
+// A window: a command target wrapped around a Qt widget.
+//
+// Destroying a window (DestroyWindow, or Qt deleting the widget with its parent)
+// first calls OnDestroy while the object is whole, then lets the widget go at
+// the next turn of the event loop, since it may be in the middle of handling
+// one of its own events. PostNcDestroy runs last; objects that own themselves
+// (frames) hand themselves over for deletion there.
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
@@ -30,16 +41,36 @@ public:
     static const CRuntimeClass* GetThisClass();
     const CRuntimeClass* GetRuntimeClass() const override;
 
+    // The CWnd wrapped around a widget, or null when the widget is not one of ours.
+    static CWnd* FromHandle(HWND hWnd);
+
+    // Hands a window object to the framework, which deletes it once its window
+    // has been destroyed (or its creation failed): frames live as long as their
+    // windows, whoever closes them.
+    template <class T>
+    static T* Adopt(std::unique_ptr<T> pWnd)
+    {
+        T* p = pWnd.get();
+        AdoptWindow(std::move(pWnd));
+        return p;
+    }
     HWND GetSafeHwnd() const { return m_hWnd; }
 
+    // The nearest frame among the window's parents.
+    CFrameWnd* GetParentFrame() const;
+
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    BOOL DestroyWindow();
+    virtual BOOL DestroyWindow();
 
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     void Invalidate(BOOL bErase = TRUE);
     void UpdateWindow();
     void GetClientRect(RECT* lpRect) const;
+    void SetWindowText(LPCTSTR lpszString);
+    const std::string& GetWindowText() const { return m_strWindowText; }
+    UINT GetDlgCtrlID() const { return m_nID; }
+    void SetDlgCtrlID(UINT nID) { m_nID = nID; }
 
 #ifdef _DEBUG
     void AssertValid() const override;
@@ -47,9 +78,21 @@ public:
 #endif
 
 protected:
-    // Takes ownership of a newly made widget; it is deleted with this CWnd
-    // unless Qt deletes it first.
+    // Wraps this CWnd around a newly made widget.
     void Attach(HWND hWnd);
+    // Sends WM_CREATE through the message map; 0 when no map handles it.
+    int SendCreate(CREATESTRUCT& cs);
+
+    virtual void OnDestroy() {}
+    // The last call a window object gets; an adopted one is deleted after it.
+    virtual void PostNcDestroy();
 
     HWND m_hWnd = nullptr;
+
+private:
+    static void AdoptWindow(std::unique_ptr<CWnd> pWnd);
+    void ReleaseWindow();
+
+    std::string m_strWindowText;
+    UINT m_nID = 0;
 };

@@ -1,0 +1,80 @@
+#include "application/AppRun.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFileInfo>
+
+#include "application/CWinApp.h"
+#include "core/DeferredDelete.h"
+#include "resources/ResourceConstants.h"
+#include "resources/ResourceLibrary.h"
+#include "windows/CWnd.h"
+#include "windows/LockKeys.h"
+
+namespace korvan::application {
+
+namespace {
+
+void DestroyMainWindow(CWinApp& app)
+{
+    if (app.m_pMainWnd != nullptr)
+        app.m_pMainWnd->DestroyWindow();
+}
+
+// Idle work runs once each time the queue empties, never inside a modal loop.
+void ConnectIdleUpdates(CWinApp& app)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
+        return;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, qApp, [&app] {
+        static bool running = false;
+        if (running || QApplication::activeModalWidget() != nullptr || AfxGetApp() != &app)
+            return;
+        running = true;
+        app.OnIdle(0);
+        running = false;
+    });
+}
+
+}  // namespace
+
+std::string HelpFilePathFor(const std::string& programPath)
+{
+    const QFileInfo program(QString::fromStdString(programPath));
+    const QString base = program.suffix().isEmpty()
+                             ? program.absoluteFilePath()
+                             : program.absolutePath() + "/" + program.completeBaseName();
+    return (base + ".HLP").toStdString();
+}
+
+void PrepareApplication(CWinApp& app, const std::string& programPath, const std::vector<std::string>& arguments)
+{
+    const QFileInfo program(QString::fromStdString(programPath));
+    app.m_pszExeName = program.completeBaseName().toStdString();
+    if (app.m_pszAppName.empty())
+        app.m_pszAppName = resources::ApplicationResources().LoadString(AFX_IDS_APP_TITLE).value_or(app.m_pszExeName);
+    app.m_pszHelpFilePath = HelpFilePathFor(programPath);
+    app.m_arguments = arguments;
+    QCoreApplication::setApplicationName(QString::fromStdString(app.m_pszAppName));
+    windows::FollowLockKeys();
+    ConnectIdleUpdates(app);
+}
+
+bool StartApplication(CWinApp& app)
+{
+    if (app.InitInstance())
+        return true;
+    EndApplication(app);
+    return false;
+}
+
+int EndApplication(CWinApp& app)
+{
+    DestroyMainWindow(app);
+    const int code = app.ExitInstance();
+    DeleteDeferredObjects();
+    return code;
+}
+
+}  // namespace korvan::application

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CWinApp;
+
+namespace korvan::application {
+
+// What the entry point does for the application object before InitInstance:
+// its name (string AFX_IDS_APP_TITLE, else the program file's name), the
+// program file, the help file, the arguments, and the idle updates.
+void PrepareApplication(CWinApp& app, const std::string& programPath, const std::vector<std::string>& arguments);
+
+// InitInstance; when it fails, the main window is destroyed and ExitInstance
+// runs, as at the end of a run. Returns whether the event loop should run.
+bool StartApplication(CWinApp& app);
+
+// The end of a run: the main window (if still there) goes, ExitInstance runs
+// and every object waiting for deletion is deleted. Returns ExitInstance's code.
+int EndApplication(CWinApp& app);
+
+// The help file beside the program: its path with the extension replaced by ".HLP".
+std::string HelpFilePathFor(const std::string& programPath);
+
+}  // namespace korvan::application

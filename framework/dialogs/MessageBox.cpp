@@ -1,0 +1,122 @@
+#include "dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "application/CWinApp.h"
+#include "resources/ResourceConstants.h"
+#include "resources/ResourceLibrary.h"
+#include "windows/CWnd.h"
+
+namespace {
+
+UINT g_nOpenHelpId = 0;
+
+QMessageBox::Icon IconOf(UINT nType)
+{
+    switch (nType & MB_ICONMASK) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsOf(UINT nType)
+{
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int ResultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        return IDOK;
+    }
+}
+
+QString ApplicationName()
+{
+    const CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && !pApp->m_pszAppName.empty())
+        return QString::fromStdString(pApp->m_pszAppName);
+    return QCoreApplication::applicationName();
+}
+
+QWidget* Owner()
+{
+    const CWinApp* pApp = AfxGetApp();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (pApp != nullptr && pApp->m_pMainWnd != nullptr && pApp->m_pMainWnd->GetSafeHwnd() != nullptr)
+        return pApp->m_pMainWnd->GetSafeHwnd();
+    return QApplication::activeWindow();
+}
+
+std::string Replace(std::string text, const std::string& marker, const std::string& value)
+{
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+}  // namespace
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
+{
+    QMessageBox box(IconOf(nType), ApplicationName(), QString::fromUtf8(lpszText), ButtonsOf(nType), Owner());
+    box.setObjectName("AfxMessageBox");
+    const UINT previous = g_nOpenHelpId;
+    g_nOpenHelpId = nIDHelp;
+    const int button = box.exec();
+    g_nOpenHelpId = previous;
+    return ResultOf(button);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
+{
+    const auto text = korvan::resources::ApplicationResources().LoadString(nIDPrompt);
+    if (nIDHelp == static_cast<UINT>(-1))
+        nIDHelp = nIDPrompt;
+    return AfxMessageBox(text ? text->c_str() : "", nType, nIDHelp);
+}
+
+std::string AfxFormatString1(UINT nIDText, const std::string& arg1)
+{
+    const auto text = korvan::resources::ApplicationResources().LoadString(nIDText);
+    return Replace(text.value_or(""), "%1", arg1);
+}
+
+std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::string& arg2)
+{
+    const auto text = korvan::resources::ApplicationResources().LoadString(nIDText);
+    return Replace(Replace(text.value_or(""), "%1", arg1), "%2", arg2);
+}
+
+namespace korvan::dialogs {
+UINT OpenMessageBoxHelpId()
+{
+    return g_nOpenHelpId;
+}
+}  // namespace korvan::dialogs

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "windows/CMenu.h"
+#include "windows/CWnd.h"
+
+class CControlBar;
+class CDocTemplate;
+class CDocument;
+class CView;
+class QMenu;
+
+namespace korvan::windows {
+class KeyTable;
+}
+
+// What a frame needs to make its view: the view's class and the document it shows.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CDocTemplate* m_pNewDocTemplate = nullptr;
+};
+
+// A frame window on a QMainWindow: menu bar, accelerators, control bars, the
+// active view, and the frame's part of the command route.
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    // Takes the title from string nIDResource, the menu, icon and keys of the
+    // same number, makes the window (hidden) and sends WM_CREATE; a creation
+    // handler returning -1 destroys the window and makes this fail.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd = nullptr,
+                           CCreateContext* pContext = nullptr);
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // The route of a frame: its active view (which goes on to its document and
+    // the document's template), then the frame's own maps, then the application.
+    bool OnCmdMsg(const CommandRequest& request) override;
+    // Runs a command from a menu or key: its update handler is asked first and
+    // a disabled or unhandled command is dropped.
+    void OnMenuOrKeyCommand(UINT nID);
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* pView);
+    virtual CDocument* GetActiveDocument();
+    virtual CFrameWnd* GetActiveFrame() { return this; }
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    virtual void ActivateFrame(int nCmdShow = -1);
+    std::span<const std::unique_ptr<CView>> GetViews() const { return m_views; }
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+    DWORD GetStyle() const { return m_dwStyle; }
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // ":n" after the document's title while its document has several windows; 0 for none.
+    void SetWindowNumber(int nWindow) { m_nWindow = nWindow; }
+    int GetWindowNumber() const { return m_nWindow; }
+
+    // Control bars, found by their window ids.
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    CControlBar* GetControlBar(UINT nID) const;
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    void EnableDocking(DWORD dwDockStyle);
+    void DockControlBar(CControlBar* pBar);
+    DWORD GetDockingStyle() const { return m_dwDockStyle; }
+    void RecalcLayout();
+    void OnIdleUpdateCmdUI();
+
+    // The status line's first pane.
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    // The prompt of a command: its string up to the first "\n".
+    virtual std::string GetMessageString(UINT nID) const;
+
+    const korvan::windows::KeyTable* GetKeyTable() const { return m_pKeyTable.get(); }
+
+    // Message and command handlers.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    virtual void OnClose();
+    void OnBarCheck(UINT nID);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+
+    // Called by the menu bar's popups.
+    virtual void OnInitMenuPopup(QMenu* pPopup);
+    virtual void OnMenuSelect(UINT nID, bool bPopupTitle);
+    virtual void OnMenuClosed();
+
+    BOOL m_bAutoMenuEnable = TRUE;
+    UINT m_nIDHelp = 0;
+
+protected:
+    virtual HWND CreateFrameWidget(CWnd* pParentWnd);
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    CView* CreateView(CCreateContext* pContext);
+    // Puts a new view's window into the frame.
+    virtual void PlaceView(CView* pView);
+    BOOL LoadAccelTable(UINT nIDResource);
+    // Shows pMenu's popups in the menu bar of this frame's window.
+    void SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const { return m_pMenuShown; }
+    void OnDestroy() override;
+
+    void SetActiveContext(CCreateContext* pContext) { m_pCreateContext = pContext; }
+
+    CMenu m_menuDefault;
+    std::string m_strTitle;
+    DWORD m_dwStyle = 0;
+    int m_nWindow = 0;
+
+private:
+    void ConnectMenu(CMenu& menu);
+
+    std::unique_ptr<korvan::windows::KeyTable> m_pKeyTable;
+    std::vector<std::unique_ptr<CView>> m_views;
+    CView* m_pViewActive = nullptr;
+    std::vector<CControlBar*> m_controlBars;
+    DWORD m_dwDockStyle = 0;
+    CCreateContext* m_pCreateContext = nullptr;
+    CMenu* m_pMenuShown = nullptr;
+    std::vector<CMenu*> m_connectedMenus;
+};

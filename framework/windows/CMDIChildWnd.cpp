@@ -1,0 +1,179 @@
+#include "windows/CMDIChildWnd.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+
+#include "application/CWinApp.h"
+#include "docview/CDocTemplate.h"
+#include "docview/CDocument.h"
+#include "docview/CView.h"
+#include "resources/ResourceConstants.h"
+#include "windows/CMDIFrameWnd.h"
+#include "windows/FrameWidgets.h"
+#include "windows/ResourceIcons.h"
+
+namespace {
+
+// The platform's system commands, by the items of Qt's window menu.
+struct SystemCommand {
+    const char* text;
+    UINT nID;
+};
+constexpr SystemCommand kSystemCommands[] = {
+    {"Restore", 0xF120}, {"Move", 0xF010}, {"Size", 0xF000},
+    {"Minimize", 0xF020}, {"Maximize", 0xF030}, {"Close", 0xF060},
+};
+
+}  // namespace
+
+CMDIChildWnd::CMDIChildWnd() = default;
+
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+const CRuntimeClass* CMDIChildWnd::GetThisClass()
+{
+    static constexpr CRuntimeClass record = IdentifiedClass<CMDIChildWnd, CFrameWnd>("CMDIChildWnd");
+    return &record;
+}
+
+const CRuntimeClass* CMDIChildWnd::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+const AFX_MSGMAP* CMDIChildWnd::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP map{&CFrameWnd::GetThisMessageMap, {}};
+    return &map;
+}
+
+const AFX_MSGMAP* CMDIChildWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_nIDHelp = nIDResource;
+    CWinApp* pApp = AfxGetApp();
+    m_pMDIFrame = DynamicDowncast<CMDIFrameWnd>(pParentWnd != nullptr ? pParentWnd
+                                                                      : (pApp ? pApp->m_pMainWnd : nullptr));
+    CREATESTRUCT cs;
+    cs.style = dwDefaultStyle | WS_CHILD;
+    if (m_pMDIFrame == nullptr || m_pMDIFrame->GetMdiArea() == nullptr || !PreCreateWindow(cs)) {
+        TRACE("Warning: a document window needs the main frame's client area\n");
+        PostNcDestroy();
+        return FALSE;
+    }
+    m_dwStyle = cs.style;
+    if (pContext != nullptr && pContext->m_pNewDocTemplate != nullptr)
+        m_pSharedMenu = pContext->m_pNewDocTemplate->GetSharedMenu();
+
+    Attach(CreateFrameWidget(m_pMDIFrame));
+    m_hWnd->setWindowIcon(korvan::windows::LoadResourceIcon(nIDResource));
+    m_pMDIFrame->GetMdiArea()->addSubWindow(m_hWnd);
+    ConnectSystemMenu();
+
+    SetActiveContext(pContext);
+    const int created = SendCreate(cs);
+    SetActiveContext(nullptr);
+    if (created == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND CMDIChildWnd::CreateFrameWidget(CWnd*)
+{
+    return new korvan::windows::ChildFrameWidget;
+}
+
+BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+void CMDIChildWnd::PlaceView(CView* pView)
+{
+    static_cast<QMdiSubWindow*>(m_hWnd)->setWidget(pView->GetSafeHwnd());
+}
+
+void CMDIChildWnd::ConnectSystemMenu()
+{
+    QMenu* menu = static_cast<QMdiSubWindow*>(m_hWnd)->systemMenu();
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text().remove('&');
+        bool known = action->isSeparator();
+        for (const SystemCommand& command : kSystemCommands) {
+            if (text == command.text) {
+                action->setData(command.nID);
+                known = true;
+            }
+        }
+        // Only the platform's window commands belong in a document window's menu.
+        action->setVisible(known);
+    }
+    HWND hWnd = m_hWnd;
+    QObject::connect(menu, &QMenu::hovered, hWnd, [hWnd](QAction* action) {
+        auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
+        if (pChild != nullptr && pChild->GetMDIFrame() != nullptr)
+            pChild->GetMDIFrame()->OnMenuSelect(action->data().toUInt(), false);
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, hWnd, [hWnd] {
+        auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
+        if (pChild != nullptr && pChild->GetMDIFrame() != nullptr)
+            pChild->GetMDIFrame()->OnMenuClosed();
+    });
+    QObject::connect(static_cast<QMdiSubWindow*>(hWnd), &QMdiSubWindow::windowStateChanged, hWnd, [hWnd] {
+        auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
+        if (pChild != nullptr && pChild->GetMDIFrame() != nullptr)
+            pChild->GetMDIFrame()->OnUpdateFrameTitle(TRUE);
+    });
+}
+
+BOOL CMDIChildWnd::DestroyWindow()
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    CMDIFrameWnd* pFrame = m_pMDIFrame;
+    if (pFrame != nullptr && pFrame->GetMdiArea() != nullptr)
+        pFrame->GetMdiArea()->removeSubWindow(m_hWnd);
+    const BOOL destroyed = CFrameWnd::DestroyWindow();
+    if (pFrame != nullptr)
+        pFrame->OnMDIActivate();
+    return destroyed;
+}
+
+bool CMDIChildWnd::IsMaximized() const
+{
+    return m_hWnd != nullptr && m_hWnd->isMaximized();
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (nCmdShow == -1 || nCmdShow == SW_SHOW) {
+        // A new window opens maximized when the one it follows is.
+        CMDIChildWnd* pActive = m_pMDIFrame->MDIGetActive();
+        nCmdShow = (pActive != nullptr && pActive != this && pActive->IsMaximized()) ? SW_SHOWMAXIMIZED : SW_SHOW;
+    }
+    ShowWindow(nCmdShow);
+    m_pMDIFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    CDocument* pDoc = GetActiveDocument();
+    if (bAddToTitle && pDoc != nullptr) {
+        std::string caption = pDoc->GetTitle();
+        if (m_nWindow > 0)
+            caption += ":" + std::to_string(m_nWindow);
+        SetWindowText(caption.c_str());
+    }
+    if (m_pMDIFrame != nullptr && m_pMDIFrame->MDIGetActive() == this)
+        m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+}

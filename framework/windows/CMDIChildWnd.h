@@ -1,0 +1,42 @@
+#pragma once
+
+#include "windows/CFrameWnd.h"
+
+class CMDIFrameWnd;
+
+// A document window inside the main frame: a QMdiSubWindow holding a view.
+class CMDIChildWnd : public CFrameWnd {
+public:
+    CMDIChildWnd();
+    ~CMDIChildWnd() override;
+
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override;
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+    // Made inside the application's main frame; the menu is the template's
+    // shared one, so no menu resource is needed.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd = nullptr,
+                   CCreateContext* pContext = nullptr) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL DestroyWindow() override;
+
+    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
+    // The menu shown while this window is active.
+    CMenu* GetSharedMenu() const { return m_pSharedMenu; }
+    bool IsMaximized() const;
+
+    void ActivateFrame(int nCmdShow = -1) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+protected:
+    HWND CreateFrameWidget(CWnd* pParentWnd) override;
+    void PlaceView(CView* pView) override;
+
+private:
+    void ConnectSystemMenu();
+
+    CMDIFrameWnd* m_pMDIFrame = nullptr;
+    CMenu* m_pSharedMenu = nullptr;
+};

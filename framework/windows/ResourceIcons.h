@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace korvan::windows {
+
+// The images of icon resource nID as one QIcon; empty when there is none.
+QIcon LoadResourceIcon(unsigned int nID);
+
+}  // namespace korvan::windows

@@ -1,0 +1,44 @@
+#include "ChildFrm.h"
+
+CChildFrame::CChildFrame() = default;
+
+CChildFrame::~CChildFrame() = default;
+
+const CRuntimeClass* CChildFrame::GetThisClass()
+{
+    static constexpr CRuntimeClass record = DynamicClass<CChildFrame, CMDIChildWnd>("CChildFrame");
+    return &record;
+}
+
+const CRuntimeClass* CChildFrame::GetRuntimeClass() const
+{
+    return GetThisClass();
+}
+
+const AFX_MSGMAP* CChildFrame::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP map{&CMDIChildWnd::GetThisMessageMap, {}};
+    return &map;
+}
+
+const AFX_MSGMAP* CChildFrame::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+#ifdef _DEBUG
+void CChildFrame::AssertValid() const
+{
+    CMDIChildWnd::AssertValid();
+}
+
+void CChildFrame::Dump(CDumpContext& dc) const
+{
+    CMDIChildWnd::Dump(dc);
+}
+#endif
