@@ -1,0 +1,90 @@
+// Reading and writing a document's file, and the messages for what went wrong.
+#include "docview/CDocument.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "dialogs/MessageBox.h"
+#include "docview/CArchive.h"
+#include "docview/CFile.h"
+#include "resources/ResourceConstants.h"
+
+using korvan::docview::FileError;
+
+namespace {
+
+// A document file is a few lines of text; anything far larger is not one, and
+// reading it whole would only cost memory.
+constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
+
+// The platform's message for error, or 0 when only the general "Failed to ..."
+// one fits.
+UINT MessageFor(FileError error)
+{
+    switch (error) {
+    case FileError::NotFound:
+        return AFX_IDP_FILE_NOT_FOUND;
+    case FileError::BadPath:
+        return AFX_IDP_FILE_BAD_PATH;
+    case FileError::AccessDenied:
+        return AFX_IDP_FILE_ACCESS_DENIED;
+    case FileError::IsFolder:
+        return AFX_IDP_FILE_IS_FOLDER;
+    case FileError::TooManyOpen:
+        return AFX_IDP_FILE_TOO_MANY_OPEN;
+    case FileError::DiskFull:
+        return AFX_IDP_FILE_DISK_FULL;
+    case FileError::InvalidFile:
+        return AFX_IDP_FAILED_INVALID_FORMAT;
+    case FileError::None:
+    case FileError::Generic:
+        break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    CFile file(lpszPathName);
+    std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
+    if (!content) {
+        ReportSaveLoadFailure(false, lpszPathName, MessageFor(file.GetError()));
+        return FALSE;
+    }
+    DeleteContents();
+    CArchive ar(CArchive::load, std::move(*content));
+    Serialize(ar);
+    if (ar.HasFormatError()) {
+        ReportSaveLoadFailure(false, lpszPathName, AFX_IDP_FAILED_INVALID_FORMAT);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    CArchive ar(CArchive::store);
+    Serialize(ar);
+    CFile file(lpszPathName);
+    if (!file.ReplaceAll(ar.GetContent())) {
+        ReportSaveLoadFailure(true, lpszPathName, MessageFor(file.GetError()));
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+// nIDMessage is the reason's message, with %1 for the path; 0 stands for the
+// general message of the direction.
+void CDocument::ReportSaveLoadFailure(bool bSaving, LPCTSTR lpszPathName, UINT nIDMessage)
+{
+    if (nIDMessage == 0)
+        nIDMessage = bSaving ? AFX_IDP_FAILED_TO_SAVE_DOC : AFX_IDP_FAILED_TO_OPEN_DOC;
+    const std::string text = AfxFormatString1(nIDMessage, lpszPathName);
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, nIDMessage);
+}

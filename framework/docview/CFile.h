@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Types.h"
+
+namespace korvan::docview {
+
+// Why a file could not be read or written, in the terms of the platform's
+// file-error messages.
+enum class FileError {
+    None,
+    NotFound,
+    BadPath,
+    AccessDenied,
+    IsFolder,
+    TooManyOpen,
+    DiskFull,
+    // Not a regular file, or larger than the reader takes: not a document.
+    InvalidFile,
+    Generic,
+};
+
+}  // namespace korvan::docview
+
+// A document's file on disk, read whole and replaced whole. Replacing writes a
+// temporary file beside it and renames that over the old one, so a failed write
+// leaves the old file as it was, byte for byte.
+class CFile {
+public:
+    explicit CFile(LPCTSTR lpszFileName);
+
+    // The whole content of a regular file of at most nMaxBytes bytes; nothing
+    // otherwise, with GetError telling why.
+    std::optional<std::string> ReadAll(std::size_t nMaxBytes);
+    // Makes content the file's whole content; false, with GetError telling
+    // why, when the old file had to stay.
+    bool ReplaceAll(std::string_view content);
+
+    korvan::docview::FileError GetError() const { return m_error; }
+
+private:
+    std::string m_strFileName;
+    korvan::docview::FileError m_error = korvan::docview::FileError::None;
+};
