@@ -6,10 +6,13 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication qtApp(argc, argv);
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return 1;
+    if (auto code = pApp->RunWithoutWindow(std::vector<std::string>(argv + 1, argv + argc)))
+        return *code;
+
+    QApplication qtApp(argc, argv);
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());

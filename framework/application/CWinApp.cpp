@@ -97,6 +97,11 @@ const AFX_MSGMAP* CWinApp::GetMessageMap() const
     return GetThisMessageMap();
 }
 
+std::optional<int> CWinApp::RunWithoutWindow(const std::vector<std::string>&)
+{
+    return std::nullopt;
+}
+
 BOOL CWinApp::InitInstance()
 {
     return TRUE;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;
+
+    // Arguments that make the program work without any window (an export, for
+    // example) are carried out here, before the window system is touched: the
+    // exit code when the arguments were of that kind, nothing otherwise.
+    virtual std::optional<int> RunWithoutWindow(const std::vector<std::string>& arguments);
 
     virtual BOOL InitInstance();
     virtual int ExitInstance();
