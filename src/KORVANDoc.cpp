@@ -1,5 +1,8 @@
 #include "KORVANDoc.h"
 
+#include "AirfoilCharDlg.h"
+#include "resource.h"
+
 CKORVANDoc::CKORVANDoc() : m_nAngle(0), m_dCamber(0.0), m_dThickness(10.0) {}
 
 CKORVANDoc::~CKORVANDoc() = default;
@@ -17,7 +20,10 @@ const CRuntimeClass* CKORVANDoc::GetRuntimeClass() const
 
 const AFX_MSGMAP* CKORVANDoc::GetThisMessageMap()
 {
-    static constexpr AFX_MSGMAP map{&CDocument::GetThisMessageMap, {}};
+    static constexpr AFX_MSGMAP_ENTRY entries[] = {
+        OnCommand<&CKORVANDoc::OnProfileDrawAirfoil>(ID_PROFILE_DRAWAIRFOIL),
+    };
+    static constexpr AFX_MSGMAP map{&CDocument::GetThisMessageMap, entries};
     return &map;
 }
 
@@ -34,6 +40,22 @@ BOOL CKORVANDoc::OnNewDocument()
     m_dCamber = 0.0;
     m_nAngle = 0;
     return TRUE;
+}
+
+void CKORVANDoc::OnProfileDrawAirfoil()
+{
+    // No parent: the dialog is owned by the main window.
+    CAirfoilCharDlg dlg;
+    dlg.m_dThickness = m_dThickness;
+    dlg.m_dCamber = m_dCamber;
+    dlg.m_nAngle = m_nAngle;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_dThickness = dlg.m_dThickness;
+    m_dCamber = dlg.m_dCamber;
+    m_nAngle = dlg.m_nAngle;
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(nullptr, 0, nullptr);
 }
 
 #ifdef _DEBUG

@@ -26,6 +26,9 @@ public:
     BOOL OnNewDocument() override;
 
 protected:
+    // Profile > Draw Airfoil: edits the parameters in the parameters dialog.
+    void OnProfileDrawAirfoil();
+
     int m_nAngle;
     double m_dCamber;
     double m_dThickness;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+class QWidget;
+
+namespace korvan::resources {
+struct DialogItemTemplate;
+}
+
+namespace korvan::dialogs {
+
+struct DialogBaseUnits;
+
+// What a push button does when it is pressed: tells the dialog its id.
+using ButtonHandler = std::function<void(int nID)>;
+
+// The control an item of a dialog template describes, made as a child of dialog
+// at the item's place, or null for a kind of control this framework does not make.
+QWidget* CreateControl(const resources::DialogItemTemplate& item, QWidget* dialog, DialogBaseUnits units,
+                       const ButtonHandler& onButton);
+
+// The id a control carries from its template, or nothing for a widget made otherwise.
+bool HasControlId(const QWidget* widget, int nID);
+
+// A static text's mnemonic moves the focus to the first tab stop after it in
+// template order; controls are the dialog's, in that order.
+void LinkMnemonics(std::span<QWidget* const> controls);
+
+}  // namespace korvan::dialogs

@@ -1,0 +1,33 @@
+#include "AirfoilCharDlg.h"
+
+#include "AirfoilParameters.h"
+#include "resource.h"
+
+CAirfoilCharDlg::CAirfoilCharDlg(CWnd* pParent)
+    : CDialog(IDD_AIRFOIL_CHAR, pParent), m_dThickness(0.0), m_dCamber(0.0), m_nAngle(0)
+{
+}
+
+CAirfoilCharDlg::~CAirfoilCharDlg() = default;
+
+const AFX_MSGMAP* CAirfoilCharDlg::GetThisMessageMap()
+{
+    static constexpr AFX_MSGMAP map{&CDialog::GetThisMessageMap, {}};
+    return &map;
+}
+
+const AFX_MSGMAP* CAirfoilCharDlg::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
+void CAirfoilCharDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_THICKNESS, m_dThickness);
+    DDV_MinMaxDouble(pDX, m_dThickness, AirfoilParameters::kMinThickness, AirfoilParameters::kMaxThickness);
+    DDX_Text(pDX, IDC_CAMBER, m_dCamber);
+    DDV_MinMaxDouble(pDX, m_dCamber, AirfoilParameters::kMinCamber, AirfoilParameters::kMaxCamber);
+    DDX_Text(pDX, IDC_ANGLE, m_nAngle);
+    DDV_MinMaxInt(pDX, m_nAngle, AirfoilParameters::kMinAngle, AirfoilParameters::kMaxAngle);
+}
