@@ -1,6 +1,10 @@
 #include "KORVANDoc.h"
 
+#include <optional>
+
 #include "AirfoilCharDlg.h"
+#include "AirfoilFileForm.h"
+#include "docview/CArchive.h"
 #include "resource.h"
 
 CKORVANDoc::CKORVANDoc() : m_nAngle(0), m_dCamber(0.0), m_dThickness(10.0) {}
@@ -40,6 +44,22 @@ BOOL CKORVANDoc::OnNewDocument()
     m_dCamber = 0.0;
     m_nAngle = 0;
     return TRUE;
+}
+
+void CKORVANDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteString(AirfoilFileForm::Write({m_dThickness, m_dCamber, m_nAngle}));
+        return;
+    }
+    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(ar.GetContent());
+    if (!parameters) {
+        ar.SetFormatError();
+        return;
+    }
+    m_dThickness = parameters->dThickness;
+    m_dCamber = parameters->dCamber;
+    m_nAngle = parameters->nAngle;
 }
 
 void CKORVANDoc::OnProfileDrawAirfoil()

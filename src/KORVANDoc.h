@@ -24,6 +24,9 @@ public:
     const AFX_MSGMAP* GetMessageMap() const override;
 
     BOOL OnNewDocument() override;
+    // The three parameters in the airfoil file form; an empty file gives the
+    // defaults, and anything else the form refuses is not a document.
+    void Serialize(CArchive& ar) override;
 
 protected:
     // Profile > Draw Airfoil: edits the parameters in the parameters dialog.

@@ -9,6 +9,7 @@
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CWnd.h"
+#include "windows/KeyboardRouter.h"
 #include "windows/LockKeys.h"
 
 namespace korvan::application {
@@ -42,10 +43,13 @@ void ConnectIdleUpdates(CWinApp& app)
 std::string HelpFilePathFor(const std::string& programPath)
 {
     const QFileInfo program(QString::fromStdString(programPath));
-    const QString base = program.suffix().isEmpty()
-                             ? program.absoluteFilePath()
-                             : program.absolutePath() + "/" + program.completeBaseName();
-    return (base + ".HLP").toStdString();
+    const QString name = (program.suffix().isEmpty() ? program.fileName() : program.completeBaseName()) + ".HLP";
+    const QString beside = program.absolutePath() + "/" + name;
+    // An installed program keeps its help in its data folder.
+    const QString installed = program.absolutePath() + "/../share/korvan/" + name;
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return QFileInfo(installed).absoluteFilePath().toStdString();
+    return beside.toStdString();
 }
 
 void PrepareApplication(CWinApp& app, const std::string& programPath, const std::vector<std::string>& arguments)
@@ -58,6 +62,7 @@ void PrepareApplication(CWinApp& app, const std::string& programPath, const std:
     app.m_arguments = arguments;
     QCoreApplication::setApplicationName(QString::fromStdString(app.m_pszAppName));
     windows::FollowLockKeys();
+    windows::InstallKeyboardRouter();
     ConnectIdleUpdates(app);
 }
 

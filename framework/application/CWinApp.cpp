@@ -1,5 +1,6 @@
 #include "application/CWinApp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,9 +13,11 @@
 #include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
+#include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
+#include "windows/HelpMode.h"
 
 namespace {
 
@@ -280,6 +283,18 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession)
 {
     for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates)
         pTemplate->CloseAllDocuments(bEndSession);
+}
+
+void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
+{
+    korvan::windows::ExitHelpMode();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QWidget* owner = m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr;
+    if (!korvan::help::WinHelp(m_pszHelpFilePath, nCmd, dwData, owner))
+        AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

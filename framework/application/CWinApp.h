@@ -65,6 +65,10 @@ public:
     BOOL SaveAllModified();
     void CloseAllDocuments(BOOL bEndSession);
 
+    // Help: ends help mode and any mouse capture or menu tracking, then asks
+    // the help engine; "Failed to launch help." when it cannot.
+    virtual void WinHelp(DWORD dwData, UINT nCmd);
+
     // The command line.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);

@@ -11,11 +11,13 @@
 #include "commands/CCmdUI.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
+#include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CControlBar.h"
 #include "windows/CStatusBar.h"
 #include "windows/FrameWidgets.h"
+#include "windows/HelpMode.h"
 #include "windows/KeyTable.h"
 #include "windows/LockKeys.h"
 #include "windows/ResourceIcons.h"
@@ -98,6 +100,7 @@ const AFX_MSGMAP* CFrameWnd::GetThisMessageMap()
         OnCommandRange<&CFrameWnd::OnBarCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
         OnUpdateCommandUI<&CFrameWnd::OnUpdateControlBarMenu>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
         OnUpdateCommandUI<&CFrameWnd::OnUpdateKeyIndicator>(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL),
+        OnUpdateCommandUI<&CFrameWnd::OnUpdateContextHelp>(ID_CONTEXT_HELP),
     };
     static constexpr AFX_MSGMAP map{&CWnd::GetThisMessageMap, entries};
     return &map;
@@ -245,6 +248,12 @@ bool CFrameWnd::OnCmdMsg(const CommandRequest& request)
 
 void CFrameWnd::OnMenuOrKeyCommand(UINT nID)
 {
+    // In help mode a chosen menu command asks for its help instead of running.
+    if (korvan::windows::IsInHelpMode() && nID != ID_CONTEXT_HELP) {
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->WinHelp(0x10000 + nID, korvan::help::HELP_CONTEXT);
+        return;
+    }
     CCmdUIState state;
     state.m_nID = nID;
     state.DoUpdate(this, TRUE);
@@ -332,7 +341,30 @@ void CFrameWnd::OnMenuSelect(UINT nID, bool bPopupTitle)
 
 void CFrameWnd::OnMenuClosed()
 {
-    SetMessageText(AFX_IDS_IDLEMESSAGE);
+    SetMessageText(korvan::windows::IsInHelpMode() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
+}
+
+void CFrameWnd::OnHelp()
+{
+    CWinApp* pApp = AfxGetApp();
+    CFrameWnd* pFrame = GetActiveFrame();
+    if (pApp == nullptr)
+        return;
+    if (pFrame == nullptr || pFrame->m_nIDHelp == 0) {
+        ExecuteCommand(ID_DEFAULT_HELP);
+        return;
+    }
+    pApp->WinHelp(0x20000 + pFrame->m_nIDHelp, korvan::help::HELP_CONTEXT);
+}
+
+void CFrameWnd::OnContextHelp()
+{
+    korvan::windows::EnterHelpMode(this);
+}
+
+void CFrameWnd::OnUpdateContextHelp(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(korvan::windows::IsInHelpMode() ? 1 : 0);
 }
 
 std::string CFrameWnd::GetMessageString(UINT nID) const
@@ -459,6 +491,8 @@ void CFrameWnd::OnDestroy()
     m_pViewActive = nullptr;
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && pApp->m_pMainWnd == this) {
+        korvan::windows::ExitHelpMode();
+        pApp->WinHelp(0, korvan::help::HELP_QUIT);
         pApp->m_pMainWnd = nullptr;
         QApplication::quit();
     }

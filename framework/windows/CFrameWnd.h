@@ -92,6 +92,11 @@ public:
     void OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
+    // F1: help on the active document window, or on the frame itself.
+    void OnHelp();
+    // Shift+F1: help mode.
+    void OnContextHelp();
+    void OnUpdateContextHelp(CCmdUI* pCmdUI);
 
     // Called by the menu bar's popups.
     virtual void OnInitMenuPopup(QMenu* pPopup);

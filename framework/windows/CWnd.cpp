@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <map>
 
+#include "application/CWinApp.h"
 #include "core/DeferredDelete.h"
+#include "help/HelpEngine.h"
 #include "windows/CFrameWnd.h"
 
 namespace {
@@ -96,6 +98,12 @@ CFrameWnd* CWnd::GetParentFrame() const
             return pFrame;
     }
     return nullptr;
+}
+
+void CWnd::OnHelpFinder()
+{
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(0, korvan::help::HELP_FINDER);
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)

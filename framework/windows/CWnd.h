@@ -72,6 +72,9 @@ public:
     UINT GetDlgCtrlID() const { return m_nID; }
     void SetDlgCtrlID(UINT nID) { m_nID = nID; }
 
+    // Help > Help Topics: the help file's list of topics.
+    void OnHelpFinder();
+
 #ifdef _DEBUG
     void AssertValid() const override;
     void Dump(CDumpContext& dc) const override;
