@@ -91,7 +91,8 @@ FileError ReplaceFile(const QString& path, std::string_view content)
     // Renaming over a device or a pipe would replace it, not write to it.
     if (info.exists() && !info.isFile())
         return FileError::Generic;
-    // The rename would succeed over a read-only file in a writable folder.
+    // The rename would succeed over a read-only file in a writable folder;
+    // QSaveFile refuses one too, but gives its reason only in words.
     if (info.exists() && !info.isWritable())
         return FileError::AccessDenied;
     QSaveFile file(path);
