@@ -20,4 +20,5 @@
 #include "windows/CMDIChildWnd.h"
 #include "windows/CMDIFrameWnd.h"
 #include "windows/CStatusBar.h"
+#include "windows/CToolBar.h"
 #include "windows/CWnd.h"

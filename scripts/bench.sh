@@ -1,8 +1,33 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a release configuration and runs them:
-#   bash scripts/bench.sh [benchmark options, e.g. --benchmark_repetitions=9]
+#   bash scripts/bench.sh [start-up runs, default 15]
+# 1. the profile's computation and drawing against the bare library and painter
+#    calls, with ratios;
+# 2. the program's cold start to its first paint against a floor program on bare
+#    Qt, alternating, with the ratios of the median wall time and peak memory.
+#    The program is told to exit after its first paint with the environment
+#    variable KORVAN_EXIT_AFTER_FIRST_PAINT=1; it runs on a virtual X server when
+#    Xvfb is there, otherwise on Qt's offscreen platform.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-15}
+build="$root/build-bench"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DKORVAN_BUILD_BENCH=ON -DKORVAN_BUILD_TESTS=OFF
-"$root/build-bench/bench/korvan_bench" "$@"
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVAN_BUILD_BENCH=ON -DKORVAN_BUILD_TESTS=OFF
+
+"$build/bench/korvan_bench"
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config KORVAN_EXIT_AFTER_FIRST_PAINT=1
+if command -v Xvfb >/dev/null; then
+  Xvfb :77 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=:77 QT_QPA_PLATFORM=xcb
+  sleep 1
+else
+  export QT_QPA_PLATFORM=offscreen
+fi
+echo
+echo "Cold start to first paint ($QT_QPA_PLATFORM):"
+"$build/bench/korvan_startup_runner" "$runs" "$build/src/korvan" "$build/bench/korvan_startup_floor"

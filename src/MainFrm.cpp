@@ -32,6 +32,10 @@ const AFX_MSGMAP* CMainFrame::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
         OnWmCreate<&CMainFrame::OnCreate>(),
+        OnCommand<&CWnd::OnHelpFinder>(ID_HELP_FINDER),
+        OnCommand<&CFrameWnd::OnHelp>(ID_HELP),
+        OnCommand<&CFrameWnd::OnContextHelp>(ID_CONTEXT_HELP),
+        OnCommand<&CWnd::OnHelpFinder>(ID_DEFAULT_HELP),
     };
     static constexpr AFX_MSGMAP map{&CMDIFrameWnd::GetThisMessageMap, entries};
     return &map;

@@ -13,6 +13,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    static void ExitAfterFirstPaintIfAsked();
 };
 
 }  // namespace korvan::docview

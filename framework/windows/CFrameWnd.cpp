@@ -1,6 +1,7 @@
 #include "windows/CFrameWnd.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -141,12 +142,20 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;
     }
     OnUpdateFrameTitle(TRUE);
+    SetMessageText(AFX_IDS_IDLEMESSAGE);
     return TRUE;
 }
 
 HWND CFrameWnd::CreateFrameWidget(CWnd* pParentWnd)
 {
-    return new korvan::windows::FrameWidget(pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr);
+    auto* widget = new korvan::windows::FrameWidget(pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr);
+    // The window system's default place and size: most of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        widget->setGeometry(available.adjusted(available.width() / 16, available.height() / 16,
+                                               -available.width() / 8, -available.height() / 8));
+    }
+    return widget;
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
@@ -251,7 +260,7 @@ void CFrameWnd::OnMenuOrKeyCommand(UINT nID)
     // In help mode a chosen menu command asks for its help instead of running.
     if (korvan::windows::IsInHelpMode() && nID != ID_CONTEXT_HELP) {
         if (CWinApp* pApp = AfxGetApp())
-            pApp->WinHelp(0x10000 + nID, korvan::help::HELP_CONTEXT);
+            pApp->WinHelp(0x10000 + nID, HELP_CONTEXT);
         return;
     }
     CCmdUIState state;
@@ -354,7 +363,7 @@ void CFrameWnd::OnHelp()
         ExecuteCommand(ID_DEFAULT_HELP);
         return;
     }
-    pApp->WinHelp(0x20000 + pFrame->m_nIDHelp, korvan::help::HELP_CONTEXT);
+    pApp->WinHelp(0x20000 + pFrame->m_nIDHelp, HELP_CONTEXT);
 }
 
 void CFrameWnd::OnContextHelp()
@@ -492,7 +501,7 @@ void CFrameWnd::OnDestroy()
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && pApp->m_pMainWnd == this) {
         korvan::windows::ExitHelpMode();
-        pApp->WinHelp(0, korvan::help::HELP_QUIT);
+        pApp->WinHelp(0, HELP_QUIT);
         pApp->m_pMainWnd = nullptr;
         QApplication::quit();
     }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
+#include <QStyle>
+#include <algorithm>
 
 #include "application/CWinApp.h"
 #include "docview/CDocTemplate.h"
@@ -149,6 +151,26 @@ BOOL CMDIChildWnd::DestroyWindow()
     return destroyed;
 }
 
+void CMDIChildWnd::PlaceIfNew()
+{
+    // The main window is still hidden at start-up and its client area has no
+    // size yet; it places its new windows once it is shown.
+    if (m_bPlaced || !m_pMDIFrame->GetMdiArea()->isVisible())
+        return;
+    m_bPlaced = true;
+    // Like the window system's default: three quarters of the client area,
+    // each new window a title bar's height further down and right.
+    QMdiArea* area = m_pMDIFrame->GetMdiArea();
+    const QSize client = area->viewport()->size();
+    const int step = m_hWnd->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    const auto windows = area->subWindowList(QMdiArea::CreationOrder);
+    const int index = static_cast<int>(windows.indexOf(static_cast<QMdiSubWindow*>(m_hWnd)));
+    const QSize size(client.width() * 3 / 4, client.height() * 3 / 4);
+    const int steps = std::max(1, std::min((client.width() - size.width()) / step, (client.height() - size.height()) / step));
+    const int offset = (index % (steps + 1)) * step;
+    m_hWnd->setGeometry(offset, offset, size.width(), size.height());
+}
+
 bool CMDIChildWnd::IsMaximized() const
 {
     return m_hWnd != nullptr && m_hWnd->isMaximized();
@@ -156,6 +178,7 @@ bool CMDIChildWnd::IsMaximized() const
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow)
 {
+    PlaceIfNew();
     if (nCmdShow == -1 || nCmdShow == SW_SHOW) {
         // A new window opens maximized when the one it follows is.
         CMDIChildWnd* pActive = m_pMDIFrame->MDIGetActive();

@@ -28,6 +28,8 @@ public:
     bool IsMaximized() const;
 
     void ActivateFrame(int nCmdShow = -1) override;
+    // Gives a new window its default place and size once the client area has its own.
+    void PlaceIfNew();
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
 protected:
@@ -39,4 +41,5 @@ private:
 
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     CMenu* m_pSharedMenu = nullptr;
+    bool m_bPlaced = false;
 };

@@ -1,6 +1,7 @@
 #include "windows/CMDIFrameWnd.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +25,28 @@ CMDIChildWnd* ChildOf(QMdiSubWindow* window)
 {
     return DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(window));
 }
+
+// Document windows made while the main window was hidden get their places
+// when the client area first has a size.
+class ClientAreaShown : public QObject {
+public:
+    explicit ClientAreaShown(QMdiArea* area) : QObject(area), m_area(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_area && event->type() == QEvent::Show) {
+            for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::CreationOrder)) {
+                if (CMDIChildWnd* pChild = ChildOf(window))
+                    pChild->PlaceIfNew();
+            }
+        }
+        return false;
+    }
+
+private:
+    QMdiArea* m_area;
+};
 
 }  // namespace
 
@@ -69,6 +92,7 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
         if (auto* pFrame = DynamicDowncast<CMDIFrameWnd>(CWnd::FromHandle(hWnd)))
             pFrame->OnMDIActivate();
     });
+    m_pMdiArea->installEventFilter(new ClientAreaShown(m_pMdiArea));
     return TRUE;
 }
 

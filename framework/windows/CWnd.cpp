@@ -103,7 +103,7 @@ CFrameWnd* CWnd::GetParentFrame() const
 void CWnd::OnHelpFinder()
 {
     if (CWinApp* pApp = AfxGetApp())
-        pApp->WinHelp(0, korvan::help::HELP_FINDER);
+        pApp->WinHelp(0, HELP_FINDER);
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)

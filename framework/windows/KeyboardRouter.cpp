@@ -1,0 +1,93 @@
+#include "windows/KeyboardRouter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "application/CWinApp.h"
+#include "dialogs/MessageBox.h"
+#include "help/HelpEngine.h"
+#include "resources/ResourceConstants.h"
+#include "windows/CFrameWnd.h"
+#include "windows/CMenu.h"
+#include "windows/KeyTable.h"
+
+namespace korvan::windows {
+
+namespace {
+
+constexpr DWORD kCommandContext = 0x10000;
+constexpr DWORD kMessageContext = 0x30000;
+
+// Whether the widget belongs to the main window: inside it, or a window it owns
+// (a floating toolbar).
+bool BelongsTo(const QWidget* widget, const QWidget* mainWindow)
+{
+    for (const QWidget* each = widget; each != nullptr; each = each->parentWidget()) {
+        if (each == mainWindow)
+            return true;
+    }
+    return false;
+}
+
+bool AskHelpOnOpenMessageBox(CWinApp& app)
+{
+    const UINT nID = dialogs::OpenMessageBoxHelpId();
+    if (nID == 0 || nID == AFX_IDP_FAILED_TO_LAUNCH_HELP)
+        return false;
+    app.WinHelp(kMessageContext + nID, HELP_CONTEXT);
+    return true;
+}
+
+bool AskHelpOnHighlightedItem(CWinApp& app, QMenu& menu)
+{
+    const UINT nID = CMenu::CommandOf(menu.activeAction());
+    if (nID == 0)
+        return false;
+    app.WinHelp(kCommandContext + nID, HELP_CONTEXT);
+    return true;
+}
+
+class KeyboardRouter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        CWinApp* pApp = AfxGetApp();
+        auto* pFrame = pApp != nullptr ? DynamicDowncast<CFrameWnd>(pApp->m_pMainWnd) : nullptr;
+        if (pFrame == nullptr || pFrame->GetSafeHwnd() == nullptr || pFrame->GetKeyTable() == nullptr)
+            return false;
+        const bool f1 = key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier;
+
+        if (QApplication::activeModalWidget() != nullptr)
+            return f1 && AskHelpOnOpenMessageBox(*pApp);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return f1 && AskHelpOnHighlightedItem(*pApp, *menu);
+
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || !BelongsTo(widget, pFrame->GetSafeHwnd()))
+            return false;
+        const auto nID = pFrame->GetKeyTable()->CommandFor(key->key(), key->modifiers());
+        if (!nID)
+            return false;
+        pFrame->OnMenuOrKeyCommand(*nID);
+        return true;
+    }
+};
+
+}  // namespace
+
+void InstallKeyboardRouter()
+{
+    static KeyboardRouter* router = nullptr;
+    if (router != nullptr || QCoreApplication::instance() == nullptr)
+        return;
+    router = new KeyboardRouter;
+    router->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(router);
+}
+
+}  // namespace korvan::windows

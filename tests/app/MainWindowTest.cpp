@@ -1,0 +1,222 @@
+// The main window as a user meets it: captions, menus, keys, window commands.
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "AppTestSupport.h"
+#include "MainFrm.h"
+
+namespace korvan::test {
+namespace {
+
+class MainWindow : public AppTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    QString ChildCaption(CMDIChildWnd* pChild) const { return QString::fromStdString(pChild->GetWindowText()); }
+
+    void NewWindow() const
+    {
+        Main()->OnMenuOrKeyCommand(ID_WINDOW_NEW);
+        QApplication::processEvents();
+    }
+
+    void Close(CMDIChildWnd* pChild) const
+    {
+        pChild->GetSafeHwnd()->close();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(MainWindow, CaptionsFollowTheActiveDocumentWindow)
+{
+    EXPECT_EQ(Caption(), "KORVAN - KORVAN1");
+    ASSERT_EQ(Children().size(), 1u);
+    EXPECT_EQ(ChildCaption(Children()[0]), "KORVAN1");
+
+    NewWindow();
+    ASSERT_EQ(Children().size(), 2u);
+    EXPECT_EQ(ChildCaption(Children()[0]), "KORVAN1:1");
+    EXPECT_EQ(ChildCaption(Children()[1]), "KORVAN1:2");
+    EXPECT_EQ(Caption(), "KORVAN - KORVAN1");
+
+    Close(Children()[0]);
+    ASSERT_EQ(Children().size(), 1u);
+    EXPECT_EQ(ChildCaption(Children()[0]), "KORVAN1");
+
+    Close(Children()[0]);
+    EXPECT_TRUE(Children().empty());
+    EXPECT_EQ(Caption(), "KORVAN");
+    EXPECT_EQ(MenuBarTitles(), (QStringList{"&File", "&View", "&Help"}));
+}
+
+TEST_F(MainWindow, MaximizedDocumentWindowLeavesTheFramesOwnCaption)
+{
+    ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
+    QApplication::processEvents();
+    EXPECT_EQ(Main()->GetWindowText(), "KORVAN");
+    EXPECT_EQ(Caption(), "KORVAN - [KORVAN1]");
+
+    // A new window follows the maximized one.
+    Main()->OnMenuOrKeyCommand(ID_FILE_NEW);
+    QApplication::processEvents();
+    EXPECT_TRUE(ActiveChild()->IsMaximized());
+    EXPECT_EQ(Caption(), "KORVAN - [KORVAN2]");
+}
+
+TEST_F(MainWindow, DocumentMenuWhileADocumentWindowIsActive)
+{
+    EXPECT_EQ(MenuBarTitles(), (QStringList{"&File", "&Edit", "&View", "&Profile", "&Window", "&Help"}));
+    QMenu* edit = OpenPopup("&Edit");
+    for (const char* item : {"&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"})
+        EXPECT_FALSE(Item(edit, item)->isEnabled()) << item;
+    QMenu* file = OpenPopup("&File");
+    for (const char* item : {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "E&xit"})
+        EXPECT_TRUE(Item(file, item)->isEnabled()) << item;
+    EXPECT_TRUE(Item(OpenPopup("&Profile"), "&Draw Airfoil")->isEnabled());
+}
+
+TEST_F(MainWindow, WindowMenuListsTheOpenWindowsWithTheActiveOneChecked)
+{
+    NewWindow();
+    QMenu* window = OpenPopup("&Window");
+    QStringList list;
+    for (QAction* action : window->actions()) {
+        if (action->data().toUInt() >= 0xFF00)
+            list << action->text() + (action->isChecked() ? " *" : "");
+    }
+    EXPECT_EQ(list, (QStringList{"&1 KORVAN1:1", "&2 KORVAN1:2 *"}));
+
+    // Choosing an entry activates its window.
+    Item(window, "&1 KORVAN1:1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ChildCaption(ActiveChild()), "KORVAN1:1");
+}
+
+TEST_F(MainWindow, TileStacksTheWindowsOneAboveAnother)
+{
+    NewWindow();
+    NewWindow();
+    Main()->OnMenuOrKeyCommand(ID_WINDOW_TILE_HORZ);
+    QApplication::processEvents();
+    const QRect area = Main()->GetMdiArea()->viewport()->rect();
+    const std::vector<CMDIChildWnd*> children = Children();
+    ASSERT_EQ(children.size(), 3u);
+    int top = 0;
+    for (CMDIChildWnd* pChild : children) {
+        const QRect geometry = pChild->GetSafeHwnd()->geometry();
+        EXPECT_EQ(geometry.left(), 0);
+        EXPECT_EQ(geometry.width(), area.width());
+        EXPECT_EQ(geometry.top(), top);
+        EXPECT_NEAR(geometry.height(), area.height() / 3, 1);
+        top = geometry.bottom() + 1;
+    }
+    EXPECT_EQ(top, area.height());
+}
+
+TEST_F(MainWindow, NewWindowWithoutADocumentSaysCommandFailed)
+{
+    Close(ActiveChild());
+    QString text;
+    OnNextModal([&text](QWidget* box) {
+        text = MessageText(box);
+        ClickButton(box, "OK");
+    });
+    // Reached through the frame's map although no menu offers it now.
+    Main()->ExecuteCommand(ID_WINDOW_NEW);
+    EXPECT_EQ(text, "Command failed.");
+}
+
+TEST_F(MainWindow, ViewToolbarCheckFollowsTheToolbarHoweverItIsHidden)
+{
+    QMenu* view = OpenPopup("&View");
+    EXPECT_TRUE(Item(view, "&Toolbar")->isChecked());
+    Item(view, "&Toolbar")->trigger();
+    OpenPopup("&View");
+    EXPECT_FALSE(Item(view, "&Toolbar")->isChecked());
+    EXPECT_FALSE(Main()->GetControlBar(AFX_IDW_TOOLBAR)->IsVisible());
+
+    Main()->ShowControlBar(Main()->GetControlBar(AFX_IDW_TOOLBAR), TRUE, FALSE);
+    OpenPopup("&View");
+    EXPECT_TRUE(Item(view, "&Toolbar")->isChecked());
+
+    Item(view, "&Status Bar")->trigger();
+    OpenPopup("&View");
+    EXPECT_FALSE(Item(view, "&Status Bar")->isChecked());
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(MainWindow, EditAndPaneKeysDoNothingInADocumentWindow)
+{
+    const KeyCase keys[] = {
+        {Qt::Key_C, Qt::ControlModifier},     {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier},     {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier},  {Qt::Key_Backspace, Qt::AltModifier},
+        {Qt::Key_F6, Qt::NoModifier},         {Qt::Key_F6, Qt::ShiftModifier},
+    };
+    QWidget* focus = QApplication::focusWidget();
+    for (const KeyCase& key : keys) {
+        Press(key.key, key.modifiers);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(Children().size(), 1u);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+    EXPECT_FALSE(ActiveChild()->GetActiveDocument()->IsModified());
+}
+
+TEST_F(MainWindow, CtrlDOpensTheParametersDialogOnlyWithADocumentWindow)
+{
+    QString caption;
+    OnNextModal([&caption](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        ClickButton(dialog, "Cancel");
+    });
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(caption, "Airfoil Characteristics");
+
+    Close(ActiveChild());
+    Press(Qt::Key_D, Qt::ControlModifier);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(MenuBarTitles(), (QStringList{"&File", "&View", "&Help"}));
+}
+
+TEST_F(MainWindow, StatusLineShowsPromptsAndTheIdleText)
+{
+    EXPECT_EQ(StatusText(), "For Help, press F1");
+
+    QMenu* file = OpenPopup("&File");
+    Main()->OnMenuSelect(ID_APP_EXIT, false);
+    EXPECT_EQ(StatusText(), "Quit the application; prompts to save documents");
+    Main()->OnMenuSelect(0, true);
+    EXPECT_EQ(StatusText(), "");
+    Main()->OnMenuSelect(0xF060, false);
+    EXPECT_EQ(StatusText(), "Close the active window and prompts to save the documents");
+    Main()->OnMenuSelect(0xFF00, false);
+    EXPECT_EQ(StatusText(), "Activate this window");
+    ClosePopup(file);
+    EXPECT_EQ(StatusText(), "For Help, press F1");
+}
+
+TEST_F(MainWindow, DocumentWindowSystemMenuPromptsCloseAsThePlatformDoes)
+{
+    auto* window = static_cast<QMdiSubWindow*>(ActiveChild()->GetSafeHwnd());
+    QAction* close = nullptr;
+    for (QAction* action : window->systemMenu()->actions()) {
+        if (action->text().remove('&') == "Close")
+            close = action;
+    }
+    ASSERT_NE(close, nullptr);
+    emit window->systemMenu()->hovered(close);
+    EXPECT_EQ(StatusText(), "Close the active window and prompts to save the documents");
+}
+
+}  // namespace
+}  // namespace korvan::test
