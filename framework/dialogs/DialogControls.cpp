@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "dialogs/DialogUnits.h"
 #include "resources/DialogTemplate.h"

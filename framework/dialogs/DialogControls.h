@@ -21,7 +21,8 @@ using ButtonHandler = std::function<void(int nID)>;
 QWidget* CreateControl(const resources::DialogItemTemplate& item, QWidget* dialog, DialogBaseUnits units,
                        const ButtonHandler& onButton);
 
-// The id a control carries from its template, or nothing for a widget made otherwise.
+// Whether the control was made from a template item of id nID; a widget made
+// otherwise has no id.
 bool HasControlId(const QWidget* widget, int nID);
 
 // A static text's mnemonic moves the focus to the first tab stop after it in

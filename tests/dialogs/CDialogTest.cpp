@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "DialogTestSupport.h"
@@ -213,6 +214,17 @@ TEST_F(DialogWidgetTest, ATemplateWithAPositionIsPlacedThereInTheOwnersClientAre
     const dialogs::DialogBaseUnits units = dialogs::BaseUnitsOf(widget.font());
     const QPoint expected = owner.mapToGlobal(dialogs::MapDialogRect(units, 20, 16, 0, 0).topLeft());
     EXPECT_EQ(widget.pos(), expected);
+}
+
+TEST_F(DialogWidgetTest, ACentringTemplateIsCentredOnTheScreen)
+{
+    owner.setGeometry(0, 0, 300, 200);
+    dialogTemplate.x = 20;
+    dialogTemplate.y = 16;
+    dialogTemplate.style |= DS_CENTER;
+    ASSERT_TRUE(widget.Build(dialogTemplate));
+    const QPoint offCentre = widget.geometry().center() - owner.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1);
 }
 
 }  // namespace
