@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+#include "core/Types.h"
+
+namespace korvan::windows {
+
+// The status-line prompts of a toolbar's buttons while the pointer rests on
+// them. A prompt shows after a short rest on a button, or at once while the
+// prompt of another button is showing; off the buttons the idle text returns.
+class ToolbarFlyby : public QObject {
+public:
+    static constexpr std::chrono::milliseconds kPromptDelay{300};
+
+    // Shows the prompt of a command on the status line, or the idle text for 0.
+    using ShowPrompt = std::function<void(UINT nID)>;
+
+    ToolbarFlyby(QObject* parent, ShowPrompt showPrompt);
+
+    void Watch(QWidget* button, UINT nID);
+
+    // The command whose prompt shows, 0 when none does.
+    UINT ShownPrompt() const { return m_nShown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnEnterButton(UINT nID);
+    void OnLeaveButton();
+    void Show(UINT nID);
+
+    ShowPrompt m_showPrompt;
+    QTimer m_delay;
+    // Leaving one button and entering the next arrive together; the check that
+    // the pointer is off every button waits until both have been seen.
+    QTimer m_offButtons;
+    UINT m_nPending = 0;
+    UINT m_nShown = 0;
+};
+
+}  // namespace korvan::windows
