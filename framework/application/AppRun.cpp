@@ -78,6 +78,8 @@ int EndApplication(CWinApp& app)
 {
     DestroyMainWindow(app);
     const int code = app.ExitInstance();
+    // Windows and objects that went with the main window are deleted now, while Qt still runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeleteDeferredObjects();
     return code;
 }

@@ -96,6 +96,13 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     return TRUE;
 }
 
+void CMDIFrameWnd::OnDestroy()
+{
+    for (CMDIChildWnd* pChild : GetChildFrames())
+        pChild->DestroyWindow();
+    CFrameWnd::OnDestroy();
+}
+
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
 {
     // The current window, not Qt's active one, which is null while the main

@@ -42,6 +42,8 @@ public:
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // The document windows go with the main frame.
+    void OnDestroy() override;
 
 private:
     void TileOneAboveAnother();

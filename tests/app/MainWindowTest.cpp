@@ -6,7 +6,9 @@
 #include <QMenu>
 
 #include "AppTestSupport.h"
+#include "KORVAN.h"
 #include "MainFrm.h"
+#include "resource.h"
 
 namespace korvan::test {
 namespace {
