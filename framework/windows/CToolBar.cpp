@@ -12,6 +12,7 @@
 #include "resources/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
+#include "windows/HelpMode.h"
 #include "windows/ToolbarDockedWidget.h"
 #include "windows/ToolbarFloatWindow.h"
 #include "windows/ToolbarFlyby.h"
@@ -370,7 +371,8 @@ void CToolBar::OnDragEnded(POINT screenPos)
 
 void CToolBar::ShowPrompt(UINT nID)
 {
-    if (m_pDockSite == nullptr)
+    // Help mode owns the status line until it ends.
+    if (m_pDockSite == nullptr || korvan::windows::IsInHelpMode())
         return;
     if (nID == 0)
         m_pDockSite->SetMessageText(AFX_IDS_IDLEMESSAGE);

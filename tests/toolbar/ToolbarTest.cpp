@@ -12,6 +12,7 @@
 #include "ToolbarTestFrame.h"
 #include "resources/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
+#include "windows/HelpMode.h"
 #include "windows/ToolbarFlyby.h"
 
 namespace {
@@ -305,6 +306,19 @@ TEST_F(ToolbarTest, OffTheButtonsTheIdleTextReturns)
     QWidget* window = frame->GetSafeHwnd();
     QTest::mouseMove(window, window->rect().center());
     EXPECT_TRUE(EventuallyTrue([this] { return frame->StatusText() == kIdle; }));
+}
+
+TEST_F(ToolbarTest, HelpModeKeepsItsTextOnTheStatusLine)
+{
+    korvan::windows::EnterHelpMode(frame);
+    ASSERT_EQ(frame->StatusText(), "Select an object on which to get Help");
+    QTest::mouseMove(frame->Button(kNew));
+    QTest::qWait(2 * static_cast<int>(ToolbarFlyby::kPromptDelay.count()));
+    QTest::mouseMove(frame->Button(kOpen));
+    QTest::mouseMove(frame->GetSafeHwnd(), frame->GetSafeHwnd()->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->StatusText(), "Select an object on which to get Help");
+    korvan::windows::ExitHelpMode();
 }
 
 }  // namespace
