@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <span>
+#include <vector>
 
 #include "help/HelpInline.h"
 
@@ -126,7 +128,9 @@ std::string RenderBlock(const HelpFile& file, const HelpBlock& block)
     case BlockKind::NumberedList:
         return RenderList(file, block, "ol");
     case BlockKind::Formula:
-        return "<p class=\"formula\">" + RenderLines(file, block) + "</p>";
+        // A one-cell table, since the text view pads table cells but not paragraphs.
+        return "<table class=\"formula\" width=\"100%\" cellspacing=\"0\" cellpadding=\"8\"><tr><td><p class=\"formula\">" +
+               RenderLines(file, block) + "</p></td></tr></table>";
     case BlockKind::Table:
         return RenderTable(file, block);
     case BlockKind::Verbatim:
@@ -157,23 +161,50 @@ std::string RenderTopic(const HelpFile& file, const HelpTopic& topic)
     return Page(topic.title, Trail(topic.section), body);
 }
 
-// Every topic, under the section it was written in.
+struct Section {
+    std::string_view title;
+    std::vector<const HelpTopic*> topics;
+};
+
+// The topics grouped as the file writes them, a run of topics under one @section
+// being one group.
+std::vector<Section> Sections(const HelpFile& file)
+{
+    std::vector<Section> sections;
+    for (const HelpTopic& topic : file.topics) {
+        if (sections.empty() || sections.back().title != topic.section)
+            sections.push_back({topic.section, {}});
+        sections.back().topics.push_back(&topic);
+    }
+    return sections;
+}
+
+std::string RenderSections(std::span<const Section> sections)
+{
+    std::string html;
+    for (const Section& section : sections) {
+        if (!section.title.empty())
+            html += "<h2>" + Escape(section.title) + "</h2>";
+        html += "<ul class=\"topics\">";
+        for (const HelpTopic* topic : section.topics)
+            html += "<li>" + Link(TopicUrl(topic->id), topic->title) + "</li>";
+        html += "</ul>";
+    }
+    return html;
+}
+
+// Every topic, under its section, in two columns of about the same length.
 std::string RenderTopicList(const HelpFile& file)
 {
-    std::string body;
-    const std::string* section = nullptr;
-    for (const HelpTopic& topic : file.topics) {
-        if (section == nullptr || *section != topic.section) {
-            if (section != nullptr)
-                body += "</ul>";
-            section = &topic.section;
-            if (!section->empty())
-                body += "<h2>" + Escape(*section) + "</h2>";
-            body += "<ul class=\"topics\">";
-        }
-        body += "<li>" + Link(TopicUrl(topic.id), topic.title) + "</li>";
-    }
-    body += "</ul>";
+    const std::vector<Section> sections = Sections(file);
+    std::size_t split = 0;
+    for (std::size_t listed = 0; split < sections.size() && 2 * listed < file.topics.size(); ++split)
+        listed += sections[split].topics.size();
+    const std::span<const Section> all(sections);
+    const std::string body = "<table class=\"columns\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                             "<td width=\"50%\" valign=\"top\">" + RenderSections(all.first(split)) + "</td>"
+                             "<td width=\"50%\" valign=\"top\">" + RenderSections(all.subspan(split)) + "</td>"
+                             "</tr></table>";
     return Page(file.title.empty() ? "Help Topics" : file.title, {}, body);
 }
 
@@ -228,12 +259,14 @@ p { margin-top: 0px; margin-bottom: 9px; line-height: 135%; }
 li { margin-bottom: 4px; line-height: 130%; }
 ul, ol { margin-top: 0px; margin-bottom: 9px; }
 ul.topics li { margin-bottom: 3px; }
+table.columns { border-style: none; margin-top: 8px; }
 a { color: #1f5fa8; text-decoration: none; }
 code { font-family: "DejaVu Sans Mono", monospace; color: #6b3a00; }
 pre { font-family: "DejaVu Sans Mono", monospace; background-color: #f3f4f7; margin-top: 2px; margin-bottom: 10px; }
 p.trail { font-size: 9pt; color: #6a7385; margin-bottom: 4px; }
-p.formula { font-family: "DejaVu Serif", serif; font-size: 12.5pt; background-color: #f3f6fb;
-            margin-left: 18px; margin-right: 18px; margin-top: 4px; margin-bottom: 12px; line-height: 160%; }
+table.formula { font-family: "DejaVu Serif", serif; font-size: 12.5pt; background-color: #f2f5fa;
+                border-style: none; margin-left: 16px; margin-right: 16px; margin-top: 2px; margin-bottom: 12px; }
+p.formula { margin: 0px; line-height: 140%; }
 table.grid { border-collapse: collapse; border-style: solid; border-color: #c9ced8; border-width: 1px; margin-bottom: 12px; }
 th { background-color: #e9edf4; font-weight: 600; text-align: left; }
 )";

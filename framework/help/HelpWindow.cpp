@@ -33,6 +33,7 @@ QTreeWidgetItem* Item(const QString& text, const std::string& url)
 {
     auto* item = new QTreeWidgetItem({text});
     item->setData(0, kUrlRole, QString::fromStdString(url));
+    item->setToolTip(0, text);
     return item;
 }
 
@@ -70,6 +71,7 @@ HelpWindow::HelpWindow()
     m_topics->setHeaderHidden(true);
     m_topics->setIndentation(14);
     m_topics->setRootIsDecorated(false);
+    m_topics->setStyleSheet("QTreeWidget::item { padding: 1px 4px; }");
     m_browser = new HelpBrowser(this);
 
     auto* buttons = new QHBoxLayout;
@@ -83,7 +85,7 @@ HelpWindow::HelpWindow()
     splitter->addWidget(m_topics);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 700});
+    splitter->setSizes({280, 680});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -291,6 +291,7 @@ TEST_F(ProgramHelpWindowTest, TopicListShowsEveryTopic)
     EXPECT_EQ(state->windowTitle, "KORVAN Help");
     for (const HelpTopic& topic : ProgramHelpFile().topics)
         EXPECT_NE(state->text.find(topic.title), std::string::npos) << topic.title;
+    window->resize(960, 680);
     test::SaveScreenshot(window, "help-topics");
 }
 
@@ -304,6 +305,7 @@ TEST_F(ProgramHelpWindowTest, ContextTopicsRender)
         ASSERT_TRUE(WinHelp(test::ProgramHelpFilePath(), HELP_CONTEXT, number, nullptr));
         QWidget* window = test::HelpWidget();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->resize(960, 680);
         const auto state = CurrentHelpWindow();
         ASSERT_TRUE(state);
         EXPECT_EQ(state->page, HelpPage::Topic);
