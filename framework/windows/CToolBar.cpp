@@ -238,8 +238,10 @@ void CToolBar::AddButtons(const std::vector<std::uint16_t>& commands)
 
 void CToolBar::MakeFloatWindow()
 {
+    const auto sizing = (m_dwStyle & CBRS_SIZE_DYNAMIC) != 0 ? ToolbarFloatWindow::Sizing::Resizable
+                                                             : ToolbarFloatWindow::Sizing::Fixed;
     m_pFloatWindow = new ToolbarFloatWindow(
-        m_pDocked, [this](QPoint pos) { OnDragEnded({pos.x(), pos.y()}); }, [this] { Dock(m_dwLastDock); },
+        m_pDocked, sizing, [this](QPoint pos) { OnDragEnded({pos.x(), pos.y()}); }, [this] { Dock(m_dwLastDock); },
         [this] { SetVisible(false); });
     const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
     for (Button& entry : m_buttons) {
@@ -275,7 +277,8 @@ UINT CToolBar::GetItemID(int nIndex) const
 
 QToolButton* CToolBar::GetButton(int nIndex) const
 {
-    const Button& entry = m_buttons.at(static_cast<std::size_t>(nIndex));
+    ASSERT(nIndex >= 0 && nIndex < GetCount() && "toolbar entry index out of range");
+    const Button& entry = m_buttons[static_cast<std::size_t>(nIndex)];
     if (entry.action == nullptr)
         return nullptr;
     if (m_bFloating)
@@ -315,6 +318,7 @@ void CToolBar::SetVisible(bool bVisible)
 
 void CToolBar::DockInFrame()
 {
+    ASSERT(m_pDocked != nullptr && "create the toolbar before docking it");
     ApplyDockingStyle();
     Dock(m_dwStyle & CBRS_ALIGN_ANY);
 }
@@ -343,6 +347,7 @@ void CToolBar::Dock(DWORD dwAlign)
 
 void CToolBar::Float(POINT screenPos)
 {
+    ASSERT(m_pFloatWindow != nullptr && "load the toolbar's buttons before floating it");
     const bool bVisible = IsVisible();
     if (!m_bFloating) {
         m_dwLastDock = AlignmentOf(MainWindow()->toolBarArea(m_pDocked));

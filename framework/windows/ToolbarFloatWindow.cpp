@@ -37,13 +37,18 @@ protected:
 
 }  // namespace
 
-ToolbarFloatWindow::ToolbarFloatWindow(QWidget* parent, Dropped onDropped, Action onCaptionDoubleClick, Action onClose)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+// The window never takes activation from the frame, whose keys and active
+// document window stay as they were while the floating buttons are used.
+ToolbarFloatWindow::ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped onDropped, Action onCaptionDoubleClick,
+                                       Action onClose)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_sizing(sizing),
       m_onDropped(std::move(onDropped)),
       m_onCaptionDoubleClick(std::move(onCaptionDoubleClick)),
       m_onClose(std::move(onClose)),
       m_closeButton(new QToolButton(this))
 {
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     m_closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
     m_closeButton->setFocusPolicy(Qt::NoFocus);
@@ -129,6 +134,8 @@ void ToolbarFloatWindow::Apply(const ToolbarRowLayout& layout, Qt::Edges anchore
 Qt::Edges ToolbarFloatWindow::EdgesAt(QPoint pos) const
 {
     Qt::Edges edges;
+    if (m_sizing == Sizing::Fixed)
+        return edges;
     if (pos.x() < kFrame)
         edges |= Qt::LeftEdge;
     if (pos.x() >= width() - kFrame)

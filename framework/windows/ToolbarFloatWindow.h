@@ -14,14 +14,17 @@ namespace korvan::windows {
 
 // The small frame window of a floating toolbar: a caption to drag it by (a
 // double-click on it docks the bar again), a close box that hides the bar, and
-// a sizing border. Resizing wraps the buttons into rows, and the window always
-// takes the size its rows need.
+// for a resizable bar a sizing border. Resizing wraps the buttons into rows,
+// and the window always takes the size its rows need.
 class ToolbarFloatWindow : public QWidget {
 public:
     using Dropped = std::function<void(QPoint globalPos)>;
     using Action = std::function<void()>;
 
-    ToolbarFloatWindow(QWidget* parent, Dropped onDropped, Action onCaptionDoubleClick, Action onClose);
+    enum class Sizing { Fixed, Resizable };
+
+    ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped onDropped, Action onCaptionDoubleClick,
+                       Action onClose);
 
     void AddButton(QWidget* button);
     void AddSeparator();
@@ -49,6 +52,7 @@ private:
     void Apply(const ToolbarRowLayout& layout, Qt::Edges anchoredAt);
     std::vector<ToolbarRowItem> ItemSizes() const;
 
+    Sizing m_sizing;
     Dropped m_onDropped;
     Action m_onCaptionDoubleClick;
     Action m_onClose;

@@ -23,9 +23,6 @@ public:
 
     void Watch(QWidget* button, UINT nID);
 
-    // The command whose prompt shows, 0 when none does.
-    UINT ShownPrompt() const { return m_nShown; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,7 +37,7 @@ private:
     // the pointer is off every button waits until both have been seen.
     QTimer m_offButtons;
     UINT m_nPending = 0;
-    UINT m_nShown = 0;
+    UINT m_nShown = 0;  // the command whose prompt shows, 0 for none
 };
 
 }  // namespace korvan::windows

@@ -168,6 +168,20 @@ TEST_F(ToolbarMoves, ResizedNarrowTheFloatingButtonsWrapIntoRows)
     EXPECT_EQ(window->geometry(), wide);
 }
 
+TEST_F(ToolbarMoves, WithoutDynamicSizeTheFloatingWindowKeepsItsSize)
+{
+    CToolBar fixed;
+    ASSERT_TRUE(fixed.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, {0, 0, 0, 0}, 200));
+    ASSERT_TRUE(fixed.LoadToolBar(128));
+    const QRect client = frame->GetSafeHwnd()->geometry();
+    fixed.Float({client.left() + 100, client.top() + 100});
+    QWidget* window = fixed.GetFloatingWindow();
+    const QRect before = window->geometry();
+    Drag(window, QPoint(window->width() - 2, window->height() / 2), QPoint(60, window->height() / 2));
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(RowsOf(fixed).size(), 1u);
+}
+
 TEST_F(ToolbarMoves, DoubleClickOnTheCaptionDocksWhereTheBarWas)
 {
     Bar().Dock(CBRS_ALIGN_LEFT);
