@@ -1,0 +1,169 @@
+#include "drawing/DrawingExport.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <cmath>
+#include <optional>
+
+#include "drawing/CDC.h"
+#include "drawing/DrawingBounds.h"
+
+namespace korvan::drawing {
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+constexpr double kInchesPerMetre = 1.0 / 0.0254;
+// The page's own unit; fine enough that placing the drawing costs no precision.
+constexpr int kPdfDpi = 1200;
+constexpr double kCaptionGapMm = 10.0;
+constexpr double kCaptionPoints = 10.0;
+
+// Painting text or making a PDF needs the window system's application object,
+// which the program makes only when it opens windows: one of our own, on the
+// platform that needs no display, stands in for the length of a call.
+class GuiApplicationScope {
+public:
+    GuiApplicationScope()
+    {
+        if (QCoreApplication::instance() == nullptr)
+            m_application.emplace(m_argc, m_argv);
+    }
+
+private:
+    char m_name[7] = "korvan";
+    char m_platformOption[10] = "-platform";
+    char m_platform[10] = "offscreen";
+    char* m_argv[4] = {m_name, m_platformOption, m_platform, nullptr};
+    int m_argc = 3;
+    std::optional<QGuiApplication> m_application;
+};
+
+// The SVG's printed size in whole tenths of a millimetre, and the part of the
+// drawing it shows: the drawn area, grown about its centre by what rounding the
+// size up added, so that the scale stays exact.
+struct SvgLayout {
+    QSize size;
+    QRectF viewBox;
+};
+
+SvgLayout LayoutFor(const RECT& bounds, double scale)
+{
+    const double width = bounds.right - bounds.left;
+    const double height = bounds.bottom - bounds.top;
+    const QSize size(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)));
+    const QSizeF shown(size.width() / scale, size.height() / scale);
+    const QPointF centre((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
+    return {size, QRectF(centre - QPointF(shown.width(), shown.height()) / 2.0, shown)};
+}
+
+QByteArray SvgBytes(const Drawing& drawing, const SvgLayout& layout, const std::string& title,
+                    const std::string& description)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(kTrueSizeDpi);
+    generator.setSize(layout.size);
+    generator.setViewBox(layout.viewBox);
+    generator.setTitle(QString::fromStdString(title));
+    generator.setDescription(QString::fromStdString(description));
+    QPainter painter(&generator);
+    {
+        CDC dc(painter);
+        drawing(&dc);
+    }
+    painter.end();
+    return bytes;
+}
+
+std::string ToString(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void SetDpi(QImage& image, double dpi)
+{
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+}
+
+}  // namespace
+
+std::string RenderSvg(const Drawing& drawing, double scale, const std::string& title, const std::string& description)
+{
+    GuiApplicationScope gui;
+    return ToString(SvgBytes(drawing, LayoutFor(DrawingBounds(drawing), scale), title, description));
+}
+
+std::string RenderPdf(const Drawing& drawing, double scale, const std::string& title, const std::string& caption)
+{
+    GuiApplicationScope gui;
+    const SvgLayout layout = LayoutFor(DrawingBounds(drawing), scale);
+    QSvgRenderer svg(SvgBytes(drawing, layout, title, caption));
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(title));
+    writer.setResolution(kPdfDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+
+    QPainter painter(&writer);
+    const double pixelsPerMm = kPdfDpi / 25.4;
+    const QSizeF page(writer.width(), writer.height());
+    // The layout's size is in tenths of a millimetre.
+    const QSizeF size = QSizeF(layout.size) * (pixelsPerMm / 10.0);
+    const QRectF target(QPointF(page.width() - size.width(), page.height() - size.height()) / 2.0, size);
+    svg.render(&painter, target);
+
+    QFont font = painter.font();
+    font.setPointSizeF(kCaptionPoints);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRectF captionArea(0.0, target.bottom() + kCaptionGapMm * pixelsPerMm, page.width(),
+                             page.height() - target.bottom() - kCaptionGapMm * pixelsPerMm);
+    painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(caption));
+    painter.end();
+    return ToString(bytes);
+}
+
+std::optional<std::string> RenderPng(const Drawing& drawing, int width, int height, int dpi)
+{
+    GuiApplicationScope gui;
+    const double ratio = dpi / kScreenDpi;
+    QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+                 QImage::Format_RGB32);
+    if (image.isNull())
+        return std::nullopt;
+    // The drawing sees a 96-dpi window, as on the screen; the pixel ratio makes
+    // it finer, origin and pen included.
+    image.setDevicePixelRatio(ratio);
+    SetDpi(image, kScreenDpi);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CDC dc(painter);
+        drawing(&dc);
+    }
+    SetDpi(image, dpi);
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return ToString(bytes);
+}
+
+}  // namespace korvan::drawing

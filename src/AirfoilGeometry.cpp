@@ -1,0 +1,240 @@
+#include "AirfoilGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+// How the outline is measured. Everything is evaluated on the exact outline,
+// the profile operations at any real angle of the generating circle, never on
+// the 361 points:
+// - the leading edge is bracketed by whole degrees and then found by bisection
+//   on the sign of the rate at which the outline recedes from the trailing
+//   edge, to the last bit of the circle's angle;
+// - each surface's height at a chordwise position x comes from bisecting the
+//   circle's angle until the point's x is x (x runs monotonically along each
+//   surface), to about 1e-15;
+// - a maximum along the chord is bracketed on 1000 equal steps and refined by
+//   golden-section search.
+// Maxima come out to about 1e-13 of the chord and their positions to about
+// 1e-7; a maximum below kZero, where a symmetric profile's mean line or a flat
+// plate's thickness only shows rounding, counts as none.
+namespace AirfoilGeometry {
+namespace {
+
+constexpr double a = CKORVANView::kJoukowskiA;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr int kBisections = 64;
+constexpr int kSamples = 1000;
+constexpr int kGoldenSteps = 60;
+constexpr double kZero = 1e-12;
+
+struct Circle {
+    double x0;
+    double y0;
+    double R;
+};
+
+Circle CircleFor(double t, double c)
+{
+    const double x0 = CKORVANView::CenterOffsetX(t, a);
+    const double y0 = CKORVANView::CenterOffsetY(c, a);
+    return {x0, y0, CKORVANView::CircleRadius(a, x0, y0)};
+}
+
+Point OutlineAt(const Circle& circle, double theta)
+{
+    return {CKORVANView::TransformX(circle.x0, circle.y0, circle.R, a, theta),
+            CKORVANView::TransformY(circle.x0, circle.y0, circle.R, a, theta)};
+}
+
+double DistanceSquared(Point p, Point q)
+{
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    return dx * dx + dy * dy;
+}
+
+// The circle's angle, in degrees, of the point (a, 0), whose image is the cusp.
+double TrailingEdgeTheta(const Circle& circle)
+{
+    return std::atan2(-circle.y0, a - circle.x0) / kRadiansPerDegree;
+}
+
+// Positive while the outline point moves away from the trailing edge as theta
+// grows, negative once it comes back: the velocity of z + a^2 / z along the
+// circle, projected on the direction from the trailing edge.
+double Receding(const Circle& circle, double theta)
+{
+    const std::complex<double> radius = std::polar(circle.R, theta * kRadiansPerDegree);
+    const std::complex<double> z = radius + std::complex<double>(circle.x0, circle.y0);
+    const std::complex<double> velocity = (1.0 - a * a / (z * z)) * std::complex<double>(0.0, 1.0) * radius;
+    const Point p = OutlineAt(circle, theta);
+    const Point trailing = TrailingEdge();
+    return (p.x - trailing.x) * velocity.real() + (p.y - trailing.y) * velocity.imag();
+}
+
+double LeadingEdgeTheta(const Circle& circle, double trailingTheta)
+{
+    double farthest = trailingTheta + 180.0;
+    double farthestDistance = -1.0;
+    for (int degrees = 1; degrees < 360; ++degrees) {
+        const double theta = trailingTheta + degrees;
+        const double distance = DistanceSquared(OutlineAt(circle, theta), TrailingEdge());
+        if (distance > farthestDistance) {
+            farthest = theta;
+            farthestDistance = distance;
+        }
+    }
+    double before = farthest - 1.0;
+    double after = farthest + 1.0;
+    for (int i = 0; i < kBisections; ++i) {
+        const double middle = (before + after) / 2.0;
+        (Receding(circle, middle) > 0.0 ? before : after) = middle;
+    }
+    return (before + after) / 2.0;
+}
+
+// Coordinates along the chord from the leading edge and across it, upwards, in
+// fractions of the chord.
+class ChordFrame {
+public:
+    ChordFrame(Point leadingEdge, double chord)
+        : m_origin(leadingEdge), m_chord(chord), m_ux((TrailingEdge().x - leadingEdge.x) / chord),
+          m_uy((TrailingEdge().y - leadingEdge.y) / chord)
+    {
+    }
+
+    Point operator()(Point p) const
+    {
+        const double dx = p.x - m_origin.x;
+        const double dy = p.y - m_origin.y;
+        return {(dx * m_ux + dy * m_uy) / m_chord, (dy * m_ux - dx * m_uy) / m_chord};
+    }
+
+private:
+    Point m_origin;
+    double m_chord;
+    double m_ux;
+    double m_uy;
+};
+
+// One surface: the circle's angles of its two ends.
+struct Surface {
+    double trailingTheta;
+    double leadingTheta;
+};
+
+double HeightAt(const Circle& circle, const ChordFrame& frame, const Surface& surface, double x)
+{
+    double trailing = surface.trailingTheta;
+    double leading = surface.leadingTheta;
+    for (int i = 0; i < kBisections; ++i) {
+        const double middle = (trailing + leading) / 2.0;
+        (frame(OutlineAt(circle, middle)).x > x ? trailing : leading) = middle;
+    }
+    return frame(OutlineAt(circle, (trailing + leading) / 2.0)).y;
+}
+
+struct Maximum {
+    double value;
+    std::optional<double> at;
+};
+
+template <class Function>
+Maximum FindMaximum(const Function& f)
+{
+    // Not from 0: at the leading edge both surfaces are the one point, and there
+    // a bisection's last bit in x moves the height by the square root of it.
+    int best = 1;
+    double bestValue = f(1.0 / kSamples);
+    for (int i = 2; i <= kSamples; ++i) {
+        const double value = f(static_cast<double>(i) / kSamples);
+        if (value > bestValue) {
+            best = i;
+            bestValue = value;
+        }
+    }
+    if (bestValue < kZero)
+        return {0.0, std::nullopt};
+
+    const double golden = (std::sqrt(5.0) - 1.0) / 2.0;
+    double low = static_cast<double>(std::max(best - 1, 0)) / kSamples;
+    double high = static_cast<double>(std::min(best + 1, kSamples)) / kSamples;
+    double x1 = high - golden * (high - low);
+    double x2 = low + golden * (high - low);
+    double f1 = f(x1);
+    double f2 = f(x2);
+    for (int i = 0; i < kGoldenSteps; ++i) {
+        if (f1 < f2) {
+            low = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = low + golden * (high - low);
+            f2 = f(x2);
+        } else {
+            high = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = high - golden * (high - low);
+            f1 = f(x1);
+        }
+    }
+    const double at = (low + high) / 2.0;
+    return {f(at), at};
+}
+
+// CL = 8 pi R sin(alpha + beta) / chord, where sin beta = y0 / R puts the rear
+// stagnation point on the cusp.
+double LiftCoefficient(const Circle& circle, int angle, double chord)
+{
+    const double beta = std::asin(circle.y0 / circle.R);
+    return 8.0 * std::numbers::pi * circle.R * std::sin(angle * kRadiansPerDegree + beta) / chord;
+}
+
+}  // namespace
+
+Point TrailingEdge()
+{
+    return {2.0 * a, 0.0};
+}
+
+std::array<Point, CKORVANView::kProfilePointCount> OutlinePoints(double t, double c)
+{
+    const Circle circle = CircleFor(t, c);
+    std::array<Point, CKORVANView::kProfilePointCount> points;
+    for (int i = 0; i < CKORVANView::kProfilePointCount; ++i)
+        points[i] = OutlineAt(circle, static_cast<double>(i));
+    return points;
+}
+
+Measurement Measure(const AirfoilParameters& parameters)
+{
+    const Circle circle = CircleFor(parameters.dThickness, parameters.dCamber);
+    const double trailingTheta = TrailingEdgeTheta(circle);
+    const double leadingTheta = LeadingEdgeTheta(circle, trailingTheta);
+    const Point leadingEdge = OutlineAt(circle, leadingTheta);
+    const double chord = std::sqrt(DistanceSquared(leadingEdge, TrailingEdge()));
+    const ChordFrame frame(leadingEdge, chord);
+    const Surface upper{trailingTheta, leadingTheta};
+    const Surface lower{trailingTheta + 360.0, leadingTheta};
+
+    const Maximum thickness = FindMaximum([&](double x) {
+        return HeightAt(circle, frame, upper, x) - HeightAt(circle, frame, lower, x);
+    });
+    const Maximum camber = FindMaximum([&](double x) {
+        return (HeightAt(circle, frame, upper, x) + HeightAt(circle, frame, lower, x)) / 2.0;
+    });
+
+    Measurement measurement;
+    measurement.chord = chord;
+    measurement.leadingEdge = leadingEdge;
+    measurement.maxThickness = thickness.value;
+    measurement.maxThicknessAt = thickness.at;
+    measurement.maxCamber = camber.value;
+    measurement.maxCamberAt = camber.at;
+    measurement.liftCoefficient = LiftCoefficient(circle, parameters.nAngle, chord);
+    return measurement;
+}
+
+}  // namespace AirfoilGeometry

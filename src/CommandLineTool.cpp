@@ -1,0 +1,331 @@
+#include "CommandLineTool.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <variant>
+
+#include "AirfoilFileForm.h"
+#include "AirfoilGeometry.h"
+#include "AirfoilParameters.h"
+#include "CommandLineOptions.h"
+#include "ProfileExport.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/NumberText.h"
+#include "docview/CFile.h"
+#include "resources/ResourceConstants.h"
+#include "resources/ResourceLibrary.h"
+
+namespace {
+
+using korvan::docview::FileError;
+
+constexpr int kDone = 0;
+constexpr int kFileFailure = 1;
+constexpr int kUsageFailure = 2;
+
+// A document file is a few lines of text; the windows read no more of one either.
+constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
+
+// The paper an outline fits: any length a cutter takes, and A4 across in landscape.
+constexpr double kMinChordMm = 10.0;
+constexpr double kMaxSvgChordMm = 1000.0;
+constexpr double kMaxPdfChordMm = 250.0;
+constexpr int kMinDpi = 10;
+constexpr int kMaxDpi = 1200;
+
+constexpr std::string_view kHelp =
+    R"(Usage: korvan [DOCUMENT]
+  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM] [--dpi N]
+  or:  korvan --export FILE [--chord MM] [--dpi N] DOCUMENT
+  or:  korvan --info [--thickness T] [--camber C] [--angle A]
+  or:  korvan --info DOCUMENT
+Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
+window. --export and --info need no window and no display.
+
+  --export FILE    write the profile to FILE, in the format of its extension:
+                     .dat  Selig coordinates: the airfoil's name, then the 361
+                           points before truncation, from 0 to 360 degrees,
+                           x shifted and both scaled so that x runs from 0 at
+                           the leftmost point to 1 at the trailing edge (y 0)
+                     .svg  the outline as the window draws it: 120 cubic
+                           segments, red, 4 units of 0.1 mm wide
+                     .png  what a 600 x 300 window shows at 96 dpi, at --dpi
+                     .pdf  the outline at true size on an A4 page in
+                           landscape, with its parameters below it
+  --info           print the chord, the maximum thickness and camber and
+                     their positions as measured, and the lift coefficient
+  --thickness T    thickness ratio, percent of the chord, 0 to 40 (default 10)
+  --camber C       camber, percent of the chord, 0 to 20 (default 0)
+  --angle A        angle of incidence, whole degrees, -10 to 10 (default 0)
+  --chord MM       the chord's length on paper: .svg 10 to 1000 mm, .pdf 10
+                     to 250 mm (default: as the window draws it, about 100 mm)
+  --dpi N          resolution of .png, 10 to 1200 (default 96)
+  --help           display this help and exit
+  --version        output version information and exit
+
+The trailing edge is the cusp where the outline starts and ends. The leading
+edge is the point of the outline farthest from it, and the chord is the
+distance between the two, in model units (a flat plate has 4a = 1). --info
+measures in fractions of the chord, x along the chord from the leading edge:
+the thickness is the largest distance between the upper and the lower surface
+at the same x, the camber the largest height of their mean line. The lift
+coefficient is that of inviscid flow with the Kutta condition,
+CL = 8 pi R sin(alpha + beta) / chord, with sin beta = y0 / R, for the circle
+of radius R about (x0, y0) that the transform maps onto the outline.
+
+A value may also follow its option after '='. The exit status is 0 on success,
+1 when a file cannot be read or written, and 2 for a wrong option or value.
+)";
+
+// Why the tool stops short: what standard error is told, and the exit status.
+struct Failure {
+    int status;
+    std::string message;
+};
+
+template <class T>
+using Outcome = std::variant<T, Failure>;
+
+Failure UsageFailure(const std::string& message)
+{
+    return {kUsageFailure, message + "\nTry 'korvan --help' for more information."};
+}
+
+std::string Message(UINT nID)
+{
+    return korvan::resources::ApplicationResources().LoadString(nID).value_or("");
+}
+
+Failure ValueFailure(Option option, const std::string& message)
+{
+    return {kUsageFailure, std::string(OptionName(option)) + ": " + message};
+}
+
+// The platform's message for a file that failed, as the windows show it.
+UINT FileMessage(FileError error, UINT nIDGeneral)
+{
+    switch (error) {
+    case FileError::NotFound:
+        return AFX_IDP_FILE_NOT_FOUND;
+    case FileError::BadPath:
+        return AFX_IDP_FILE_BAD_PATH;
+    case FileError::AccessDenied:
+        return AFX_IDP_FILE_ACCESS_DENIED;
+    case FileError::IsFolder:
+        return AFX_IDP_FILE_IS_FOLDER;
+    case FileError::TooManyOpen:
+        return AFX_IDP_FILE_TOO_MANY_OPEN;
+    case FileError::DiskFull:
+        return AFX_IDP_FILE_DISK_FULL;
+    case FileError::InvalidFile:
+        return AFX_IDP_FAILED_INVALID_FORMAT;
+    case FileError::None:
+    case FileError::Generic:
+        break;
+    }
+    return nIDGeneral;
+}
+
+Failure FileFailure(FileError error, UINT nIDGeneral, const std::string& path)
+{
+    return {kFileFailure, AfxFormatString1(FileMessage(error, nIDGeneral), path)};
+}
+
+// The parameters dialog's parsing and range check of option's value, which
+// goes into value; nothing to do when the option was not given.
+std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option, double min, double max, double& value)
+{
+    if (!line[option])
+        return std::nullopt;
+    const std::optional<double> parsed = korvan::dialogs::ParseDouble(*line[option]);
+    if (!parsed)
+        return ValueFailure(option, Message(AFX_IDP_PARSE_REAL));
+    if (!(min <= *parsed && *parsed <= max)) {
+        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(min),
+                                                     korvan::dialogs::FormatDouble(max)));
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
+std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, int min, int max, int& value)
+{
+    if (!line[option])
+        return std::nullopt;
+    const std::optional<int> parsed = korvan::dialogs::ParseInt(*line[option]);
+    if (!parsed)
+        return ValueFailure(option, Message(AFX_IDP_PARSE_INT));
+    if (*parsed < min || *parsed > max) {
+        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, korvan::dialogs::FormatInteger(min),
+                                                     korvan::dialogs::FormatInteger(max)));
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
+// The parameters of the command line, checked in the dialog's order.
+Outcome<AirfoilParameters> ParametersOf(const CommandLineOptions& line)
+{
+    using P = AirfoilParameters;
+    P parameters;
+    if (auto failure = ReadDouble(line, Option::Thickness, P::kMinThickness, P::kMaxThickness, parameters.dThickness))
+        return *failure;
+    if (auto failure = ReadDouble(line, Option::Camber, P::kMinCamber, P::kMaxCamber, parameters.dCamber))
+        return *failure;
+    if (auto failure = ReadInt(line, Option::Angle, P::kMinAngle, P::kMaxAngle, parameters.nAngle))
+        return *failure;
+    return parameters;
+}
+
+Outcome<AirfoilParameters> ReadDocument(const std::string& path)
+{
+    CFile file(path.c_str());
+    const std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
+    if (!content)
+        return FileFailure(file.GetError(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
+    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
+    if (!parameters)
+        return Failure{kFileFailure, Message(AFX_IDP_FAILED_INVALID_FORMAT)};
+    return *parameters;
+}
+
+// The parameters from the command line, then, if one is named, from the document.
+Outcome<AirfoilParameters> ParametersFor(const CommandLineOptions& line)
+{
+    Outcome<AirfoilParameters> parameters = ParametersOf(line);
+    if (std::holds_alternative<Failure>(parameters) || line.operands.empty())
+        return parameters;
+    return ReadDocument(line.operands.front());
+}
+
+Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line, ProfileExport::Format format)
+{
+    ProfileExport::Options options;
+    const double maxChord = format == ProfileExport::Format::Pdf ? kMaxPdfChordMm : kMaxSvgChordMm;
+    double chord = 0.0;
+    if (auto failure = ReadDouble(line, Option::Chord, kMinChordMm, maxChord, chord))
+        return *failure;
+    if (line[Option::Chord])
+        options.chordMm = chord;
+    if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
+        return *failure;
+    return options;
+}
+
+Outcome<int> Print(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Failure{kFileFailure, std::string("write error: ") + std::strerror(errno)};
+    return kDone;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    // + 0.0 writes a negative zero as 0.
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string MaximumLine(std::string_view name, double value, std::optional<double> at)
+{
+    std::string line = std::string(name) + ": " + Fixed(value, 6);
+    if (at)
+        line += " at x = " + Fixed(*at, 6);
+    return line + "\n";
+}
+
+Outcome<int> RunInfo(const CommandLineOptions& line)
+{
+    const Outcome<AirfoilParameters> outcome = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&outcome))
+        return *failure;
+    const AirfoilParameters& parameters = std::get<AirfoilParameters>(outcome);
+    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure(parameters);
+    return Print("airfoil: " + ProfileExport::AirfoilName(parameters) + "\n" +
+                 "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n" +
+                 "chord: " + Fixed(m.chord, 6) + " (model units, 4a = 1; drawn " + Fixed(m.chord * 100.0, 1) +
+                 " mm long)\n" + MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt) +
+                 MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt) +
+                 "lift coefficient: " + Fixed(m.liftCoefficient, 6) + "\n");
+}
+
+Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
+{
+    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line, format);
+    if (const Failure* failure = std::get_if<Failure>(&options))
+        return *failure;
+    const Outcome<AirfoilParameters> parameters = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&parameters))
+        return *failure;
+
+    const std::string& path = *line[Option::Export];
+    const std::optional<std::string> content = ProfileExport::Render(
+        format, std::get<AirfoilParameters>(parameters), std::get<ProfileExport::Options>(options));
+    if (!content)
+        return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    CFile file(path.c_str());
+    if (!file.ReplaceAll(*content))
+        return FileFailure(file.GetError(), AFX_IDP_FILE_GENERIC_WRITE, path);
+    return kDone;
+}
+
+Outcome<int> RunVersion()
+{
+    const auto info = korvan::resources::ApplicationResources().LoadVersionInfo();
+    if (!info)
+        return Failure{kFileFailure, info.ErrorMessage()};
+    const korvan::resources::FixedFileInfo& fixed = info->fixed;
+    std::string text = "KORVAN";
+    if (!info->stringTables.empty()) {
+        if (const std::string* name = info->stringTables.front().Find("InternalName"))
+            text = *name;
+    }
+    text += " " + std::to_string(fixed.productVersionMS >> 16) + "." + std::to_string(fixed.productVersionMS & 0xFFFF) +
+            "." + std::to_string(fixed.productVersionLS >> 16) + "." + std::to_string(fixed.productVersionLS & 0xFFFF) +
+            "\n";
+    if (!info->stringTables.empty()) {
+        if (const std::string* copyright = info->stringTables.front().Find("LegalCopyright"))
+            text += *copyright + "\n";
+    }
+    return Print(text);
+}
+
+Outcome<int> Run(const std::vector<std::string>& arguments)
+{
+    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
+    if (const std::string* misuse = std::get_if<std::string>(&parsed))
+        return UsageFailure(*misuse);
+    const CommandLineOptions& line = std::get<CommandLineOptions>(parsed);
+    if (line[Option::Help])
+        return Print(kHelp);
+    if (line[Option::Version])
+        return RunVersion();
+    if (const std::optional<std::string> misuse = MisuseOf(line))
+        return UsageFailure(*misuse);
+    if (line[Option::Info])
+        return RunInfo(line);
+    return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]));
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments)
+{
+    if (std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.starts_with("--"); }))
+        return std::nullopt;
+    const Outcome<int> outcome = Run(arguments);
+    if (const Failure* failure = std::get_if<Failure>(&outcome)) {
+        std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
+        return failure->status;
+    }
+    return std::get<int>(outcome);
+}

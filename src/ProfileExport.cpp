@@ -1,0 +1,145 @@
+#include "ProfileExport.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include "AirfoilGeometry.h"
+#include "KORVANDoc.h"
+#include "KORVANView.h"
+#include "dialogs/NumberText.h"
+
+namespace ProfileExport {
+namespace {
+
+// The view draws 1000 units of 0.1 mm per model unit.
+constexpr double kDrawnMmPerModelUnit = 100.0;
+
+struct Extension {
+    std::string_view text;
+    Format format;
+};
+
+constexpr std::array kExtensions{
+    Extension{".dat", Format::Dat},
+    Extension{".svg", Format::Svg},
+    Extension{".png", Format::Png},
+    Extension{".pdf", Format::Pdf},
+};
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size())
+        return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
+}
+
+// Fixed notation, since not every coordinate reader takes exponents; negative
+// zero, which the outline's last point has, is written as 0.
+std::string Coordinate(double value)
+{
+    std::array<char, 512> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string Millimetres(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// A document of the given parameters: the export draws through the very view
+// the windows show.
+class ParametersDocument : public CKORVANDoc {
+public:
+    explicit ParametersDocument(const AirfoilParameters& parameters)
+    {
+        m_dThickness = parameters.dThickness;
+        m_dCamber = parameters.dCamber;
+        m_nAngle = parameters.nAngle;
+    }
+};
+
+struct PaperScale {
+    double scale;
+    double chordMm;
+};
+
+PaperScale PaperScaleFor(const AirfoilParameters& parameters, std::optional<double> chordMm)
+{
+    const double drawnChordMm = AirfoilGeometry::Measure(parameters).chord * kDrawnMmPerModelUnit;
+    if (!chordMm)
+        return {1.0, drawnChordMm};
+    return {*chordMm / drawnChordMm, *chordMm};
+}
+
+std::string Caption(const AirfoilParameters& parameters, double chordMm)
+{
+    return AirfoilName(parameters) + ", chord " + Millimetres(chordMm) + " mm; print at actual size (100 %)";
+}
+
+}  // namespace
+
+std::optional<Format> FormatOf(std::string_view path)
+{
+    for (const Extension& extension : kExtensions) {
+        if (EndsWithIgnoringCase(path, extension.text))
+            return extension.format;
+    }
+    return std::nullopt;
+}
+
+std::string AirfoilName(const AirfoilParameters& parameters)
+{
+    return "KORVAN Joukowski t=" + korvan::dialogs::FormatDouble(parameters.dThickness) +
+           " c=" + korvan::dialogs::FormatDouble(parameters.dCamber);
+}
+
+std::string SeligCoordinates(const AirfoilParameters& parameters)
+{
+    const auto points = AirfoilGeometry::OutlinePoints(parameters.dThickness, parameters.dCamber);
+    const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
+                            return p.x < q.x;
+                        })->x;
+    const double length = AirfoilGeometry::TrailingEdge().x - left;
+    std::string file = AirfoilName(parameters) + "\n";
+    for (const AirfoilGeometry::Point& p : points)
+        file += Coordinate((p.x - left) / length) + " " + Coordinate(p.y / length) + "\n";
+    return file;
+}
+
+korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
+{
+    return [parameters](CDC* pDC) {
+        ParametersDocument document(parameters);
+        CKORVANView view;
+        document.AddView(&view);
+        view.OnDraw(pDC);
+    };
+}
+
+std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options)
+{
+    const korvan::drawing::Drawing drawing = ViewDrawing(parameters);
+    switch (format) {
+    case Format::Dat:
+        return SeligCoordinates(parameters);
+    case Format::Png:
+        return korvan::drawing::RenderPng(drawing, kPictureWidth, kPictureHeight, options.dpi);
+    case Format::Svg: {
+        const PaperScale paper = PaperScaleFor(parameters, options.chordMm);
+        return korvan::drawing::RenderSvg(drawing, paper.scale, AirfoilName(parameters), Caption(parameters, paper.chordMm));
+    }
+    case Format::Pdf: {
+        const PaperScale paper = PaperScaleFor(parameters, options.chordMm);
+        return korvan::drawing::RenderPdf(drawing, paper.scale, AirfoilName(parameters), Caption(parameters, paper.chordMm));
+    }
+    }
+    return std::nullopt;
+}
+
+}  // namespace ProfileExport

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "AirfoilParameters.h"
+#include "drawing/DrawingExport.h"
+
+// The profile in the files the export writes, each chosen by the file's extension.
+namespace ProfileExport {
+
+enum class Format {
+    Dat,  // Selig coordinates
+    Svg,  // the outline as the view draws it, at true size
+    Png,  // the view's drawing as a picture
+    Pdf,  // a true-size template on an A4 page
+};
+
+// The format that path's extension names, in any letter case; nothing for another.
+std::optional<Format> FormatOf(std::string_view path);
+
+inline constexpr int kDefaultDpi = 96;
+// What a view of this size shows at 96 dpi is the picture: every outline fits
+// whole around the view's origin.
+inline constexpr int kPictureWidth = 600;
+inline constexpr int kPictureHeight = 300;
+
+struct Options {
+    // The chord's length on paper (.svg, .pdf); by default the view's, about 100 mm.
+    std::optional<double> chordMm;
+    // The picture's resolution (.png).
+    int dpi = kDefaultDpi;
+};
+
+// "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
+std::string AirfoilName(const AirfoilParameters& parameters);
+
+// The name line, then the 361 untruncated points, one "x y" line each, from 0 to
+// 360 degrees, with the shortest digits that read back to the same double: x
+// shifted and both scaled by one factor, so that x runs from 0 at the leftmost
+// point to 1 at the trailing edge, which stays at y = 0.
+std::string SeligCoordinates(const AirfoilParameters& parameters);
+
+// The profile drawn by the view's own OnDraw, on a document holding parameters.
+korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
+
+// The file's content; nothing when the picture is too large to make in memory.
+std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options);
+
+}  // namespace ProfileExport
