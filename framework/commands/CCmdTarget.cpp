@@ -45,8 +45,10 @@ bool CCmdTarget::DispatchToOwnMaps(const CommandRequest& request)
         if (entry == nullptr)
             return false;
         ASSERT(request.pCmdUI != nullptr);
+        request.pCmdUI->m_bContinueRouting = false;
         entry->updateUI(*this, request.pCmdUI);
-        return true;
+        // A handler that finds nothing to do here lets the next target answer.
+        return !request.pCmdUI->m_bContinueRouting;
     }
     // A command entry and a range entry compete: the first on the chain wins.
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
@@ -54,14 +56,17 @@ bool CCmdTarget::DispatchToOwnMaps(const CommandRequest& request)
         for (const AFX_MSGMAP_ENTRY& entry : map->entries) {
             const bool single = Names(entry, MessageKind::Command, request.nID);
             const bool range = Names(entry, MessageKind::CommandRange, request.nID);
-            if (!single && !range)
+            const bool rangeEx = Names(entry, MessageKind::CommandRangeEx, request.nID);
+            if (!single && !range && !rangeEx)
                 continue;
-            if (request.code == CommandRequest::Code::Command) {
-                if (single)
-                    entry.command(*this);
-                else
-                    entry.commandRange(*this, request.nID);
-            }
+            if (request.code != CommandRequest::Code::Command)
+                return true;
+            if (rangeEx)
+                return entry.commandRangeEx(*this, request.nID) != FALSE;
+            if (single)
+                entry.command(*this);
+            else
+                entry.commandRange(*this, request.nID);
             return true;
         }
     }

@@ -21,9 +21,13 @@ public:
     // map on the route names the command. Menus pass bDisableIfNoHandler only for
     // commands below 0xF000; toolbars always pass it.
     void DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
+    // Called by an update handler that has nothing to say here: the next
+    // target on the route is asked instead.
+    void ContinueRouting() { m_bContinueRouting = true; }
 
     UINT m_nID = 0;
     bool m_bEnableChanged = false;
+    bool m_bContinueRouting = false;
     // For a menu item: the item and its menu, which some handlers rebuild.
     QAction* m_pMenuItem = nullptr;
     QMenu* m_pMenu = nullptr;

@@ -27,6 +27,7 @@ inline constexpr UINT WM_CREATE = 0x0001;
 enum class MessageKind {
     Command,          // void Handler()
     CommandRange,     // void Handler(UINT nID), for nID in [nID, nLastID]
+    CommandRangeEx,   // BOOL Handler(UINT nID): FALSE lets the route go on to the next target
     UpdateCommandUI,  // void Handler(CCmdUI* pCmdUI), for nID in [nID, nLastID]
     Create,           // int OnCreate(CREATESTRUCT*), the window message WM_CREATE
 };
@@ -38,6 +39,7 @@ struct AFX_MSGMAP_ENTRY {
     union {
         void (*command)(CCmdTarget&);
         void (*commandRange)(CCmdTarget&, UINT);
+        BOOL (*commandRangeEx)(CCmdTarget&, UINT);
         void (*updateUI)(CCmdTarget&, CCmdUI*);
         int (*create)(CCmdTarget&, CREATESTRUCT*);
     };
@@ -78,6 +80,16 @@ constexpr AFX_MSGMAP_ENTRY OnCommandRange(UINT nFirstID, UINT nLastID)
     AFX_MSGMAP_ENTRY entry{MessageKind::CommandRange, nFirstID, nLastID, {}};
     entry.commandRange = [](CCmdTarget& target, UINT nID) {
         (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(nID);
+    };
+    return entry;
+}
+
+template <auto Pmf>
+constexpr AFX_MSGMAP_ENTRY OnCommandRangeEx(UINT nFirstID, UINT nLastID)
+{
+    AFX_MSGMAP_ENTRY entry{MessageKind::CommandRangeEx, nFirstID, nLastID, {}};
+    entry.commandRangeEx = [](CCmdTarget& target, UINT nID) {
+        return (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(nID);
     };
     return entry;
 }

@@ -98,7 +98,7 @@ const AFX_MSGMAP* CFrameWnd::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
         OnWmCreate<&CFrameWnd::OnCreate>(),
-        OnCommandRange<&CFrameWnd::OnBarCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
+        OnCommandRangeEx<&CFrameWnd::OnBarCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
         OnUpdateCommandUI<&CFrameWnd::OnUpdateControlBarMenu>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
         OnUpdateCommandUI<&CFrameWnd::OnUpdateKeyIndicator>(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL),
         OnUpdateCommandUI<&CFrameWnd::OnUpdateContextHelp>(ID_CONTEXT_HELP),
@@ -451,16 +451,24 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         pBar->OnUpdateCmdUI(this, TRUE);
 }
 
-void CFrameWnd::OnBarCheck(UINT nID)
+// A document window has no bars: the command goes on to the main frame.
+BOOL CFrameWnd::OnBarCheck(UINT nID)
 {
-    if (CControlBar* pBar = GetControlBar(nID))
-        ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+    CControlBar* pBar = GetControlBar(nID);
+    if (pBar == nullptr)
+        return FALSE;
+    ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+    return TRUE;
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    if (CControlBar* pBar = GetControlBar(pCmdUI->m_nID))
-        pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
+    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (pBar == nullptr) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)

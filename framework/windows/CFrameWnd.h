@@ -89,7 +89,7 @@ public:
     // Message and command handlers.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     virtual void OnClose();
-    void OnBarCheck(UINT nID);
+    BOOL OnBarCheck(UINT nID);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     // F1: help on the active document window, or on the frame itself.

@@ -8,6 +8,8 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CToolBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameWidgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyboardRouter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LockKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIcons.cpp

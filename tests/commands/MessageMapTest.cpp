@@ -18,6 +18,8 @@ constexpr UINT kCheckedByHandler = 301;
 constexpr UINT kSilentUpdate = 302;
 constexpr UINT kRangeFirst = 400;
 constexpr UINT kRangeLast = 403;
+constexpr UINT kDeclined = 500;
+constexpr UINT kPassedOn = 501;
 constexpr UINT kNobody = 999;
 constexpr UINT kSystemUnhandled = 0xF010;
 
@@ -35,6 +37,8 @@ public:
             OnUpdateCommandUI<&Base::OnUpdateCheck>(kCheckedByHandler),
             OnUpdateCommandUI<&Base::OnUpdateSilently>(kSilentUpdate),
             OnCommandRange<&Base::OnRange>(kRangeFirst, kRangeLast),
+            OnCommandRangeEx<&Base::OnDeclining>(kDeclined, kDeclined),
+            OnUpdateCommandUI<&Base::OnUpdatePassingOn>(kPassedOn),
         };
         static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
         return &map;
@@ -47,6 +51,8 @@ public:
     void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
     void OnUpdateSilently(CCmdUI*) { g_calls.push_back("Base::OnUpdateSilently"); }
     void OnRange(UINT nID) { g_calls.push_back("Base::OnRange " + std::to_string(nID)); }
+    BOOL OnDeclining(UINT) { g_calls.push_back("Base::OnDeclining"); return FALSE; }
+    void OnUpdatePassingOn(CCmdUI* pCmdUI) { pCmdUI->ContinueRouting(); }
 };
 
 class Derived : public Base {
@@ -103,6 +109,17 @@ TEST_F(MessageMap, CommandNobodyNamesIsNotAnswered)
     EXPECT_FALSE(target.ExecuteCommand(kNobody));
     EXPECT_FALSE(target.HandlesCommand(kNobody));
     EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(MessageMap, HandlersCanLetTheRouteGoOn)
+{
+    // A handler that declines leaves the command unanswered here.
+    EXPECT_FALSE(target.ExecuteCommand(kDeclined));
+    EXPECT_EQ(g_calls, std::vector<std::string>{"Base::OnDeclining"});
+
+    CCmdUIState state;
+    state.m_nID = kPassedOn;
+    EXPECT_FALSE(target.OnCmdMsg({kPassedOn, CommandRequest::Code::UpdateUI, &state}));
 }
 
 TEST_F(MessageMap, ProbingRunsNoHandler)
