@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang llvm pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

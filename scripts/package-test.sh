@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the .deb from a release build, installs it with its declared
+# dependencies, and starts the installed program: bash scripts/package-test.sh
+# Installing needs root (or sudo); the package is removed again at the end.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KORVAN_PACKAGE_BUILD_DIR:-"$root/build-package"}
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVAN_BUILD_TESTS=OFF
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/korvan_*.deb | head -n 1)
+echo "package: $deb"
+dpkg-deb --field "$deb" Package Version Depends
+
+if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get install -y -q "$deb" </dev/null >/dev/null
+trap '"${as_root[@]}" apt-get remove -y -q korvan </dev/null >/dev/null' EXIT
+
+test -x /usr/bin/korvan
+test -f /usr/share/applications/org.korvan.Korvan.desktop
+test -f /usr/share/metainfo/org.korvan.Korvan.metainfo.xml
+test -f /usr/share/icons/hicolor/32x32/apps/org.korvan.Korvan.png
+desktop-file-validate /usr/share/applications/org.korvan.Korvan.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.korvan.Korvan.metainfo.xml
+/usr/bin/korvan --version
+
+# The installed program starts, paints its first document window and exits.
+home=$(mktemp -d)
+HOME=$home XDG_CONFIG_HOME=$home/.config KORVAN_EXIT_AFTER_FIRST_PAINT=1 \
+  timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' /usr/bin/korvan
+rm -rf "$home"
+echo "package: installed, validated and started"
