@@ -108,6 +108,7 @@ TEST_F(HelpEngineTest, UnmappedNumberGivesThePageSayingSo)
     const HelpWindowState state = Shown();
     EXPECT_TRUE(Contains(state.text, "131202")) << state.text;
     EXPECT_TRUE(Contains(state.text, "0x20082")) << state.text;
+    test::SaveScreenshot(HelpWidget(), "help-no-topic");
 }
 
 TEST_F(HelpEngineTest, QuitClosesTheWindowAndSucceedsWithNoneOpen)
@@ -235,7 +236,9 @@ TEST_F(HelpEngineTest, WindowWorksWhileAModalWindowIsOpenAndOutlivesIt)
     auto* tree = window->findChild<QTreeWidget*>();
     const QList<QTreeWidgetItem*> items = tree->findItems("Opening Files", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(items.front()).center());
+    // Through the window system, which is where a modal window blocks input.
+    const QPoint at = tree->viewport()->mapTo(window, tree->visualItemRect(items.front()).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     EXPECT_EQ(Shown().topicId, "file-open");
 
     modal->hide();
