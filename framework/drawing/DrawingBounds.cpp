@@ -78,6 +78,8 @@ protected:
             return 32;
         case PdmNumColors:
             return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
         default:
             return QPaintDevice::metric(metric);
         }

@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "drawing/CDC.h"
@@ -25,6 +26,15 @@ constexpr int kPdfDpi = 1200;
 constexpr double kCaptionGapMm = 10.0;
 constexpr double kCaptionPoints = 10.0;
 
+// Qt's remarks on the environment it runs in (no runtime folder, say) are not
+// for the user of a command line, whose standard error carries the tool's own
+// messages; critical ones still go through.
+void KeepQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 // Painting text or making a PDF needs the window system's application object,
 // which the program makes only when it opens windows: one of our own, on the
 // platform that needs no display, stands in for the length of a call.
@@ -32,9 +42,22 @@ class GuiApplicationScope {
 public:
     GuiApplicationScope()
     {
-        if (QCoreApplication::instance() == nullptr)
-            m_application.emplace(m_argc, m_argv);
+        if (QCoreApplication::instance() != nullptr)
+            return;
+        m_previousHandler = qInstallMessageHandler(KeepQuiet);
+        m_application.emplace(m_argc, m_argv);
     }
+
+    ~GuiApplicationScope()
+    {
+        if (!m_application)
+            return;
+        m_application.reset();
+        qInstallMessageHandler(m_previousHandler);
+    }
+
+    GuiApplicationScope(const GuiApplicationScope&) = delete;
+    GuiApplicationScope& operator=(const GuiApplicationScope&) = delete;
 
 private:
     char m_name[7] = "korvan";
@@ -42,12 +65,13 @@ private:
     char m_platform[10] = "offscreen";
     char* m_argv[4] = {m_name, m_platformOption, m_platform, nullptr};
     int m_argc = 3;
+    QtMessageHandler m_previousHandler = nullptr;
     std::optional<QGuiApplication> m_application;
 };
 
 // The SVG's printed size in whole tenths of a millimetre, and the part of the
 // drawing it shows: the drawn area, grown about its centre by what rounding the
-// size up added, so that the scale stays exact.
+// size up added, so that the scale holds to the six digits the generator writes.
 struct SvgLayout {
     QSize size;
     QRectF viewBox;

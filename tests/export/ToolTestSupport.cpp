@@ -1,0 +1,120 @@
+#include "ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <unistd.h>
+
+#include "CommandLineTool.h"
+#include "dialogs/NumberText.h"
+
+namespace {
+
+// Points one of the process's standard streams at a temporary file until Take.
+class CapturedStream {
+public:
+    explicit CapturedStream(std::FILE* stream) : m_stream(stream), m_fd(fileno(stream))
+    {
+        std::fflush(m_stream);
+        m_file = std::tmpfile();
+        m_saved = dup(m_fd);
+        dup2(fileno(m_file), m_fd);
+    }
+
+    std::string Take()
+    {
+        std::fflush(m_stream);
+        dup2(m_saved, m_fd);
+        close(m_saved);
+        std::string text;
+        std::rewind(m_file);
+        for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file))
+            text.push_back(static_cast<char>(c));
+        std::fclose(m_file);
+        return text;
+    }
+
+private:
+    std::FILE* m_stream;
+    int m_fd;
+    std::FILE* m_file = nullptr;
+    int m_saved = -1;
+};
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& arguments)
+{
+    CapturedStream out(stdout);
+    CapturedStream err(stderr);
+    const std::optional<int> status = RunCommandLineTool(arguments);
+    ToolRun run;
+    run.err = err.Take();
+    run.out = out.Take();
+    EXPECT_TRUE(status.has_value()) << "the tool declined the command line";
+    run.status = status.value_or(-1);
+    return run;
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvan-export-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        ADD_FAILURE() << "cannot make a temporary folder";
+    m_folder = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+std::string TemporaryFolder::Path(std::string_view name) const
+{
+    return m_folder + "/" + std::string(name);
+}
+
+std::vector<std::string> TemporaryFolder::Entries() const
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        entries.push_back(entry.path().filename().string());
+    return entries;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file.good()) << "cannot read " << path;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << "cannot write " << path;
+}
+
+void KeepForInspection(const std::string& path, const std::string& name)
+{
+    const char* folder = std::getenv("KORVAN_TEST_OUTPUT");
+    if (folder == nullptr)
+        return;
+    std::error_code ignored;
+    std::filesystem::copy_file(path, std::filesystem::path(folder) / name,
+                               std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+std::vector<std::string> ParameterOptions(const AirfoilParameters& parameters)
+{
+    return {"--thickness", korvan::dialogs::FormatDouble(parameters.dThickness), "--camber",
+            korvan::dialogs::FormatDouble(parameters.dCamber)};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AirfoilParameters.h"
+
+// What one run of the command-line tool did.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool in this process and collects what it wrote to standard output
+// and standard error. A run that the tool declined fails the test.
+ToolRun RunTool(const std::vector<std::string>& arguments);
+
+// A fresh folder under the system's temporary folder, removed with its content.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::string Path(std::string_view name) const;
+    std::vector<std::string> Entries() const;
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, std::string_view bytes);
+
+// Copies the file into $KORVAN_TEST_OUTPUT, when set, for a person to look at.
+void KeepForInspection(const std::string& path, const std::string& name);
+
+// The tool's --thickness and --camber options for parameters.
+std::vector<std::string> ParameterOptions(const AirfoilParameters& parameters);
