@@ -4,7 +4,8 @@
 # target is defined.
 include(GNUInstallDirs)
 
-set(KORVAN_HELP_SOURCE ${CMAKE_CURRENT_LIST_DIR}/KORVAN.hlp.txt)
+# Cached, so that test folders placing the file beside their programs see it too.
+set(KORVAN_HELP_SOURCE ${CMAKE_CURRENT_LIST_DIR}/KORVAN.hlp.txt CACHE INTERNAL "The help file's source")
 
 # Puts the help file beside the executable of <target> at build time, so that a
 # test program finds it as the program does. For single-configuration generators
