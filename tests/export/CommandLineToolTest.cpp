@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "AirfoilFileForm.h"
+#include "CommandLineOptions.h"
+#include "CommandLineTool.h"
+#include "ToolTestSupport.h"
+
+namespace {
+
+TEST(CommandLineTool, LeavesLinesWithoutLongOptionsToTheWindows)
+{
+    const std::vector<std::vector<std::string>> lines{
+        {}, {"airfoil.kor"}, {"-p", "airfoil.kor"}, {"/pt", "airfoil.kor", "printer", "driver", "port"},
+        {"-Embedding"}, {"-"}, {"-x"},
+    };
+    for (const auto& line : lines)
+        EXPECT_FALSE(RunCommandLineTool(line).has_value()) << (line.empty() ? "" : line.front());
+}
+
+TEST(CommandLineTool, HelpNamesEveryOption)
+{
+    const ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("Usage: korvan [DOCUMENT]\n")) << run.out;
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+        const std::string name(OptionName(static_cast<Option>(i)));
+        EXPECT_NE(run.out.find("  " + name + " "), std::string::npos) << name;
+    }
+    // Help ends the parsing: what follows does not matter, what comes before does.
+    EXPECT_EQ(RunTool({"--info", "--help", "--bogus"}).out, run.out);
+    EXPECT_EQ(RunTool({"--bogus", "--help"}).status, 2);
+}
+
+TEST(CommandLineTool, VersionFromTheVersionBlock)
+{
+    const ToolRun run = RunTool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "KORVAN 1.0.0.1\nCopyright (C) 2026 KORVAN team\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CommandLineTool, OutputThatCannotBeWrittenFails)
+{
+    const int saved = dup(STDOUT_FILENO);
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    std::fflush(stdout);
+    dup2(full, STDOUT_FILENO);
+    testing::internal::CaptureStderr();
+    const std::optional<int> status = RunCommandLineTool({"--version"});
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::clearerr(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    close(full);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "korvan: write error: No space left on device\n");
+}
+
+struct Misuse {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+TEST(CommandLineTool, MisusesAreUsageErrors)
+{
+    TemporaryFolder folder;
+    const std::string dat = folder.Path("out.dat");
+    const std::string svg = folder.Path("out.svg");
+    const std::string document = folder.Path("airfoil.kor");
+    const Misuse misuses[] = {
+        {{"--bogus"}, "unrecognized option '--bogus'"},
+        {{"--export=" + dat, "-t", "12"}, "unrecognized option '-t'"},
+        {{"--thick", "12", "--info"}, "unrecognized option '--thick'"},
+        {{"--info", "--thickness"}, "option '--thickness' requires an argument"},
+        {{"--info=yes"}, "option '--info' doesn't allow an argument"},
+        {{"--thickness", "12"}, "missing --export FILE or --info"},
+        {{"--"}, "missing --export FILE or --info"},
+        {{"--info", "--export", dat}, "--export and --info cannot be combined"},
+        {{"--info", document, "other.kor"}, "extra operand 'other.kor'"},
+        {{"--export", dat, "--camber", "2", document}, "--camber cannot be combined with a document"},
+        {{"--export", dat, "--angle", "2"}, "--angle applies to --info only"},
+        {{"--export", folder.Path("out.txt")}, "cannot tell the format of '" + folder.Path("out.txt") +
+                                                   "': name it .dat, .svg, .png or .pdf"},
+        {{"--export", dat, "--chord", "200"}, "--chord applies to .svg and .pdf only"},
+        {{"--export", svg, "--dpi", "300"}, "--dpi applies to .png only"},
+        {{"--info", "--chord", "200"}, "--chord applies to --export only"},
+    };
+    for (const Misuse& misuse : misuses) {
+        const ToolRun run = RunTool(misuse.arguments);
+        EXPECT_EQ(run.status, 2) << misuse.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + misuse.message + "\nTry 'korvan --help' for more information.\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
+{
+    TemporaryFolder folder;
+    const std::string dat = folder.Path("out.dat");
+    const Misuse misuses[] = {
+        {{"--export", dat, "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
+        {{"--export", dat, "--thickness", "abc"}, "--thickness: Please enter a number."},
+        {{"--export", dat, "--thickness="}, "--thickness: Please enter a number."},
+        {{"--export", dat, "--thickness", "1e999"}, "--thickness: Please enter a number between 0 and 40."},
+        {{"--export", dat, "--camber", "-0.5"}, "--camber: Please enter a number between 0 and 20."},
+        {{"--info", "--angle", "11"}, "--angle: Please enter an integer between -10 and 10."},
+        {{"--info", "--angle", "2.5"}, "--angle: Please enter an integer."},
+        // In the dialog's order, whatever the order on the line.
+        {{"--export", dat, "--camber", "30", "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
+        {{"--export", folder.Path("out.svg"), "--chord", "5"}, "--chord: Please enter a number between 10 and 1000."},
+        {{"--export", folder.Path("out.pdf"), "--chord", "251"}, "--chord: Please enter a number between 10 and 250."},
+        {{"--export", folder.Path("out.png"), "--dpi", "0"}, "--dpi: Please enter an integer between 10 and 1200."},
+    };
+    for (const Misuse& misuse : misuses) {
+        const ToolRun run = RunTool(misuse.arguments);
+        EXPECT_EQ(run.status, 2) << misuse.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + misuse.message + "\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(CommandLineTool, ValuesInTheDialogsForms)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("out.dat");
+    const ToolRun run = RunTool({"--export", path, "--thickness", " 1.2e1 ", "--camber=4D0"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(ReadBytes(path).starts_with("KORVAN Joukowski t=12 c=4\n"));
+    // Operands and options in any order; after "--" everything is an operand.
+    const std::string document = folder.Path("-odd.kor");
+    WriteBytes(document, AirfoilFileForm::Write({12.0, 4.0, 0}));
+    EXPECT_EQ(RunTool({"--info", "--", document}).out, RunTool({"--info", "--thickness=12", "--camber=4"}).out);
+}
+
+// The figures agree with the brute-force measurement of the geometry tests and
+// with CL = 8 pi R sin(alpha + beta) / chord worked out by hand.
+TEST(CommandLineTool, InfoReportsTheMeasuredGeometry)
+{
+    const ToolRun run = RunTool({"--info"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "airfoil: KORVAN Joukowski t=10 c=0\n"
+              "angle of incidence: 0 degrees\n"
+              "chord: 1.005136 (model units, 4a = 1; drawn 100.5 mm long)\n"
+              "maximum thickness: 0.092736 at x = 0.251914\n"
+              "maximum camber: 0.000000\n"
+              "lift coefficient: 0.000000\n");
+    const ToolRun cambered = RunTool({"--info", "--thickness", "12", "--camber", "4", "--angle", "-3"});
+    EXPECT_EQ(cambered.status, 0);
+    EXPECT_EQ(cambered.out,
+              "airfoil: KORVAN Joukowski t=12 c=4\n"
+              "angle of incidence: -3 degrees\n"
+              "chord: 1.007213 (model units, 4a = 1; drawn 100.7 mm long)\n"
+              "maximum thickness: 0.109770 at x = 0.252180\n"
+              "maximum camber: 0.018049 at x = 0.507110\n"
+              "lift coefficient: -0.107456\n");
+}
+
+TEST(CommandLineTool, DocumentsGiveTheirParameters)
+{
+    TemporaryFolder folder;
+    const std::string document = folder.Path("airfoil.kor");
+    WriteBytes(document, AirfoilFileForm::Write({12.0, 4.0, 3}));
+    EXPECT_EQ(RunTool({"--info", document}).out,
+              RunTool({"--info", "--thickness", "12", "--camber", "4", "--angle", "3"}).out);
+
+    ASSERT_EQ(RunTool({"--export", folder.Path("from-document.dat"), document}).status, 0);
+    ASSERT_EQ(RunTool({"--export", folder.Path("from-options.dat"), "--thickness", "12", "--camber", "4"}).status, 0);
+    EXPECT_EQ(ReadBytes(folder.Path("from-document.dat")), ReadBytes(folder.Path("from-options.dat")));
+
+    // The empty files of earlier versions open with the defaults.
+    const std::string empty = folder.Path("empty.kor");
+    WriteBytes(empty, "");
+    EXPECT_EQ(RunTool({"--info", empty}).out, RunTool({"--info"}).out);
+}
+
+TEST(CommandLineTool, UnreadableDocumentsFail)
+{
+    TemporaryFolder folder;
+    const std::string garbage = folder.Path("garbage.kor");
+    WriteBytes(garbage, "KORVAN airfoil 1\nthickness=99\ncamber=0\nangle=0\n");
+    const std::string missing = folder.Path("missing.kor");
+    const Misuse failures[] = {
+        {{"--info", missing}, missing + " was not found."},
+        {{"--info", folder.Folder()}, folder.Folder() + " is a folder, not a file."},
+        {{"--info", garbage}, "Unexpected file format."},
+        {{"--export", folder.Path("out.svg"), garbage}, "Unexpected file format."},
+    };
+    for (const Misuse& failure : failures) {
+        const ToolRun run = RunTool(failure.arguments);
+        EXPECT_EQ(run.status, 1) << failure.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + failure.message + "\n");
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"garbage.kor"});
+}
+
+TEST(CommandLineTool, ExportReplacesAnOldFile)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("profile.svg");
+    WriteBytes(path, "old content");
+    ASSERT_EQ(RunTool({"--export", path}).status, 0);
+    EXPECT_TRUE(ReadBytes(path).starts_with("<?xml")) << ReadBytes(path);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"profile.svg"});
+}
+
+TEST(CommandLineTool, ExportIntoAMissingFolderFails)
+{
+    TemporaryFolder folder;
+    for (const char* name : {"out.dat", "out.svg", "out.png", "out.pdf"}) {
+        const std::string path = folder.Path("missing/") + name;
+        const ToolRun run = RunTool({"--export", path});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.err, "korvan: " + path + " contains an invalid path.\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// Runs the tool in a child process that may not write to the folder: as the
+// unprivileged user when the tests run as root, who may write anywhere. Returns
+// the exit status and what the child wrote to standard error.
+ToolRun RunWithoutWriteAccess(const std::vector<std::string>& arguments)
+{
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(99);
+        _exit(RunCommandLineTool(arguments).value_or(98));
+    }
+    close(pipeEnds[1]);
+    ToolRun run;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(CommandLineTool, ExportWithoutWriteAccessLeavesTheFolderAsItWas)
+{
+    TemporaryFolder folder;
+    const std::string old = folder.Path("old.dat");
+    WriteBytes(old, "old content");
+    ASSERT_EQ(chmod(folder.Folder().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(old.c_str(), 0444), 0);
+
+    const std::string fresh = folder.Path("new.dat");
+    ToolRun run = RunWithoutWriteAccess({"--export", fresh});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvan: Access to " + fresh + " was denied.\n");
+
+    run = RunWithoutWriteAccess({"--export", old, "--thickness", "12"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvan: Access to " + old + " was denied.\n");
+    EXPECT_EQ(ReadBytes(old), "old content");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.dat"});
+}
+
+}  // namespace
