@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -219,8 +220,8 @@ Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line, 
 
 Outcome<int> Print(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
     errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return Failure{kFileFailure, std::string("write error: ") + std::strerror(errno)};
     return kDone;
@@ -243,19 +244,25 @@ std::string MaximumLine(std::string_view name, double value, std::optional<doubl
     return line + "\n";
 }
 
+std::string InfoText(const AirfoilParameters& parameters)
+{
+    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure(parameters);
+    const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
+    std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters) + "\n";
+    text += "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n";
+    text += "chord: " + Fixed(m.chord, 6) + " (model units, 4a = 1; drawn " + Fixed(drawnMm, 1) + " mm long)\n";
+    text += MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt);
+    text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt);
+    text += "lift coefficient: " + Fixed(m.liftCoefficient, 6) + "\n";
+    return text;
+}
+
 Outcome<int> RunInfo(const CommandLineOptions& line)
 {
-    const Outcome<AirfoilParameters> outcome = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&outcome))
+    const Outcome<AirfoilParameters> parameters = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&parameters))
         return *failure;
-    const AirfoilParameters& parameters = std::get<AirfoilParameters>(outcome);
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure(parameters);
-    return Print("airfoil: " + ProfileExport::AirfoilName(parameters) + "\n" +
-                 "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n" +
-                 "chord: " + Fixed(m.chord, 6) + " (model units, 4a = 1; drawn " + Fixed(m.chord * 100.0, 1) +
-                 " mm long)\n" + MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt) +
-                 MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt) +
-                 "lift coefficient: " + Fixed(m.liftCoefficient, 6) + "\n");
+    return Print(InfoText(std::get<AirfoilParameters>(parameters)));
 }
 
 Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
@@ -278,24 +285,26 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     return kDone;
 }
 
+// A version of the fixed part: major.minor in the high word, build.revision in the low one.
+std::string VersionNumber(std::uint32_t high, std::uint32_t low)
+{
+    return std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." + std::to_string(low >> 16) + "." +
+           std::to_string(low & 0xFFFF);
+}
+
+// "KORVAN 1.0.0.1" and the copyright line, from the program's version block.
 Outcome<int> RunVersion()
 {
     const auto info = korvan::resources::ApplicationResources().LoadVersionInfo();
     if (!info)
         return Failure{kFileFailure, info.ErrorMessage()};
-    const korvan::resources::FixedFileInfo& fixed = info->fixed;
-    std::string text = "KORVAN";
-    if (!info->stringTables.empty()) {
-        if (const std::string* name = info->stringTables.front().Find("InternalName"))
-            text = *name;
-    }
-    text += " " + std::to_string(fixed.productVersionMS >> 16) + "." + std::to_string(fixed.productVersionMS & 0xFFFF) +
-            "." + std::to_string(fixed.productVersionLS >> 16) + "." + std::to_string(fixed.productVersionLS & 0xFFFF) +
-            "\n";
-    if (!info->stringTables.empty()) {
-        if (const std::string* copyright = info->stringTables.front().Find("LegalCopyright"))
-            text += *copyright + "\n";
-    }
+    const auto& tables = info->stringTables;
+    const std::string* name = tables.empty() ? nullptr : tables.front().Find("InternalName");
+    const std::string* copyright = tables.empty() ? nullptr : tables.front().Find("LegalCopyright");
+    std::string text = (name != nullptr ? *name : std::string("KORVAN")) + " " +
+                       VersionNumber(info->fixed.productVersionMS, info->fixed.productVersionLS) + "\n";
+    if (copyright != nullptr)
+        text += *copyright + "\n";
     return Print(text);
 }
 

@@ -13,9 +13,6 @@
 namespace ProfileExport {
 namespace {
 
-// The view draws 1000 units of 0.1 mm per model unit.
-constexpr double kDrawnMmPerModelUnit = 100.0;
-
 struct Extension {
     std::string_view text;
     Format format;

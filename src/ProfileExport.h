@@ -20,6 +20,9 @@ enum class Format {
 // The format that path's extension names, in any letter case; nothing for another.
 std::optional<Format> FormatOf(std::string_view path);
 
+// The view draws 1000 units of 0.1 mm per model unit.
+inline constexpr double kDrawnMmPerModelUnit = 100.0;
+
 inline constexpr int kDefaultDpi = 96;
 // What a view of this size shows at 96 dpi is the picture: every outline fits
 // whole around the view's origin.

@@ -51,20 +51,11 @@ TEST(CommandLineTool, VersionFromTheVersionBlock)
 
 TEST(CommandLineTool, OutputThatCannotBeWrittenFails)
 {
-    const int saved = dup(STDOUT_FILENO);
-    const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    std::fflush(stdout);
-    dup2(full, STDOUT_FILENO);
-    testing::internal::CaptureStderr();
-    const std::optional<int> status = RunCommandLineTool({"--version"});
-    const std::string err = testing::internal::GetCapturedStderr();
-    std::clearerr(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    close(full);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(err, "korvan: write error: No space left on device\n");
+    for (const char* option : {"--version", "--help", "--info"}) {
+        const ToolRun run = RunToolOnAFullDisk({option});
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_EQ(run.err, "korvan: write error: No space left on device\n") << option;
+    }
 }
 
 struct Misuse {

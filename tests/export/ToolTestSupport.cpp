@@ -15,20 +15,23 @@
 
 namespace {
 
-// Points one of the process's standard streams at a temporary file until Take.
+// Points one of the process's standard streams at target, a temporary file
+// unless given, until Take.
 class CapturedStream {
 public:
-    explicit CapturedStream(std::FILE* stream) : m_stream(stream), m_fd(fileno(stream))
+    explicit CapturedStream(std::FILE* stream, std::FILE* target = std::tmpfile())
+        : m_stream(stream), m_fd(fileno(stream)), m_file(target)
     {
         std::fflush(m_stream);
-        m_file = std::tmpfile();
         m_saved = dup(m_fd);
         dup2(fileno(m_file), m_fd);
     }
 
+    // What went to the file, when it can be read back.
     std::string Take()
     {
         std::fflush(m_stream);
+        std::clearerr(m_stream);
         dup2(m_saved, m_fd);
         close(m_saved);
         std::string text;
@@ -42,15 +45,12 @@ public:
 private:
     std::FILE* m_stream;
     int m_fd;
-    std::FILE* m_file = nullptr;
+    std::FILE* m_file;
     int m_saved = -1;
 };
 
-}  // namespace
-
-ToolRun RunTool(const std::vector<std::string>& arguments)
+ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
 {
-    CapturedStream out(stdout);
     CapturedStream err(stderr);
     const std::optional<int> status = RunCommandLineTool(arguments);
     ToolRun run;
@@ -59,6 +59,22 @@ ToolRun RunTool(const std::vector<std::string>& arguments)
     EXPECT_TRUE(status.has_value()) << "the tool declined the command line";
     run.status = status.value_or(-1);
     return run;
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& arguments)
+{
+    CapturedStream out(stdout);
+    return Run(arguments, out);
+}
+
+ToolRun RunToolOnAFullDisk(const std::vector<std::string>& arguments)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    EXPECT_NE(full, nullptr);
+    CapturedStream out(stdout, full);
+    return Run(arguments, out);
 }
 
 TemporaryFolder::TemporaryFolder()

@@ -16,6 +16,8 @@ struct ToolRun {
 // Runs the tool in this process and collects what it wrote to standard output
 // and standard error. A run that the tool declined fails the test.
 ToolRun RunTool(const std::vector<std::string>& arguments);
+// The same with standard output on a device that is always full.
+ToolRun RunToolOnAFullDisk(const std::vector<std::string>& arguments);
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class TemporaryFolder {
