@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "ChildFrm.h"
+#include "CommandLineTool.h"
 #include "KORVANDoc.h"
 #include "KORVANView.h"
 #include "MainFrm.h"
@@ -27,6 +28,11 @@ const AFX_MSGMAP* CKORVANApp::GetThisMessageMap()
 const AFX_MSGMAP* CKORVANApp::GetMessageMap() const
 {
     return GetThisMessageMap();
+}
+
+std::optional<int> CKORVANApp::RunWithoutWindow(const std::vector<std::string>& arguments)
+{
+    return RunCommandLineTool(arguments);
 }
 
 BOOL CKORVANApp::InitInstance()

@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
     window.setCentralWidget(area);
     QMdiSubWindow* child = area->addSubWindow(new CurveView);
     child->setWindowTitle("Curve1");
+    child->resize(640, 400);
     child->show();
     window.show();
     return QApplication::exec();
