@@ -24,6 +24,7 @@
 namespace {
 
 using korvan::docview::FileError;
+using korvan::docview::FileErrorMessageId;
 
 constexpr int kDone = 0;
 constexpr int kFileFailure = 1;
@@ -107,34 +108,10 @@ Failure ValueFailure(Option option, const std::string& message)
     return {kUsageFailure, std::string(OptionName(option)) + ": " + message};
 }
 
-// The platform's message for a file that failed, as the windows show it.
-UINT FileMessage(FileError error, UINT nIDGeneral)
-{
-    switch (error) {
-    case FileError::NotFound:
-        return AFX_IDP_FILE_NOT_FOUND;
-    case FileError::BadPath:
-        return AFX_IDP_FILE_BAD_PATH;
-    case FileError::AccessDenied:
-        return AFX_IDP_FILE_ACCESS_DENIED;
-    case FileError::IsFolder:
-        return AFX_IDP_FILE_IS_FOLDER;
-    case FileError::TooManyOpen:
-        return AFX_IDP_FILE_TOO_MANY_OPEN;
-    case FileError::DiskFull:
-        return AFX_IDP_FILE_DISK_FULL;
-    case FileError::InvalidFile:
-        return AFX_IDP_FAILED_INVALID_FORMAT;
-    case FileError::None:
-    case FileError::Generic:
-        break;
-    }
-    return nIDGeneral;
-}
-
 Failure FileFailure(FileError error, UINT nIDGeneral, const std::string& path)
 {
-    return {kFileFailure, AfxFormatString1(FileMessage(error, nIDGeneral), path)};
+    const UINT nIDSpecific = FileErrorMessageId(error);
+    return {kFileFailure, AfxFormatString1(nIDSpecific != 0 ? nIDSpecific : nIDGeneral, path)};
 }
 
 // The parameters dialog's parsing and range check of option's value, which

@@ -12,38 +12,13 @@
 #include "resources/ResourceConstants.h"
 
 using korvan::docview::FileError;
+using korvan::docview::FileErrorMessageId;
 
 namespace {
 
 // A document file is a few lines of text; anything far larger is not one, and
 // reading it whole would only cost memory.
 constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
-
-// The platform's message for error, or 0 when only the general "Failed to ..."
-// one fits.
-UINT MessageFor(FileError error)
-{
-    switch (error) {
-    case FileError::NotFound:
-        return AFX_IDP_FILE_NOT_FOUND;
-    case FileError::BadPath:
-        return AFX_IDP_FILE_BAD_PATH;
-    case FileError::AccessDenied:
-        return AFX_IDP_FILE_ACCESS_DENIED;
-    case FileError::IsFolder:
-        return AFX_IDP_FILE_IS_FOLDER;
-    case FileError::TooManyOpen:
-        return AFX_IDP_FILE_TOO_MANY_OPEN;
-    case FileError::DiskFull:
-        return AFX_IDP_FILE_DISK_FULL;
-    case FileError::InvalidFile:
-        return AFX_IDP_FAILED_INVALID_FORMAT;
-    case FileError::None:
-    case FileError::Generic:
-        break;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -52,7 +27,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
     CFile file(lpszPathName);
     std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
     if (!content) {
-        ReportSaveLoadFailure(false, lpszPathName, MessageFor(file.GetError()));
+        ReportSaveLoadFailure(false, lpszPathName, FileErrorMessageId(file.GetError()));
         return FALSE;
     }
     DeleteContents();
@@ -72,7 +47,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
     Serialize(ar);
     CFile file(lpszPathName);
     if (!file.ReplaceAll(ar.GetContent())) {
-        ReportSaveLoadFailure(true, lpszPathName, MessageFor(file.GetError()));
+        ReportSaveLoadFailure(true, lpszPathName, FileErrorMessageId(file.GetError()));
         return FALSE;
     }
     SetModifiedFlag(FALSE);

@@ -1,5 +1,7 @@
 #include "docview/CFile.h"
 
+#include "resources/ResourceConstants.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -127,3 +129,31 @@ bool CFile::ReplaceAll(std::string_view content)
     m_error = ReplaceFile(QString::fromStdString(m_strFileName), content);
     return m_error == FileError::None;
 }
+
+namespace korvan::docview {
+
+UINT FileErrorMessageId(FileError error)
+{
+    switch (error) {
+    case FileError::NotFound:
+        return AFX_IDP_FILE_NOT_FOUND;
+    case FileError::BadPath:
+        return AFX_IDP_FILE_BAD_PATH;
+    case FileError::AccessDenied:
+        return AFX_IDP_FILE_ACCESS_DENIED;
+    case FileError::IsFolder:
+        return AFX_IDP_FILE_IS_FOLDER;
+    case FileError::TooManyOpen:
+        return AFX_IDP_FILE_TOO_MANY_OPEN;
+    case FileError::DiskFull:
+        return AFX_IDP_FILE_DISK_FULL;
+    case FileError::InvalidFile:
+        return AFX_IDP_FAILED_INVALID_FORMAT;
+    case FileError::None:
+    case FileError::Generic:
+        break;
+    }
+    return 0;
+}
+
+}  // namespace korvan::docview

@@ -24,6 +24,10 @@ enum class FileError {
     Generic,
 };
 
+// The string number of the platform's message for error, or 0 when only the
+// general "Failed to open/save document." fits.
+UINT FileErrorMessageId(FileError error);
+
 }  // namespace korvan::docview
 
 // A document's file on disk, read whole and replaced whole. Replacing writes a

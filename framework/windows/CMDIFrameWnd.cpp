@@ -246,10 +246,10 @@ void CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
         m_pMdiArea->cascadeSubWindows();
         break;
     case ID_WINDOW_TILE_HORZ:
-        TileOneAboveAnother();
+        Tile(Tiling::OneAboveAnother);
         break;
     case ID_WINDOW_TILE_VERT:
-        TileSideBySide();
+        Tile(Tiling::SideBySide);
         break;
     case ID_WINDOW_ARRANGE:
         ArrangeIcons();
@@ -273,33 +273,23 @@ std::vector<QMdiSubWindow*> TileableWindows(QMdiArea& area)
 
 }  // namespace
 
-void CMDIFrameWnd::TileOneAboveAnother()
+void CMDIFrameWnd::Tile(Tiling tiling)
 {
     const std::vector<QMdiSubWindow*> windows = TileableWindows(*m_pMdiArea);
     if (windows.empty())
         return;
     const QRect area = m_pMdiArea->viewport()->rect();
     const int count = static_cast<int>(windows.size());
+    const bool stacked = tiling == Tiling::OneAboveAnother;
+    const int length = stacked ? area.height() : area.width();
     for (int i = 0; i < count; ++i) {
-        const int top = area.height() * i / count;
-        const int bottom = area.height() * (i + 1) / count;
+        const int from = length * i / count;
+        const int to = length * (i + 1) / count;
         windows[i]->showNormal();
-        windows[i]->setGeometry(0, top, area.width(), bottom - top);
-    }
-}
-
-void CMDIFrameWnd::TileSideBySide()
-{
-    const std::vector<QMdiSubWindow*> windows = TileableWindows(*m_pMdiArea);
-    if (windows.empty())
-        return;
-    const QRect area = m_pMdiArea->viewport()->rect();
-    const int count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        const int left = area.width() * i / count;
-        const int right = area.width() * (i + 1) / count;
-        windows[i]->showNormal();
-        windows[i]->setGeometry(left, 0, right - left, area.height());
+        if (stacked)
+            windows[i]->setGeometry(0, from, area.width(), to - from);
+        else
+            windows[i]->setGeometry(from, 0, to - from, area.height());
     }
 }
 

@@ -46,8 +46,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void TileOneAboveAnother();
-    void TileSideBySide();
+    enum class Tiling { OneAboveAnother, SideBySide };
+    void Tile(Tiling tiling);
     void ArrangeIcons();
     void AppendWindowList(QMenu* pPopup);
 
