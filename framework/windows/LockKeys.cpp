@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 #include <array>
 #include <optional>
 
@@ -26,7 +28,8 @@ class LockKeyFollower : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+            !IsPassedUp(watched, event)) {
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_CapsLock:
                 FollowedState()[0] = !FollowedState()[0];
@@ -43,6 +46,23 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    // A key press nobody accepts travels up the widget's parents and passes the
+    // application's filters again at each: count it once.
+    bool IsPassedUp(QObject* watched, QEvent* event)
+    {
+        const bool passedUp = event == m_lastEvent && m_lastReceiver != nullptr && watched != m_lastReceiver &&
+                              watched->isWidgetType() &&
+                              static_cast<QWidget*>(watched)->isAncestorOf(m_lastReceiver);
+        m_lastEvent = event;
+        if (!passedUp)
+            m_lastReceiver = qobject_cast<QWidget*>(watched);
+        return passedUp;
+    }
+
+    const QEvent* m_lastEvent = nullptr;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 void* X11Display()

@@ -1,7 +1,9 @@
 // Start-up, the command line, the file commands, recent files, settings, exit.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
@@ -221,11 +223,22 @@ TEST_F(Application, OpenDialogOffersAllFilesAndMatchesNamesWithoutADot)
     ASSERT_TRUE(Start());
     const QString plain = MakeFile("plain");
     QStringList filters;
+    QStringList listed;
     OnNextModal([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr);
         filters = dialog->nameFilters();
         EXPECT_EQ(dialog->windowTitle(), "Open");
+        // What the dialog lists once it has read the folder.
+        dialog->setDirectory(QFileInfo(plain).absolutePath());
+        auto* view = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(view, nullptr);
+        QElapsedTimer waited;
+        waited.start();
+        while (view->model()->rowCount(view->rootIndex()) == 0 && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
         dialog->selectFile(plain);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -233,6 +246,7 @@ TEST_F(Application, OpenDialogOffersAllFilesAndMatchesNamesWithoutADot)
     EXPECT_EQ(ActiveTitle(), "plain");
     ASSERT_EQ(filters.size(), 1);
     EXPECT_TRUE(filters.front().startsWith("All Files (*.*)"));
+    EXPECT_TRUE(listed.contains("plain")) << listed.join(", ").toStdString();
 }
 
 TEST_F(Application, CorruptSettingsGiveDefaultsAndNoCrash)

@@ -207,6 +207,26 @@ TEST_F(MainWindow, StatusLineShowsPromptsAndTheIdleText)
     EXPECT_EQ(StatusText(), "For Help, press F1");
 }
 
+TEST_F(MainWindow, LockKeyPanesShowTheirTextOnlyWhileTheKeyIsOn)
+{
+    auto* pStatusBar = DynamicDowncast<CStatusBar>(Main()->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(pStatusBar, nullptr);
+    ASSERT_EQ(pStatusBar->GetCount(), 4);
+    Idle();
+    const int width = pStatusBar->GetPaneWidth(1);
+    EXPECT_EQ(pStatusBar->GetPaneText(1), "");
+
+    // Without a window system that reports the indicators, key presses are followed.
+    Press(Qt::Key_CapsLock);
+    Idle();
+    EXPECT_EQ(pStatusBar->GetPaneText(1), "CAP");
+    EXPECT_EQ(pStatusBar->GetPaneText(2), "");
+    Press(Qt::Key_CapsLock);
+    Idle();
+    EXPECT_EQ(pStatusBar->GetPaneText(1), "");
+    EXPECT_EQ(pStatusBar->GetPaneWidth(1), width);
+}
+
 TEST_F(MainWindow, DocumentWindowSystemMenuPromptsCloseAsThePlatformDoes)
 {
     auto* window = static_cast<QMdiSubWindow*>(ActiveChild()->GetSafeHwnd());
