@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "NextModalWidget.h"
 #include "afxwin.h"
 
 class CMainFrame;
@@ -17,9 +18,6 @@ class QMenu;
 
 namespace korvan::test {
 
-// Runs action on the next modal window (dialog or message box) from inside its
-// own event loop, as a user answering it would.
-void OnNextModal(std::function<void(QWidget*)> action);
 // The text of a message box, and a click on one of its buttons by its text.
 QString MessageText(QWidget* box);
 void ClickButton(QWidget* window, const QString& text);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QListView>
 #include <QFileDialog>
 #include <QMenu>
@@ -108,7 +109,7 @@ TEST_F(Application, RememberedFilesShowInTheFileMenuAtTheNextStart)
 TEST_F(Application, MissingFileOnTheCommandLineEndsWithoutTheMainWindow)
 {
     QString text;
-    OnNextModal([&text](QWidget* box) {
+    WhenNextModalAppears([&text](QWidget* box) {
         text = MessageText(box);
         ClickButton(box, "OK");
     });
@@ -158,7 +159,7 @@ TEST_F(Application, DeletedRecentFileGivesTheMessageAndLeavesTheList)
     WriteSettings(QString("[Recent%20File%20List]\nFile1=%1\nFile2=%2\n").arg(gone, MakeFile("kept")));
     ASSERT_TRUE(Start());
     QString text;
-    OnNextModal([&text](QWidget* box) {
+    WhenNextModalAppears([&text](QWidget* box) {
         text = MessageText(box);
         ClickButton(box, "OK");
     });
@@ -170,13 +171,13 @@ TEST_F(Application, DeletedRecentFileGivesTheMessageAndLeavesTheList)
 TEST_F(Application, ExitAfterAnAcceptedEditAsksToSave)
 {
     ASSERT_TRUE(Start());
-    OnNextModal([](QWidget* dialog) { ClickButton(dialog, "OK"); });
+    WhenNextModalAppears([](QWidget* dialog) { ClickButton(dialog, "OK"); });
     Main()->OnMenuOrKeyCommand(ID_PROFILE_DRAWAIRFOIL);
     CDocument* pDoc = ActiveChild()->GetActiveDocument();
     ASSERT_TRUE(pDoc->IsModified());
 
     QString prompt;
-    OnNextModal([&prompt](QWidget* box) {
+    WhenNextModalAppears([&prompt](QWidget* box) {
         prompt = MessageText(box);
         ClickButton(box, "Cancel");
     });
@@ -185,7 +186,7 @@ TEST_F(Application, ExitAfterAnAcceptedEditAsksToSave)
     ASSERT_NE(theApp.m_pMainWnd, nullptr);
     EXPECT_TRUE(ActiveChild()->GetActiveDocument()->IsModified());
 
-    OnNextModal([](QWidget* box) { ClickButton(box, "No"); });
+    WhenNextModalAppears([](QWidget* box) { ClickButton(box, "No"); });
     Main()->OnMenuOrKeyCommand(ID_APP_EXIT);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(QDir(Path("")).entryList(QDir::Files), QStringList{});
@@ -197,7 +198,7 @@ TEST_P(Unregister, RemovesTheSettingsShowsTheMessageAndEnds)
 {
     WriteSettings(QString("[Recent%20File%20List]\nFile1=%1\n").arg(MakeFile("wing")));
     QString text;
-    OnNextModal([&text](QWidget* box) {
+    WhenNextModalAppears([&text](QWidget* box) {
         text = MessageText(box);
         ClickButton(box, "OK");
     });
@@ -224,7 +225,7 @@ TEST_F(Application, OpenDialogOffersAllFilesAndMatchesNamesWithoutADot)
     const QString plain = MakeFile("plain");
     QStringList filters;
     QStringList listed;
-    OnNextModal([&](QWidget* widget) {
+    WhenNextModalAppears([&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr);
         filters = dialog->nameFilters();
@@ -239,7 +240,10 @@ TEST_F(Application, OpenDialogOffersAllFilesAndMatchesNamesWithoutADot)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
             listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
-        dialog->selectFile(plain);
+        // Typed into the name box, as a user would.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(plain);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     Main()->OnMenuOrKeyCommand(ID_FILE_OPEN);

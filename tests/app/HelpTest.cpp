@@ -126,7 +126,7 @@ TEST_F(Help, F1OverAMessageBoxAsksForItsMessage)
         QApplication::processEvents();
     }
     unsigned long context = 0;
-    OnNextModal([this, &context](QWidget* box) {
+    WhenNextModalAppears([this, &context](QWidget* box) {
         context = ContextAskedBy([box] {
             QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
             QApplication::sendEvent(box, &f1);
@@ -150,7 +150,7 @@ TEST_F(Help, MissingHelpFileSaysFailedToLaunchHelp)
 {
     QFile::rename(QString::fromStdString(theApp.m_pszHelpFilePath), Path("moved.HLP"));
     QString text;
-    OnNextModal([&text](QWidget* box) {
+    WhenNextModalAppears([&text](QWidget* box) {
         text = MessageText(box);
         ClickButton(box, "OK");
     });

@@ -122,7 +122,7 @@ TEST_F(MainWindow, NewWindowWithoutADocumentSaysCommandFailed)
 {
     Close(ActiveChild());
     QString text;
-    OnNextModal([&text](QWidget* box) {
+    WhenNextModalAppears([&text](QWidget* box) {
         text = MessageText(box);
         ClickButton(box, "OK");
     });
@@ -176,7 +176,7 @@ TEST_F(MainWindow, EditAndPaneKeysDoNothingInADocumentWindow)
 TEST_F(MainWindow, CtrlDOpensTheParametersDialogOnlyWithADocumentWindow)
 {
     QString caption;
-    OnNextModal([&caption](QWidget* dialog) {
+    WhenNextModalAppears([&caption](QWidget* dialog) {
         caption = dialog->windowTitle();
         ClickButton(dialog, "Cancel");
     });
