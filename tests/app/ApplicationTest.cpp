@@ -136,6 +136,13 @@ TEST_F(Application, OpeningAnOpenFileAgainActivatesItsWindow)
     Open("\"" + wing + "\"");
     EXPECT_EQ(Children().size(), 3u);
     EXPECT_EQ(ActiveTitle(), "wing");
+
+    // A symbolic link is this platform's shortcut: it names the same document.
+    Main()->OnMenuOrKeyCommand(ID_FILE_NEW);
+    ASSERT_TRUE(QFile::link(wing, Path("shortcut")));
+    Open(Path("shortcut"));
+    EXPECT_EQ(Children().size(), 4u);
+    EXPECT_EQ(ActiveTitle(), "wing");
 }
 
 TEST_F(Application, FifthFileDropsTheOldestAndTheStoreKeepsFourNewestFirst)
