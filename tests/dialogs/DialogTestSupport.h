@@ -10,31 +10,12 @@
 
 #include "application/CWinApp.h"
 #include "dialogs/CDialog.h"
+#include "MessageBoxLog.h"
 #include "windows/CWnd.h"
 
 class QLineEdit;
 
 namespace korvan::test {
-
-// Every message box of AfxMessageBox shown while it lives, each answered with
-// Enter from inside its own event loop.
-class MessageBoxLog : public QObject {
-public:
-    struct Entry {
-        QString caption;
-        QString text;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
-    };
-
-    MessageBoxLog();
-    ~MessageBoxLog() override;
-
-    std::vector<Entry> entries;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 // A top-level window standing in for the main frame.
 class TestMainWindow : public CWnd {

@@ -22,7 +22,7 @@
 
 #include "AirfoilFileForm.h"
 #include "DocumentTestSupport.h"
-#include "MessageBoxRecorder.h"
+#include "MessageBoxLog.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void DocumentFaultTest::SaveOrOpen(const std::string& path)
 {
     ASSERT_NE(geteuid(), 0u) << "the child must run as a user whom permissions bind";
     const FaultCase& c = GetParam();
-    MessageBoxRecorder boxes;
+    korvan::test::MessageBoxLog boxes;
     AirfoilDocument document({33.0, 2.5, 7});
     document.SetModifiedFlag(TRUE);
     if (c.operation == Operation::Save) {
@@ -98,9 +98,9 @@ void DocumentFaultTest::SaveOrOpen(const std::string& path)
     } else {
         EXPECT_FALSE(document.OnOpenDocument(path.c_str()));
     }
-    const std::vector<MessageBoxRecorder::Box> shown = boxes.Take();
+    const std::vector<korvan::test::MessageBoxLog::Entry> shown = boxes.Take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front().text, MessageFor(c.message, path));
+    EXPECT_EQ(shown.front().text.toStdString(), MessageFor(c.message, path));
     EXPECT_EQ(shown.front().icon, QMessageBox::Warning);
     EXPECT_EQ(shown.front().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }

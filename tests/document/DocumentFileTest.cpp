@@ -13,7 +13,7 @@
 
 #include "AirfoilFileForm.h"
 #include "DocumentTestSupport.h"
-#include "MessageBoxRecorder.h"
+#include "MessageBoxLog.h"
 
 namespace {
 
@@ -27,16 +27,16 @@ protected:
 
     void ExpectOneMessage(const std::string& text)
     {
-        const std::vector<MessageBoxRecorder::Box> boxes = m_boxes.Take();
+        const std::vector<korvan::test::MessageBoxLog::Entry> boxes = m_boxes.Take();
         ASSERT_EQ(boxes.size(), 1u);
-        const MessageBoxRecorder::Box& box = boxes.front();
-        EXPECT_EQ(box.text, text);
+        const korvan::test::MessageBoxLog::Entry& box = boxes.front();
+        EXPECT_EQ(box.text.toStdString(), text);
         EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     QTemporaryDir m_dir;
-    MessageBoxRecorder m_boxes;
+    korvan::test::MessageBoxLog m_boxes;
 };
 
 }  // namespace
