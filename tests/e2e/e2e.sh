@@ -34,7 +34,8 @@ window_named() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | h
 focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
-shot() { import -window root "$work/$1.png"; }
+# A moment for the last repaint before the picture.
+shot() { sleep 0.5; import -window root "$work/$1.png"; }
 # Pure red pixels of the screenshot, which only the profile has.
 red_pixels() { convert "$work/$1.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' -format '%[fx:mean*w*h]' info:; }
 gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
