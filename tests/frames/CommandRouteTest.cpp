@@ -168,4 +168,39 @@ TEST_F(CommandRoute, DocumentCommandsReachNobodyOnceTheLastWindowCloses)
     EXPECT_EQ(Route(kDocumentCommand), (std::vector<std::string>{"main frame", "application"}));
 }
 
+// A frame whose creation handler refuses: LoadFrame fails and the frame goes.
+bool g_failingFrameDestroyed = false;
+
+class FailingFrame : public CMDIFrameWnd {
+public:
+    ~FailingFrame() override { g_failingFrameDestroyed = true; }
+    static const AFX_MSGMAP* GetThisMessageMap()
+    {
+        static constexpr AFX_MSGMAP_ENTRY entries[] = {OnWmCreate<&FailingFrame::OnCreate>()};
+        static constexpr AFX_MSGMAP map{&CMDIFrameWnd::GetThisMessageMap, entries};
+        return &map;
+    }
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+};
+
+TEST(FrameCreation, CreationHandlerReturningMinusOneFailsLoadFrameAndDestroysTheFrame)
+{
+    CWinApp app("KORVAN");
+    FailingFrame* frame = CWnd::Adopt(std::make_unique<FailingFrame>());
+    EXPECT_FALSE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    korvan::DeleteDeferredObjects();
+    EXPECT_TRUE(g_failingFrameDestroyed);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST(FrameCreation, MissingMenuResourceFailsLoadFrame)
+{
+    CWinApp app("KORVAN");
+    RouteMainFrame* frame = CWnd::Adopt(std::make_unique<RouteMainFrame>());
+    EXPECT_FALSE(frame->LoadFrame(4242, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    korvan::DeleteDeferredObjects();
+}
+
 }  // namespace
