@@ -13,6 +13,7 @@
 #include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
+#include "docview/ResolvedPath.h"
 #include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
@@ -42,14 +43,6 @@ std::string WithoutQuotes(std::string path)
     if (!path.empty() && path.back() == '"')
         path.pop_back();
     return path;
-}
-
-// Symbolic links are this platform's shortcuts: a document opens as its target.
-std::string ResolveLinks(const std::string& path)
-{
-    const QFileInfo file(QString::fromStdString(path));
-    const QString canonical = file.canonicalFilePath();
-    return (canonical.isEmpty() ? file.absoluteFilePath() : canonical).toStdString();
 }
 
 }  // namespace
@@ -222,7 +215,9 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
         TRACE("Error: no document templates registered with CWinApp\n");
         return nullptr;
     }
-    const std::string path = ResolveLinks(WithoutQuotes(lpszFileName));
+    // A document opens as the target of a link to it.
+    const std::string path =
+        korvan::docview::ResolvedPath(QString::fromStdString(WithoutQuotes(lpszFileName))).toStdString();
     for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
         CDocument* pOpen = nullptr;
         if (pTemplate->MatchDocType(path.c_str(), pOpen) != CDocTemplate::yesAlreadyOpen)

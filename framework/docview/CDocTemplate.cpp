@@ -1,25 +1,13 @@
 #include "docview/CDocTemplate.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "core/DeferredDelete.h"
 #include "docview/CDocument.h"
+#include "docview/ResolvedPath.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
-
-namespace {
-
-// Paths name the same file after resolving links and relative parts.
-QString CanonicalPath(const QString& path)
-{
-    const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
-}
-
-}  // namespace
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
@@ -130,9 +118,9 @@ std::vector<CDocument*> CDocTemplate::GetDocuments() const
 CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocument*& rpDocMatch)
 {
     rpDocMatch = nullptr;
-    const QString wanted = CanonicalPath(QString::fromUtf8(lpszPathName));
+    const QString wanted = korvan::docview::ResolvedPath(QString::fromUtf8(lpszPathName));
     for (const std::unique_ptr<CDocument>& pDoc : m_docList) {
-        if (!pDoc->GetPathName().empty() && CanonicalPath(QString::fromStdString(pDoc->GetPathName())) == wanted) {
+        if (!pDoc->GetPathName().empty() && korvan::docview::ResolvedPath(QString::fromStdString(pDoc->GetPathName())) == wanted) {
             rpDocMatch = pDoc.get();
             return yesAlreadyOpen;
         }

@@ -173,6 +173,15 @@
 #define AFX_IDS_SCTASKLIST 61203
 #define AFX_IDS_MDICHILD 61215
 
+/* System commands of a window's menu, and the open-window entries of "&Window". */
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
+#define SC_MINIMIZE 0xF020
+#define SC_MAXIMIZE 0xF030
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+
 // The framework's own strings (framework/resources/framework.rc).
 // File dialog titles and filter.
 #define AFX_IDS_OPENFILE 61440

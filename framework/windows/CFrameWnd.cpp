@@ -18,6 +18,7 @@
 #include "windows/CControlBar.h"
 #include "windows/CStatusBar.h"
 #include "windows/FrameWidgets.h"
+#include "windows/HelpContexts.h"
 #include "windows/HelpMode.h"
 #include "windows/KeyTable.h"
 #include "windows/LockKeys.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-constexpr UINT kFirstSystemCommand = 0xF000;
-constexpr UINT kFirstWindowListCommand = 0xFF00;
+constexpr UINT kFirstSystemCommand = SC_SIZE;
 constexpr UINT kLastSystemCommandWithPrompt = 0xF1EF;
 // Prompts are read into a buffer of 256 characters.
 constexpr std::size_t kMaxPromptLength = 255;
@@ -260,7 +260,7 @@ void CFrameWnd::OnMenuOrKeyCommand(UINT nID)
     // In help mode a chosen menu command asks for its help instead of running.
     if (korvan::windows::IsInHelpMode() && nID != ID_CONTEXT_HELP) {
         if (CWinApp* pApp = AfxGetApp())
-            pApp->WinHelp(0x10000 + nID, HELP_CONTEXT);
+            pApp->WinHelp(korvan::windows::kHelpCommandBase + nID, HELP_CONTEXT);
         return;
     }
     CCmdUIState state;
@@ -332,7 +332,7 @@ void CFrameWnd::OnInitMenuPopup(QMenu* pPopup)
         if (!pPopup->actions().contains(action))
             continue;
         const UINT nID = CMenu::CommandOf(action);
-        if (nID == 0 || nID >= kFirstWindowListCommand)
+        if (nID == 0 || nID >= AFX_IDM_FIRST_MDICHILD)
             continue;
         MenuItemCmdUI state(action, pPopup);
         state.DoUpdate(this, m_bAutoMenuEnable && nID < kFirstSystemCommand);
@@ -363,7 +363,7 @@ void CFrameWnd::OnHelp()
         ExecuteCommand(ID_DEFAULT_HELP);
         return;
     }
-    pApp->WinHelp(0x20000 + pFrame->m_nIDHelp, HELP_CONTEXT);
+    pApp->WinHelp(korvan::windows::kHelpWindowBase + pFrame->m_nIDHelp, HELP_CONTEXT);
 }
 
 void CFrameWnd::OnContextHelp()
@@ -379,7 +379,7 @@ void CFrameWnd::OnUpdateContextHelp(CCmdUI* pCmdUI)
 std::string CFrameWnd::GetMessageString(UINT nID) const
 {
     UINT nString = nID;
-    if (nID >= kFirstWindowListCommand)
+    if (nID >= AFX_IDM_FIRST_MDICHILD)
         nString = AFX_IDS_MDICHILD;
     else if (nID >= kFirstSystemCommand && nID <= kLastSystemCommandWithPrompt)
         nString = AFX_IDS_SCSIZE + (nID - kFirstSystemCommand) / 16;

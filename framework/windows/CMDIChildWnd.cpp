@@ -23,8 +23,8 @@ struct SystemCommand {
     UINT nID;
 };
 constexpr SystemCommand kSystemCommands[] = {
-    {"Restore", 0xF120}, {"Move", 0xF010}, {"Size", 0xF000},
-    {"Minimize", 0xF020}, {"Maximize", 0xF030}, {"Close", 0xF060},
+    {"Restore", SC_RESTORE}, {"Move", SC_MOVE}, {"Size", SC_SIZE},
+    {"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE},
 };
 
 }  // namespace

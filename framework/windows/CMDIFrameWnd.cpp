@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr UINT kFirstWindowListCommand = 0xFF00;
+constexpr UINT kFirstWindowListCommand = AFX_IDM_FIRST_MDICHILD;
 constexpr UINT kLastWindowListCommand = 0xFFFF;
 constexpr UINT kFirstWindowCommand = ID_WINDOW_NEW;
 constexpr UINT kLastWindowCommand = 0xE13F;

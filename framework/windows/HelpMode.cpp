@@ -15,14 +15,11 @@
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
 #include "windows/CStatusBar.h"
+#include "windows/HelpContexts.h"
 
 namespace korvan::windows {
 
 namespace {
-
-constexpr DWORD kCommandContext = 0x10000;
-constexpr DWORD kWindowContext = 0x20000;
-constexpr DWORD kHitTestContext = 0x40000;
 
 // The system's hit-test codes of a window's parts.
 constexpr DWORD HTCAPTION = 2;
@@ -111,13 +108,13 @@ DWORD HelpContextAt(QWidget* widget, int x, int y)
     QPoint at(x, y);
     for (QWidget* each = widget; each != nullptr; each = each->parentWidget()) {
         if (const UINT command = CommandOfButton(each))
-            return kCommandContext + command;
+            return kHelpCommandBase + command;
         if (auto* window = qobject_cast<QMdiSubWindow*>(each)) {
             if (!window->contentsRect().contains(at))
-                return kHitTestContext + HitTestOfSubWindow(window, at);
+                return kHelpHitTestBase + HitTestOfSubWindow(window, at);
         }
         if (auto* pFrame = DynamicDowncast<CFrameWnd>(CWnd::FromHandle(each)))
-            return kWindowContext + pFrame->m_nIDHelp;
+            return kHelpWindowBase + pFrame->m_nIDHelp;
         at = each->mapToParent(at);
     }
     return 0;

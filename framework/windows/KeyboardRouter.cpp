@@ -11,14 +11,12 @@
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
 #include "windows/CMenu.h"
+#include "windows/HelpContexts.h"
 #include "windows/KeyTable.h"
 
 namespace korvan::windows {
 
 namespace {
-
-constexpr DWORD kCommandContext = 0x10000;
-constexpr DWORD kMessageContext = 0x30000;
 
 // Whether the widget belongs to the main window: inside it, or a window it owns
 // (a floating toolbar).
@@ -36,7 +34,7 @@ bool AskHelpOnOpenMessageBox(CWinApp& app)
     const UINT nID = dialogs::OpenMessageBoxHelpId();
     if (nID == 0 || nID == AFX_IDP_FAILED_TO_LAUNCH_HELP)
         return false;
-    app.WinHelp(kMessageContext + nID, HELP_CONTEXT);
+    app.WinHelp(kHelpMessageBase + nID, HELP_CONTEXT);
     return true;
 }
 
@@ -45,7 +43,7 @@ bool AskHelpOnHighlightedItem(CWinApp& app, QMenu& menu)
     const UINT nID = CMenu::CommandOf(menu.activeAction());
     if (nID == 0)
         return false;
-    app.WinHelp(kCommandContext + nID, HELP_CONTEXT);
+    app.WinHelp(kHelpCommandBase + nID, HELP_CONTEXT);
     return true;
 }
 
