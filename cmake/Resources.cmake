@@ -19,7 +19,8 @@ function(korvan_add_resources target)
   get_filename_component(script_dir ${ARG_SCRIPT} DIRECTORY)
   add_custom_command(
     OUTPUT ${res}
-    COMMAND ${LLVM_RC} /nologo ${include_flags} /fo ${res} ${ARG_SCRIPT}
+    # "--" because llvm-rc takes a path such as /check/... for its /C option.
+    COMMAND ${LLVM_RC} /nologo ${include_flags} /fo ${res} -- ${ARG_SCRIPT}
     WORKING_DIRECTORY ${script_dir}
     DEPENDS ${ARG_SCRIPT} ${ARG_DEPENDS}
     COMMENT "Compiling resources ${name}.rc"
