@@ -15,7 +15,7 @@
 #include "AirfoilParameters.h"
 #include "CommandLineOptions.h"
 #include "ProfileExport.h"
-#include "dialogs/MessageBox.h"
+#include "windows/MessageBox.h"
 #include "dialogs/NumberText.h"
 #include "docview/CFile.h"
 #include "resources/ResourceConstants.h"

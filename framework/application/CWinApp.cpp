@@ -1,24 +1,19 @@
 #include "application/CWinApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QSettings>
+#include <QWidget>
 
 #include "application/CCommandLineInfo.h"
 #include "application/CRecentFileList.h"
+#include "application/SettingsStore.h"
 #include "commands/CCmdUI.h"
-#include "dialogs/MessageBox.h"
+#include "docview/CDocManager.h"
 #include "docview/CDocTemplate.h"
-#include "docview/CDocument.h"
-#include "docview/CView.h"
-#include "docview/ResolvedPath.h"
 #include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
-#include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
 #include "windows/HelpMode.h"
+#include "windows/MessageBox.h"
 
 namespace {
 
@@ -30,21 +25,6 @@ constexpr char kSettingsSection[] = "Settings";
 constexpr char kPreviewPagesEntry[] = "PreviewPages";
 constexpr int kRecentFileDisplayLength = 30;
 
-QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry)
-{
-    return QString::fromUtf8(lpszSection) + "/" + QString::fromUtf8(lpszEntry);
-}
-
-// One leading and one trailing double quote, as a shell may leave them.
-std::string WithoutQuotes(std::string path)
-{
-    if (!path.empty() && path.front() == '"')
-        path.erase(0, 1);
-    if (!path.empty() && path.back() == '"')
-        path.pop_back();
-    return path;
-}
-
 }  // namespace
 
 CWinApp* AfxGetApp()
@@ -52,16 +32,20 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWinApp::CWinApp(LPCTSTR lpszAppName)
+CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pDocManager(std::make_unique<CDocManager>())
 {
     ASSERT(g_pApp == nullptr);
     if (lpszAppName != nullptr)
         m_pszAppName = lpszAppName;
+    m_pDocManager->SetRecentFileHook([this](LPCTSTR lpszPathName) { AddToRecentFileList(lpszPathName); });
     g_pApp = this;
+    korvan::SetApplicationFace(this);
 }
 
 CWinApp::~CWinApp()
 {
+    if (korvan::GetApplicationFace() == this)
+        korvan::SetApplicationFace(nullptr);
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -124,12 +108,12 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_pSettings.reset();
 }
 
-QSettings& CWinApp::Settings() const
+korvan::application::SettingsStore& CWinApp::Settings() const
 {
     if (!m_pSettings) {
-        const QString organisation =
-            QString::fromStdString(m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey);
-        m_pSettings = std::make_unique<QSettings>(organisation, QString::fromStdString(m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName));
+        m_pSettings = std::make_unique<korvan::application::SettingsStore>(
+            m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey,
+            m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName);
     }
     return *m_pSettings;
 }
@@ -148,88 +132,51 @@ void CWinApp::SaveStdProfileSettings()
         m_pRecentFileList->WriteList();
     if (m_nNumPreviewPages != 0)
         WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
-    // One write of the whole store, atomically; a store that cannot be written
-    // loses the changes without a word.
-    Settings().sync();
+    Settings().Sync();
 }
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
 {
-    const QVariant value = Settings().value(Key(lpszSection, lpszEntry));
-    if (!value.isValid() || !value.canConvert<QString>())
-        return lpszDefault;
-    return value.toString().toStdString();
+    return Settings().GetString(lpszSection, lpszEntry).value_or(lpszDefault);
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
 {
-    bool ok = false;
-    const uint value = Settings().value(Key(lpszSection, lpszEntry)).toUInt(&ok);
-    return ok ? value : static_cast<UINT>(nDefault);
+    return Settings().GetUnsigned(lpszSection, lpszEntry).value_or(static_cast<UINT>(nDefault));
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
-    QSettings& settings = Settings();
     if (lpszEntry == nullptr)
-        settings.remove(QString::fromUtf8(lpszSection));
+        Settings().RemoveSection(lpszSection);
     else if (lpszValue == nullptr)
-        settings.remove(Key(lpszSection, lpszEntry));
+        Settings().RemoveEntry(lpszSection, lpszEntry);
     else
-        settings.setValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
+        Settings().WriteString(lpszSection, lpszEntry, lpszValue);
     return TRUE;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
-    Settings().setValue(Key(lpszSection, lpszEntry), nValue);
+    Settings().WriteInt(lpszSection, lpszEntry, nValue);
     return TRUE;
 }
 
 void CWinApp::DeleteSettings()
 {
-    const QString file = Settings().fileName();
+    Settings().Delete();
     m_pSettings.reset();
-    QFile::remove(file);
-    // The key's folder goes too once nothing else is left in it.
-    QDir().rmdir(QFileInfo(file).absolutePath());
     m_bSettingsDeleted = true;
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate)
 {
-    m_templates.push_back(std::move(pTemplate));
-}
-
-std::vector<CDocTemplate*> CWinApp::GetDocTemplates() const
-{
-    std::vector<CDocTemplate*> templates;
-    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates)
-        templates.push_back(pTemplate.get());
-    return templates;
+    m_pDocManager->AddDocTemplate(std::move(pTemplate));
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
-    if (m_templates.empty()) {
-        TRACE("Error: no document templates registered with CWinApp\n");
-        return nullptr;
-    }
-    // A document opens as the target of a link to it.
-    const std::string path =
-        korvan::docview::ResolvedPath(QString::fromStdString(WithoutQuotes(lpszFileName))).toStdString();
-    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
-        CDocument* pOpen = nullptr;
-        if (pTemplate->MatchDocType(path.c_str(), pOpen) != CDocTemplate::yesAlreadyOpen)
-            continue;
-        // Already open: its first window comes to the front.
-        if (!pOpen->GetViews().empty()) {
-            if (CFrameWnd* pFrame = pOpen->GetViews().front()->GetParentFrame())
-                pFrame->ActivateFrame();
-        }
-        return pOpen;
-    }
-    return m_templates.front()->OpenDocumentFile(path.c_str());
+    return m_pDocManager->OpenDocumentFile(lpszFileName);
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
@@ -238,46 +185,14 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
         m_pRecentFileList->Add(lpszPathName);
 }
 
-BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate*)
+bool CWinApp::SaveAllModified()
 {
-    const auto title = korvan::resources::ApplicationResources().LoadString(nIDSTitle);
-    const auto allFilter = korvan::resources::ApplicationResources().LoadString(AFX_IDS_ALLFILTER);
-    QFileDialog dialog(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr,
-                       QString::fromStdString(title.value_or("")));
-    dialog.setObjectName("AfxFileDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // The filter reads "All Files (*.*)" as written but matches every file: on
-    // this platform "*.*" alone would hide every file whose name has no dot.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(QString::fromStdString(allFilter.value_or("All Files (*.*)")) + " (*)");
-    if (bOpenFileDialog) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        if (!fileName.empty())
-            dialog.selectFile(QString::fromStdString(fileName));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return FALSE;
-    fileName = dialog.selectedFiles().front().toStdString();
-    return TRUE;
-}
-
-BOOL CWinApp::SaveAllModified()
-{
-    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
-        if (!pTemplate->SaveAllModified())
-            return FALSE;
-    }
-    return TRUE;
+    return m_pDocManager->SaveAllModified() != FALSE;
 }
 
 void CWinApp::CloseAllDocuments(BOOL bEndSession)
 {
-    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates)
-        pTemplate->CloseAllDocuments(bEndSession);
+    m_pDocManager->CloseAllDocuments(bEndSession);
 }
 
 void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
@@ -335,19 +250,12 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 
 void CWinApp::OnFileNew()
 {
-    if (m_templates.empty()) {
-        TRACE("Error: no document templates registered with CWinApp\n");
-        return;
-    }
-    m_templates.front()->OpenDocumentFile(nullptr);
+    m_pDocManager->OnFileNew();
 }
 
 void CWinApp::OnFileOpen()
 {
-    std::string fileName;
-    if (!DoPromptFileName(fileName, AFX_IDS_OPENFILE, TRUE, nullptr))
-        return;
-    OpenDocumentFile(fileName.c_str());
+    m_pDocManager->OnFileOpen();
 }
 
 void CWinApp::OnAppExit()

@@ -6,17 +6,23 @@
 #include <vector>
 
 #include "commands/CCmdTarget.h"
+#include "core/ApplicationFace.h"
 
 class CCommandLineInfo;
+class CDocManager;
 class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 class CWnd;
-class QSettings;
+
+namespace korvan::application {
+class SettingsStore;
+}
 
 // The application object. The program defines exactly one, globally; the
 // framework's entry point runs InitInstance, the event loop and ExitInstance on it.
-class CWinApp : public CCmdTarget {
+// It is the face that the floors below see of the application.
+class CWinApp : public CCmdTarget, public korvan::ApplicationFace {
 public:
     // A null name takes string AFX_IDS_APP_TITLE, or else the program file's name.
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
@@ -53,21 +59,17 @@ public:
     // Removes the application's settings, and the key's folder once it is empty.
     void DeleteSettings();
 
-    // Documents.
+    // Documents, kept by the application's document manager.
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
-    std::vector<CDocTemplate*> GetDocTemplates() const;
     // Opens a file as File > Open does: an already open path only activates its window.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
-    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
-    // The Open or Save As dialog; fileName holds the proposed and then the chosen name.
-    BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate* pTemplate);
-    BOOL SaveAllModified();
+    bool SaveAllModified() override;
     void CloseAllDocuments(BOOL bEndSession);
 
     // Help: ends help mode and any mouse capture or menu tracking, then asks
     // the help engine; "Failed to launch help." when it cannot.
-    virtual void WinHelp(DWORD dwData, UINT nCmd);
+    void WinHelp(DWORD dwData, UINT nCmd) override;
 
     // The command line.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
@@ -92,10 +94,17 @@ public:
     std::vector<std::string> m_arguments;
 
 private:
-    QSettings& Settings() const;
+    // The face's part.
+    CWnd* GetMainWindow() const override { return m_pMainWnd; }
+    void ForgetMainWindow() override { m_pMainWnd = nullptr; }
+    const std::string& GetApplicationName() const override { return m_pszAppName; }
+    CCmdTarget& GetLastCommandTarget() override { return *this; }
+    void CloseAllDocuments() override { CloseAllDocuments(FALSE); }
 
-    mutable std::unique_ptr<QSettings> m_pSettings;
-    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    korvan::application::SettingsStore& Settings() const;
+
+    mutable std::unique_ptr<korvan::application::SettingsStore> m_pSettings;
+    std::unique_ptr<CDocManager> m_pDocManager;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     bool m_bSettingsDeleted = false;
 };

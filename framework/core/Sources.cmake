@@ -1,4 +1,5 @@
 target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationFace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRuntimeClass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeferredDelete.cpp

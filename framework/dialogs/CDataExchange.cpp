@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/CDialog.h"
-#include "dialogs/MessageBox.h"
+#include "windows/MessageBox.h"
 #include "dialogs/NumberText.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "application/CWinApp.h"
+#include "core/ApplicationFace.h"
 #include "dialogs/CDataExchange.h"
 #include "dialogs/DialogWidget.h"
 #include "resources/ResourceLibrary.h"
@@ -13,8 +13,8 @@ namespace {
 QWidget* OwnerWindow(CWnd* pParentWnd)
 {
     CWnd* pOwner = pParentWnd;
-    if (pOwner == nullptr && AfxGetApp() != nullptr)
-        pOwner = AfxGetApp()->m_pMainWnd;
+    if (pOwner == nullptr && korvan::GetApplicationFace() != nullptr)
+        pOwner = korvan::GetApplicationFace()->GetMainWindow();
     if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
         return nullptr;
     return pOwner->GetSafeHwnd()->window();

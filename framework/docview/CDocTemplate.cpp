@@ -76,6 +76,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
     context.m_pNewViewClass = m_pViewClass;
     context.m_pCurrentDoc = pDoc;
     context.m_pNewDocTemplate = this;
+    context.m_pSharedMenu = GetSharedMenu();
     // A failed LoadFrame has already handed the frame back for deletion.
     if (!pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
         TRACE("Warning: couldn't create a frame\n");

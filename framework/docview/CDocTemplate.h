@@ -7,6 +7,7 @@
 
 #include "commands/CCmdTarget.h"
 
+class CDocManager;
 class CDocument;
 class CFrameWnd;
 class CMenu;
@@ -60,6 +61,10 @@ public:
     // The menu document windows of this template share; null when it has none.
     virtual CMenu* GetSharedMenu() { return nullptr; }
 
+    // The document manager the template was added to, or null.
+    CDocManager* GetDocManager() const { return m_pDocManager; }
+    void SetDocManager(CDocManager* pDocManager) { m_pDocManager = pDocManager; }
+
 protected:
     CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                  const CRuntimeClass* pViewClass);
@@ -70,4 +75,5 @@ protected:
     const CRuntimeClass* m_pViewClass;
     std::string m_strDocStrings;
     std::vector<std::unique_ptr<CDocument>> m_docList;
+    CDocManager* m_pDocManager = nullptr;
 };

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "application/CWinApp.h"
-#include "dialogs/MessageBox.h"
+#include "windows/MessageBox.h"
+#include "docview/CDocManager.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CView.h"
 #include "resources/ResourceConstants.h"
@@ -68,8 +68,8 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
     m_strPathName = file.absoluteFilePath().toStdString();
     SetTitle(file.fileName().toStdString().c_str());
     if (bAddToMRU) {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->AddToRecentFileList(m_strPathName.c_str());
+        if (CDocManager* pDocManager = GetDocManager())
+            pDocManager->AddToRecentFileList(m_strPathName.c_str());
     }
 }
 
@@ -130,6 +130,19 @@ BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
     return IsShownOnlyIn(pFrame) ? SaveModified() : TRUE;
 }
 
+bool CDocument::OpenAnotherFrame(CFrameWnd* pOther)
+{
+    if (m_pDocTemplate == nullptr)
+        return false;
+    CFrameWnd* pFrame = m_pDocTemplate->CreateNewFrame(this, pOther);
+    if (pFrame == nullptr) {
+        TRACE("Warning: failed to create new frame\n");
+        return true;
+    }
+    m_pDocTemplate->InitialUpdateFrame(pFrame, this);
+    return true;
+}
+
 BOOL CDocument::SaveModified()
 {
     if (!IsModified())
@@ -155,9 +168,10 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 {
     std::string newName = lpszPathName != nullptr ? lpszPathName : "";
     if (newName.empty()) {
-        CWinApp* pApp = AfxGetApp();
+        CDocManager* pDocManager = GetDocManager();
         newName = m_strPathName.empty() ? m_strTitle : m_strPathName;
-        if (pApp == nullptr || !pApp->DoPromptFileName(newName, AFX_IDS_SAVEFILE, FALSE, m_pDocTemplate))
+        if (pDocManager == nullptr ||
+            !pDocManager->DoPromptFileName(newName, AFX_IDS_SAVEFILE, CDocManager::FileDialog::Save))
             return FALSE;
     }
     if (!OnSaveDocument(newName.c_str()))
@@ -180,6 +194,11 @@ void CDocument::OnCloseDocument()
     DeleteContents();
     if (m_pDocTemplate != nullptr)
         m_pDocTemplate->RemoveDocument(this);
+}
+
+CDocManager* CDocument::GetDocManager() const
+{
+    return m_pDocTemplate != nullptr ? m_pDocTemplate->GetDocManager() : nullptr;
 }
 
 bool CDocument::OnCmdMsg(const CommandRequest& request)

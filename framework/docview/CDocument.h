@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "commands/CCmdTarget.h"
+#include "windows/FrameView.h"
 
 class CArchive;
+class CDocManager;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
 
 // The data of one document and the list of views that show it.
-class CDocument : public CCmdTarget {
+class CDocument : public CCmdTarget, public korvan::windows::FrameDocument {
 public:
     CDocument() = default;
     ~CDocument() override;
@@ -30,9 +32,9 @@ public:
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
     virtual void Serialize(CArchive& ar);
     // Destroys every window on the document, then the document.
-    virtual void OnCloseDocument();
+    void OnCloseDocument() override;
 
-    const std::string& GetTitle() const { return m_strTitle; }
+    const std::string& GetTitle() const override { return m_strTitle; }
     virtual void SetTitle(LPCTSTR lpszTitle);
     const std::string& GetPathName() const { return m_strPathName; }
     // Sets the path and the title (the file's name); with bAddToMRU the path
@@ -56,8 +58,10 @@ public:
     void UpdateFrameCounts();
 
     // Closing: asks to save a modified document when pFrame holds its last view.
-    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
-    bool IsShownOnlyIn(const CFrameWnd* pFrame) const;
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+    bool IsShownOnlyIn(const CFrameWnd* pFrame) const override;
+    // Window > New Window.
+    bool OpenAnotherFrame(CFrameWnd* pOther) override;
     // "Save changes to ...?": Yes saves, No discards, Cancel (or a failed save) says no.
     virtual BOOL SaveModified();
     // Saves under lpszPathName, or asks for a name when it is null; bReplace
@@ -80,6 +84,9 @@ public:
 protected:
     // Shows why reading or writing lpszPathName failed.
     virtual void ReportSaveLoadFailure(bool bSaving, LPCTSTR lpszPathName, UINT nIDMessage);
+
+    // The manager of the document's template: file names, the recent-file list.
+    CDocManager* GetDocManager() const;
 
     std::string m_strTitle;
     std::string m_strPathName;

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "dialogs/MessageBox.h"
+#include "windows/MessageBox.h"
 #include "docview/CArchive.h"
 #include "docview/CFile.h"
 #include "resources/ResourceConstants.h"

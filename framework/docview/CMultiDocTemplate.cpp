@@ -1,6 +1,6 @@
 #include "docview/CMultiDocTemplate.h"
 
-#include "dialogs/MessageBox.h"
+#include "windows/MessageBox.h"
 #include "docview/CDocument.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"

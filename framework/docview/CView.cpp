@@ -2,6 +2,7 @@
 
 #include "docview/CDocument.h"
 #include "docview/ViewWidget.h"
+#include "windows/CFrameWnd.h"
 
 const CRuntimeClass* CView::GetThisClass()
 {
@@ -38,6 +39,20 @@ BOOL CView::Create(HWND hParent, const CREATESTRUCT& createStruct)
         widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     Attach(widget);
     return TRUE;
+}
+
+BOOL CView::CreateInFrame(HWND hFrame, const CCreateContext& context)
+{
+    if (!Create(hFrame))
+        return FALSE;
+    if (context.m_pCurrentDoc != nullptr)
+        context.m_pCurrentDoc->AddView(this);
+    return TRUE;
+}
+
+korvan::windows::FrameDocument* CView::GetFrameDocument() const
+{
+    return m_pDocument;
 }
 
 void CView::OnInitialUpdate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/CWnd.h"
+#include "windows/FrameView.h"
 
 class CDC;
 class CDocument;
@@ -8,7 +8,7 @@ class CDocument;
 // A window that shows a document. Painting calls OnDraw with a device context
 // on the view's client area, after the background has been erased in the
 // window colour.
-class CView : public CWnd {
+class CView : public korvan::windows::FrameView {
 public:
     ~CView() override;
 
@@ -17,12 +17,15 @@ public:
 
     // Makes the view's window as a child of hParent (a top-level window when null).
     BOOL Create(HWND hParent, const CREATESTRUCT& cs = {});
+    BOOL CreateInFrame(HWND hFrame, const CCreateContext& context) override;
 
     CDocument* GetDocument() const { return m_pDocument; }
+    CDocument* GetViewedDocument() const override { return m_pDocument; }
+    korvan::windows::FrameDocument* GetFrameDocument() const override;
 
     virtual void OnDraw(CDC* pDC) = 0;
     // Once, when the view's frame first shows it: by default a full update.
-    virtual void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // The document changed: by default the whole client area is repainted.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
 

@@ -1,4 +1,5 @@
 target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CDocManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDocTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDocument.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CMultiDocTemplate.cpp

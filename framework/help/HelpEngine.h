@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ApplicationFace.h"
+
 class QWidget;
 
 // The help engine: one help window for the application, showing the topics of
 // the help file (its form is described in help/HelpFile.h).
-
-// Help commands, with the platform's values.
-inline constexpr unsigned int HELP_CONTEXT = 1;
-inline constexpr unsigned int HELP_QUIT = 2;
-inline constexpr unsigned int HELP_FINDER = 11;
 
 namespace korvan::help {
 

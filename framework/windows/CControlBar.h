@@ -46,6 +46,9 @@ public:
     virtual void SetVisible(bool bVisible);
     // Docks the bar at the frame's edge named by its alignment style.
     virtual void DockInFrame() {}
+    // The frame's messages (prompts, "Ready"): only the status bar shows them.
+    virtual void SetMessageText(LPCTSTR) {}
+    virtual std::string GetMessageText() const { return {}; }
 
 protected:
     CControlBar() = default;

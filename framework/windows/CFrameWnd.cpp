@@ -8,15 +8,12 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "application/CWinApp.h"
 #include "commands/CCmdUI.h"
-#include "docview/CDocument.h"
-#include "docview/CView.h"
-#include "help/HelpEngine.h"
+#include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CControlBar.h"
-#include "windows/CStatusBar.h"
+#include "windows/FrameView.h"
 #include "windows/FrameWidgets.h"
 #include "windows/HelpContexts.h"
 #include "windows/HelpMode.h"
@@ -178,33 +175,31 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
     return CreateView(pContext) != nullptr;
 }
 
-CView* CFrameWnd::CreateView(CCreateContext* pContext)
+korvan::windows::FrameView* CFrameWnd::CreateView(CCreateContext* pContext)
 {
     std::unique_ptr<CObject> object = pContext->m_pNewViewClass->CreateObject();
-    CView* pView = DynamicDowncast<CView>(object.get());
+    auto* pView = dynamic_cast<korvan::windows::FrameView*>(object.get());
     if (pView == nullptr) {
         TRACE("Warning: dynamic create of view failed\n");
         return nullptr;
     }
-    std::unique_ptr<CView> view(pView);
+    std::unique_ptr<korvan::windows::FrameView> view(pView);
     object.release();
-    if (!view->Create(m_hWnd)) {
+    if (!view->CreateInFrame(m_hWnd, *pContext)) {
         TRACE("Warning: could not create view for frame\n");
         return nullptr;
     }
-    if (pContext->m_pCurrentDoc != nullptr)
-        pContext->m_pCurrentDoc->AddView(pView);
     PlaceView(pView);
     m_views.push_back(std::move(view));
     return pView;
 }
 
-void CFrameWnd::PlaceView(CView* pView)
+void CFrameWnd::PlaceView(korvan::windows::FrameView* pView)
 {
     static_cast<QMainWindow*>(m_hWnd)->setCentralWidget(pView->GetSafeHwnd());
 }
 
-void CFrameWnd::SetActiveView(CView* pView)
+void CFrameWnd::SetActiveView(korvan::windows::FrameView* pView)
 {
     m_pViewActive = pView;
     if (pView != nullptr && pView->GetSafeHwnd() != nullptr)
@@ -213,14 +208,19 @@ void CFrameWnd::SetActiveView(CView* pView)
 
 CDocument* CFrameWnd::GetActiveDocument()
 {
-    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+    return m_pViewActive != nullptr ? m_pViewActive->GetViewedDocument() : nullptr;
+}
+
+korvan::windows::FrameDocument* CFrameWnd::GetActiveFrameDocument() const
+{
+    return m_pViewActive != nullptr ? m_pViewActive->GetFrameDocument() : nullptr;
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
 {
     if (m_pViewActive == nullptr && !m_views.empty())
         SetActiveView(m_views.front().get());
-    for (const std::unique_ptr<CView>& view : m_views)
+    for (const std::unique_ptr<korvan::windows::FrameView>& view : m_views)
         view->OnInitialUpdate();
     if (bMakeVisible)
         ActivateFrame(SW_SHOW);
@@ -238,7 +238,7 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     if ((m_dwStyle & FWS_ADDTOTITLE) == 0)
         return;
-    CDocument* pDoc = GetActiveDocument();
+    const korvan::windows::FrameDocument* pDoc = GetActiveFrameDocument();
     if (bAddToTitle && pDoc != nullptr)
         SetWindowText((m_strTitle + " - " + pDoc->GetTitle()).c_str());
     else
@@ -251,15 +251,15 @@ bool CFrameWnd::OnCmdMsg(const CommandRequest& request)
         return true;
     if (CWnd::OnCmdMsg(request))
         return true;
-    CWinApp* pApp = AfxGetApp();
-    return pApp != nullptr && pApp->OnCmdMsg(request);
+    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    return pApp != nullptr && pApp->GetLastCommandTarget().OnCmdMsg(request);
 }
 
 void CFrameWnd::OnMenuOrKeyCommand(UINT nID)
 {
     // In help mode a chosen menu command asks for its help instead of running.
     if (korvan::windows::IsInHelpMode() && nID != ID_CONTEXT_HELP) {
-        if (CWinApp* pApp = AfxGetApp())
+        if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
             pApp->WinHelp(korvan::windows::kHelpCommandBase + nID, HELP_CONTEXT);
         return;
     }
@@ -355,7 +355,7 @@ void CFrameWnd::OnMenuClosed()
 
 void CFrameWnd::OnHelp()
 {
-    CWinApp* pApp = AfxGetApp();
+    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
     CFrameWnd* pFrame = GetActiveFrame();
     if (pApp == nullptr)
         return;
@@ -391,8 +391,14 @@ std::string CFrameWnd::GetMessageString(UINT nID) const
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText)
 {
-    if (auto* pStatusBar = DynamicDowncast<CStatusBar>(GetControlBar(AFX_IDW_STATUS_BAR)))
-        pStatusBar->SetPaneText(0, lpszText);
+    if (CControlBar* pMessageBar = GetControlBar(AFX_IDW_STATUS_BAR))
+        pMessageBar->SetMessageText(lpszText);
+}
+
+std::string CFrameWnd::GetMessageText() const
+{
+    const CControlBar* pMessageBar = GetControlBar(AFX_IDW_STATUS_BAR);
+    return pMessageBar != nullptr ? pMessageBar->GetMessageText() : std::string();
 }
 
 void CFrameWnd::SetMessageText(UINT nID)
@@ -482,15 +488,15 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 
 void CFrameWnd::OnClose()
 {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp != nullptr && pApp->m_pMainWnd == this) {
+    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    if (pApp != nullptr && pApp->GetMainWindow() == this) {
         if (!pApp->SaveAllModified())
             return;
-        pApp->CloseAllDocuments(FALSE);
+        pApp->CloseAllDocuments();
         DestroyWindow();
         return;
     }
-    CDocument* pDoc = GetActiveDocument();
+    korvan::windows::FrameDocument* pDoc = GetActiveFrameDocument();
     if (pDoc != nullptr && !pDoc->CanCloseFrame(this))
         return;
     if (pDoc != nullptr && pDoc->IsShownOnlyIn(this)) {
@@ -503,14 +509,14 @@ void CFrameWnd::OnClose()
 void CFrameWnd::OnDestroy()
 {
     // Views leave their documents now; their objects go with the frame's.
-    for (const std::unique_ptr<CView>& view : m_views)
+    for (const std::unique_ptr<korvan::windows::FrameView>& view : m_views)
         view->DestroyWindow();
     m_pViewActive = nullptr;
-    CWinApp* pApp = AfxGetApp();
-    if (pApp != nullptr && pApp->m_pMainWnd == this) {
+    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    if (pApp != nullptr && pApp->GetMainWindow() == this) {
         korvan::windows::ExitHelpMode();
         pApp->WinHelp(0, HELP_QUIT);
-        pApp->m_pMainWnd = nullptr;
+        pApp->ForgetMainWindow();
         QApplication::quit();
     }
 }

@@ -11,18 +11,21 @@
 class CControlBar;
 class CDocTemplate;
 class CDocument;
-class CView;
 class QMenu;
 
 namespace korvan::windows {
+class FrameDocument;
+class FrameView;
 class KeyTable;
 }
 
-// What a frame needs to make its view: the view's class and the document it shows.
+// What a frame needs to make its view: the view's class and the document it
+// shows, and the menu the template's document windows share (null for none).
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocument* m_pCurrentDoc = nullptr;
     CDocTemplate* m_pNewDocTemplate = nullptr;
+    CMenu* m_pSharedMenu = nullptr;
 };
 
 // A frame window on a QMainWindow: menu bar, accelerators, control bars, the
@@ -51,13 +54,15 @@ public:
     // a disabled or unhandled command is dropped.
     void OnMenuOrKeyCommand(UINT nID);
 
-    CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* pView);
+    korvan::windows::FrameView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(korvan::windows::FrameView* pView);
     virtual CDocument* GetActiveDocument();
+    // The same document, as a frame sees it.
+    korvan::windows::FrameDocument* GetActiveFrameDocument() const;
     virtual CFrameWnd* GetActiveFrame() { return this; }
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
-    std::span<const std::unique_ptr<CView>> GetViews() const { return m_views; }
+    std::span<const std::unique_ptr<korvan::windows::FrameView>> GetViews() const { return m_views; }
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
@@ -81,6 +86,7 @@ public:
     // The status line's first pane.
     void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
+    std::string GetMessageText() const;
     // The prompt of a command: its string up to the first "\n".
     virtual std::string GetMessageString(UINT nID) const;
 
@@ -109,9 +115,9 @@ public:
 protected:
     virtual HWND CreateFrameWidget(CWnd* pParentWnd);
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
-    CView* CreateView(CCreateContext* pContext);
+    korvan::windows::FrameView* CreateView(CCreateContext* pContext);
     // Puts a new view's window into the frame.
-    virtual void PlaceView(CView* pView);
+    virtual void PlaceView(korvan::windows::FrameView* pView);
     BOOL LoadAccelTable(UINT nIDResource);
     // Shows pMenu's popups in the menu bar of this frame's window.
     void SetMenu(CMenu* pMenu);
@@ -129,8 +135,8 @@ private:
     void ConnectMenu(CMenu& menu);
 
     std::unique_ptr<korvan::windows::KeyTable> m_pKeyTable;
-    std::vector<std::unique_ptr<CView>> m_views;
-    CView* m_pViewActive = nullptr;
+    std::vector<std::unique_ptr<korvan::windows::FrameView>> m_views;
+    korvan::windows::FrameView* m_pViewActive = nullptr;
     std::vector<CControlBar*> m_controlBars;
     DWORD m_dwDockStyle = 0;
     CCreateContext* m_pCreateContext = nullptr;

@@ -6,12 +6,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "application/CWinApp.h"
-#include "docview/CDocTemplate.h"
-#include "docview/CDocument.h"
-#include "docview/CView.h"
+#include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CMDIFrameWnd.h"
+#include "windows/FrameView.h"
 #include "windows/FrameWidgets.h"
 #include "windows/ResourceIcons.h"
 
@@ -58,9 +56,9 @@ const AFX_MSGMAP* CMDIChildWnd::GetMessageMap() const
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_nIDHelp = nIDResource;
-    CWinApp* pApp = AfxGetApp();
+    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
     m_pMDIFrame = DynamicDowncast<CMDIFrameWnd>(pParentWnd != nullptr ? pParentWnd
-                                                                      : (pApp ? pApp->m_pMainWnd : nullptr));
+                                                                      : (pApp ? pApp->GetMainWindow() : nullptr));
     CREATESTRUCT cs;
     cs.style = dwDefaultStyle | WS_CHILD;
     if (m_pMDIFrame == nullptr || m_pMDIFrame->GetMdiArea() == nullptr || !PreCreateWindow(cs)) {
@@ -69,8 +67,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
         return FALSE;
     }
     m_dwStyle = cs.style;
-    if (pContext != nullptr && pContext->m_pNewDocTemplate != nullptr)
-        m_pSharedMenu = pContext->m_pNewDocTemplate->GetSharedMenu();
+    if (pContext != nullptr)
+        m_pSharedMenu = pContext->m_pSharedMenu;
 
     Attach(CreateFrameWidget(m_pMDIFrame));
     m_hWnd->setWindowIcon(korvan::windows::LoadResourceIcon(nIDResource));
@@ -98,7 +96,7 @@ BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
     return CFrameWnd::PreCreateWindow(cs);
 }
 
-void CMDIChildWnd::PlaceView(CView* pView)
+void CMDIChildWnd::PlaceView(korvan::windows::FrameView* pView)
 {
     static_cast<QMdiSubWindow*>(m_hWnd)->setWidget(pView->GetSafeHwnd());
 }
@@ -190,7 +188,7 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
-    CDocument* pDoc = GetActiveDocument();
+    const korvan::windows::FrameDocument* pDoc = GetActiveFrameDocument();
     if (bAddToTitle && pDoc != nullptr) {
         std::string caption = pDoc->GetTitle();
         if (m_nWindow > 0)

@@ -34,7 +34,7 @@ public:
 
 protected:
     HWND CreateFrameWidget(CWnd* pParentWnd) override;
-    void PlaceView(CView* pView) override;
+    void PlaceView(korvan::windows::FrameView* pView) override;
 
 private:
     void ConnectSystemMenu();

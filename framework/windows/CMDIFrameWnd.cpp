@@ -8,11 +8,10 @@
 #include <QMenu>
 
 #include "commands/CCmdUI.h"
-#include "dialogs/MessageBox.h"
-#include "docview/CDocTemplate.h"
-#include "docview/CDocument.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CMDIChildWnd.h"
+#include "windows/FrameView.h"
+#include "windows/MessageBox.h"
 
 namespace {
 
@@ -164,7 +163,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (m_hWnd == nullptr || (m_dwStyle & FWS_ADDTOTITLE) == 0)
         return;
     CMDIChildWnd* pActive = MDIGetActive();
-    CDocument* pDoc = pActive != nullptr ? pActive->GetActiveDocument() : nullptr;
+    const korvan::windows::FrameDocument* pDoc = pActive != nullptr ? pActive->GetActiveFrameDocument() : nullptr;
     if (bAddToTitle && pDoc != nullptr && !pActive->IsMaximized()) {
         SetWindowText((m_strTitle + " - " + pDoc->GetTitle()).c_str());
         return;
@@ -220,18 +219,9 @@ void CMDIFrameWnd::OnWindowListEntry(UINT nID)
 void CMDIFrameWnd::OnWindowNew()
 {
     CMDIChildWnd* pActive = MDIGetActive();
-    CDocument* pDoc = pActive != nullptr ? pActive->GetActiveDocument() : nullptr;
-    if (pDoc == nullptr || pDoc->GetDocTemplate() == nullptr) {
+    korvan::windows::FrameDocument* pDoc = pActive != nullptr ? pActive->GetActiveFrameDocument() : nullptr;
+    if (pDoc == nullptr || !pDoc->OpenAnotherFrame(pActive))
         AfxMessageBox(AFX_IDP_COMMAND_FAILURE, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    CDocTemplate* pTemplate = pDoc->GetDocTemplate();
-    CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDoc, pActive);
-    if (pFrame == nullptr) {
-        TRACE("Warning: failed to create new frame\n");
-        return;
-    }
-    pTemplate->InitialUpdateFrame(pFrame, pDoc);
 }
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)

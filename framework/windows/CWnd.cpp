@@ -5,9 +5,8 @@
 #include <QWidget>
 #include <map>
 
-#include "application/CWinApp.h"
+#include "core/ApplicationFace.h"
 #include "core/DeferredDelete.h"
-#include "help/HelpEngine.h"
 #include "windows/CFrameWnd.h"
 
 namespace {
@@ -102,7 +101,7 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 void CWnd::OnHelpFinder()
 {
-    if (CWinApp* pApp = AfxGetApp())
+    if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
         pApp->WinHelp(0, HELP_FINDER);
 }
 

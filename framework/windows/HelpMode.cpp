@@ -10,11 +10,9 @@
 #include <QToolButton>
 #include <string>
 
-#include "application/CWinApp.h"
-#include "help/HelpEngine.h"
+#include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
-#include "windows/CStatusBar.h"
 #include "windows/HelpContexts.h"
 
 namespace korvan::windows {
@@ -69,7 +67,7 @@ bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event)
         const QPoint at = mouse->position().toPoint();
         const DWORD context = HelpContextAt(widget, at.x(), at.y());
         ExitHelpMode();
-        if (CWinApp* pApp = AfxGetApp())
+        if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
             pApp->WinHelp(context, context != 0 ? HELP_CONTEXT : HELP_FINDER);
         return true;
     }
@@ -125,8 +123,7 @@ void EnterHelpMode(CFrameWnd* pFrame)
     if (g_pFilter != nullptr || pFrame == nullptr)
         return;
     g_pFilter = new HelpModeFilter(pFrame);
-    if (auto* pStatusBar = DynamicDowncast<CStatusBar>(pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
-        g_pFilter->m_formerText = pStatusBar->GetPaneText(0);
+    g_pFilter->m_formerText = pFrame->GetMessageText();
     QApplication::setOverrideCursor(Qt::WhatsThisCursor);
     qApp->installEventFilter(g_pFilter);
     pFrame->SetMessageText(AFX_IDS_HELPMODEMESSAGE);

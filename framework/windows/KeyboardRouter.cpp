@@ -5,14 +5,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "application/CWinApp.h"
-#include "dialogs/MessageBox.h"
-#include "help/HelpEngine.h"
+#include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
 #include "windows/CMenu.h"
 #include "windows/HelpContexts.h"
 #include "windows/KeyTable.h"
+#include "windows/MessageBox.h"
 
 namespace korvan::windows {
 
@@ -29,16 +28,16 @@ bool BelongsTo(const QWidget* widget, const QWidget* mainWindow)
     return false;
 }
 
-bool AskHelpOnOpenMessageBox(CWinApp& app)
+bool AskHelpOnOpenMessageBox(ApplicationFace& app)
 {
-    const UINT nID = dialogs::OpenMessageBoxHelpId();
+    const UINT nID = OpenMessageBoxHelpId();
     if (nID == 0 || nID == AFX_IDP_FAILED_TO_LAUNCH_HELP)
         return false;
     app.WinHelp(kHelpMessageBase + nID, HELP_CONTEXT);
     return true;
 }
 
-bool AskHelpOnHighlightedItem(CWinApp& app, QMenu& menu)
+bool AskHelpOnHighlightedItem(ApplicationFace& app, QMenu& menu)
 {
     const UINT nID = CMenu::CommandOf(menu.activeAction());
     if (nID == 0)
@@ -54,8 +53,8 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        CWinApp* pApp = AfxGetApp();
-        auto* pFrame = pApp != nullptr ? DynamicDowncast<CFrameWnd>(pApp->m_pMainWnd) : nullptr;
+        ApplicationFace* pApp = GetApplicationFace();
+        auto* pFrame = pApp != nullptr ? DynamicDowncast<CFrameWnd>(pApp->GetMainWindow()) : nullptr;
         if (pFrame == nullptr || pFrame->GetSafeHwnd() == nullptr || pFrame->GetKeyTable() == nullptr)
             return false;
         const bool f1 = key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier;

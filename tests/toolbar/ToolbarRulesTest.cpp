@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/ToolbarRows.h"
-#include "windows/ToolbarTooltip.h"
+#include "bars/ToolbarRows.h"
+#include "bars/ToolbarTooltip.h"
 
 namespace {
 

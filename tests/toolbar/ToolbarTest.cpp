@@ -13,7 +13,7 @@
 #include "resources/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/HelpMode.h"
-#include "windows/ToolbarFlyby.h"
+#include "bars/ToolbarFlyby.h"
 
 namespace {
 

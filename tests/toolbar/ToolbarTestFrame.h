@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "afxwin.h"
-#include "windows/CToolBar.h"
+#include "bars/CToolBar.h"
 
 class QToolButton;
 

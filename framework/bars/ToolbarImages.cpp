@@ -1,4 +1,4 @@
-#include "windows/ToolbarImages.h"
+#include "bars/ToolbarImages.h"
 
 #include <QIcon>
 #include <QPalette>

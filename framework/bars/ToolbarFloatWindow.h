@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "windows/ToolbarRows.h"
+#include "bars/ToolbarRows.h"
 
 class QToolButton;
 

@@ -1,4 +1,4 @@
-#include "windows/ToolbarFloatWindow.h"
+#include "bars/ToolbarFloatWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

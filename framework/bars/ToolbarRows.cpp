@@ -1,4 +1,4 @@
-#include "windows/ToolbarRows.h"
+#include "bars/ToolbarRows.h"
 
 #include <algorithm>
 

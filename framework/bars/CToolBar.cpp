@@ -1,4 +1,4 @@
-#include "windows/CToolBar.h"
+#include "bars/CToolBar.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -13,11 +13,11 @@
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
 #include "windows/HelpMode.h"
-#include "windows/ToolbarDockedWidget.h"
-#include "windows/ToolbarFloatWindow.h"
-#include "windows/ToolbarFlyby.h"
-#include "windows/ToolbarImages.h"
-#include "windows/ToolbarTooltip.h"
+#include "bars/ToolbarDockedWidget.h"
+#include "bars/ToolbarFloatWindow.h"
+#include "bars/ToolbarFlyby.h"
+#include "bars/ToolbarImages.h"
+#include "bars/ToolbarTooltip.h"
 
 namespace {
 

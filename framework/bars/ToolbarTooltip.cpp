@@ -1,4 +1,4 @@
-#include "windows/ToolbarTooltip.h"
+#include "bars/ToolbarTooltip.h"
 
 namespace korvan::windows {
 

@@ -30,7 +30,7 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast
 std::string AfxFormatString1(UINT nIDText, const std::string& arg1);
 std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::string& arg2);
 
-namespace korvan::dialogs {
+namespace korvan::windows {
 // The help number of the message box on screen, or 0 when none is open.
 UINT OpenMessageBoxHelpId();
-}  // namespace korvan::dialogs
+}  // namespace korvan::windows

@@ -1,9 +1,9 @@
-#include "dialogs/MessageBox.h"
+#include "windows/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "application/CWinApp.h"
+#include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CWnd.h"
@@ -58,19 +58,20 @@ int ResultOf(int button)
 
 QString ApplicationName()
 {
-    const CWinApp* pApp = AfxGetApp();
-    if (pApp != nullptr && !pApp->m_pszAppName.empty())
-        return QString::fromStdString(pApp->m_pszAppName);
+    const korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    if (pApp != nullptr && !pApp->GetApplicationName().empty())
+        return QString::fromStdString(pApp->GetApplicationName());
     return QCoreApplication::applicationName();
 }
 
 QWidget* Owner()
 {
-    const CWinApp* pApp = AfxGetApp();
+    const korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (pApp != nullptr && pApp->m_pMainWnd != nullptr && pApp->m_pMainWnd->GetSafeHwnd() != nullptr)
-        return pApp->m_pMainWnd->GetSafeHwnd();
+    CWnd* pMainWnd = pApp != nullptr ? pApp->GetMainWindow() : nullptr;
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr)
+        return pMainWnd->GetSafeHwnd();
     return QApplication::activeWindow();
 }
 
@@ -114,9 +115,9 @@ std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::s
     return Replace(Replace(text.value_or(""), "%1", arg1), "%2", arg2);
 }
 
-namespace korvan::dialogs {
+namespace korvan::windows {
 UINT OpenMessageBoxHelpId()
 {
     return g_nOpenHelpId;
 }
-}  // namespace korvan::dialogs
+}  // namespace korvan::windows

@@ -31,6 +31,9 @@ public:
     UINT GetPaneStyle(int nIndex) const { return m_panes[nIndex].nStyle; }
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
     std::string GetPaneText(int nIndex) const;
+    // The first pane.
+    void SetMessageText(LPCTSTR lpszText) override { SetPaneText(0, lpszText); }
+    std::string GetMessageText() const override { return GetPaneText(0); }
     int GetPaneWidth(int nIndex) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;

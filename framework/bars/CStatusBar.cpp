@@ -1,4 +1,4 @@
-#include "windows/CStatusBar.h"
+#include "bars/CStatusBar.h"
 
 #include <QApplication>
 #include <QFontMetrics>

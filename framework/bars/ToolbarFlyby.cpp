@@ -1,4 +1,4 @@
-#include "windows/ToolbarFlyby.h"
+#include "bars/ToolbarFlyby.h"
 
 #include <QEvent>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "windows/ToolbarDockedWidget.h"
+#include "bars/ToolbarDockedWidget.h"
 
 #include <QApplication>
 #include <QLayout>

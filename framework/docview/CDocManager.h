@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+
+class CDocTemplate;
+class CDocument;
+
+// The document templates of the application and the work on all their
+// documents: asking for a file name, opening a document by its path, saving all
+// modified documents, closing them all. The application object owns one.
+class CDocManager {
+public:
+    enum class FileDialog { Open, Save };
+
+    CDocManager();
+    ~CDocManager();
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    // Opens a file as File > Open does: an already open path only activates its window.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // A new untitled document of the first template.
+    void OnFileNew();
+    // File > Open: the Open dialog, then the chosen file.
+    void OnFileOpen();
+    // The Open or Save As dialog; fileName holds the proposed and then the chosen name.
+    BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, FileDialog kind);
+    BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+
+    // Called with each path a document takes on, for the recent-file list.
+    void SetRecentFileHook(std::function<void(LPCTSTR)> hook) { m_recentFileHook = std::move(hook); }
+    void AddToRecentFileList(LPCTSTR lpszPathName);
+
+private:
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::function<void(LPCTSTR)> m_recentFileHook;
+};
