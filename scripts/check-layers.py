@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads the #include lines of framework/ and src/ and fails on one that breaks the floors:
 
-- inside framework/, a folder includes only its own folder and the folders below it
-  (framework/README.md has the table);
+- inside framework/, a folder includes only its own folder and the folders below it,
+  as the table of floors in framework/README.md has them;
 - framework/ never includes the program (src/);
 - src/ includes no Qt header: what the program needs of the platform, the framework offers.
 
@@ -13,25 +13,22 @@ import pathlib
 import re
 import sys
 
-# The floor of each framework folder, from the ground up; framework/afxwin.h, the
-# program's single include, stands above them all.
-FLOORS = {
-    "core": 1,
-    "commands": 2,
-    "resources": 2,
-    "drawing": 3,
-    "windows": 4,
-    "bars": 5,
-    "dialogs": 5,
-    "help": 6,
-    "docview": 7,
-    "application": 8,
-}
-TOP = max(FLOORS.values()) + 1
-
+# A row of the table: "| 5 | bars, dialogs | ... |".
+FLOOR_ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*([a-z, ]+?)\s*\|")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]*|Qt[A-Za-z0-9]*/.*|q[a-z0-9_]*\.h)$")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx"}
+
+
+def read_floors(readme):
+    """The floor of each framework folder, from the table in framework/README.md."""
+    floors = {}
+    for line in readme.read_text(encoding="utf-8").splitlines():
+        match = FLOOR_ROW.match(line)
+        if match:
+            for folder in match.group(2).split(","):
+                floors[folder.strip()] = int(match.group(1))
+    return floors
 
 
 def sources(folder):
@@ -46,45 +43,46 @@ def includes(path):
                 yield number, match.group(1), match.group(2)
 
 
-def framework_folder(include, including_file, framework):
+def framework_folder(include, including_file, framework, floors):
     """The framework folder an include names, or None when it names none."""
     first = include.split("/", 1)[0]
-    if "/" in include and first in FLOORS:
+    if "/" in include and first in floors:
         return first
-    # A bare name ("CWnd.h") is a file of the including file's own folder.
-    sibling = including_file.parent / include
-    if sibling.is_file() and framework in sibling.resolve().parents:
-        relative = sibling.resolve().relative_to(framework.resolve())
-        if len(relative.parts) > 1 and relative.parts[0] in FLOORS:
-            return relative.parts[0]
+    # A path relative to the including file ("CWnd.h", "../core/Types.h").
+    relative_to = including_file.parent / include
+    if relative_to.is_file() and framework.resolve() in relative_to.resolve().parents:
+        parts = relative_to.resolve().relative_to(framework.resolve()).parts
+        if len(parts) > 1 and parts[0] in floors:
+            return parts[0]
     return None
 
 
-def check_framework(root, framework, src_names):
+def check_framework(root, framework, src, floors):
     faults = []
+    top = max(floors.values()) + 1
+    program_headers = {p.name for p in sources(src)}
     for path in sources(framework):
         relative = path.relative_to(framework)
         own = relative.parts[0] if len(relative.parts) > 1 else None
-        if own is not None and own not in FLOORS:
+        if own is not None and own not in floors:
             faults.append(f"{path.relative_to(root)}:1: folder framework/{own}/ has no floor; "
-                          "add it to framework/README.md and scripts/check-layers.py")
+                          "add it to the table in framework/README.md")
             continue
-        own_floor = FLOORS[own] if own else TOP
+        # framework/afxwin.h, the program's one include, stands above every folder.
+        own_floor = floors[own] if own else top
         for number, delimiter, include in includes(path):
             where = f"{path.relative_to(root)}:{number}"
-            if delimiter == '"' and include.split("/", 1)[0] != include and \
-                    (root / "src" / include).is_file() or \
-                    delimiter == '"' and "/" not in include and (root / "src" / include).is_file() \
+            if delimiter == '"' and "/" not in include and include in program_headers \
                     and not (path.parent / include).is_file():
                 faults.append(f"{where}: includes the program's \"{include}\"; "
                               "the framework knows the program only through virtual functions")
                 continue
-            folder = framework_folder(include, path, framework)
+            folder = framework_folder(include, path, framework, floors)
             if folder is None or folder == own:
                 continue
-            if FLOORS[folder] >= own_floor:
+            if floors[folder] >= own_floor:
                 faults.append(f"{where}: framework/{own or '.'} (floor {own_floor}) includes "
-                              f"\"{include}\" from framework/{folder} (floor {FLOORS[folder]}), "
+                              f"\"{include}\" from framework/{folder} (floor {floors[folder]}), "
                               "which is not below it")
     return faults
 
@@ -106,7 +104,11 @@ def main():
         if not folder.is_dir():
             print(f"{folder}: no such folder", file=sys.stderr)
             return 2
-    faults = check_framework(root, framework, src) + check_program(root, src)
+    floors = read_floors(framework / "README.md")
+    if not floors:
+        print(f"{framework / 'README.md'}: no table of floors", file=sys.stderr)
+        return 2
+    faults = check_framework(root, framework, src, floors) + check_program(root, src)
     for fault in faults:
         print(fault)
     if faults:

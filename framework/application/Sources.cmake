@@ -7,4 +7,4 @@ target_sources(korvan_framework PRIVATE
 
 # The entry point lives apart so that test executables keep their own main.
 add_library(korvan_entry OBJECT ${CMAKE_CURRENT_LIST_DIR}/AppMain.cpp)
-target_link_libraries(korvan_entry PRIVATE korvan_framework)
+target_link_libraries(korvan_entry PRIVATE korvan_framework Qt6::Widgets)
