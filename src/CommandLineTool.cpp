@@ -162,10 +162,9 @@ Outcome<AirfoilParameters> ParametersOf(const CommandLineOptions& line)
 
 Outcome<AirfoilParameters> ReadDocument(const std::string& path)
 {
-    CFile file(path.c_str());
-    const std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
+    const auto content = CFile(path.c_str()).ReadAll(kMaxDocumentBytes);
     if (!content)
-        return FileFailure(file.GetError(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
+        return FileFailure(content.Error(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
     const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
     if (!parameters)
         return Failure{kFileFailure, Message(AFX_IDP_FAILED_INVALID_FORMAT)};
@@ -256,9 +255,8 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
         format, std::get<AirfoilParameters>(parameters), std::get<ProfileExport::Options>(options));
     if (!content)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
-    CFile file(path.c_str());
-    if (!file.ReplaceAll(*content))
-        return FileFailure(file.GetError(), AFX_IDP_FILE_GENERIC_WRITE, path);
+    if (const FileError error = CFile(path.c_str()).ReplaceAll(*content); error != FileError::None)
+        return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
 
@@ -274,7 +272,7 @@ Outcome<int> RunVersion()
 {
     const auto info = korvan::resources::ApplicationResources().LoadVersionInfo();
     if (!info)
-        return Failure{kFileFailure, info.ErrorMessage()};
+        return Failure{kFileFailure, info.Error().message};
     const auto& tables = info->stringTables;
     const std::string* name = tables.empty() ? nullptr : tables.front().Find("InternalName");
     const std::string* copyright = tables.empty() ? nullptr : tables.front().Find("LegalCopyright");

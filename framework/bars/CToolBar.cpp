@@ -181,12 +181,12 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     const auto id = static_cast<std::uint16_t>(nIDResource);
     const auto toolbar = resources.LoadToolbar(id);
     if (!toolbar) {
-        TRACE("Warning: toolbar %u: %s\n", nIDResource, toolbar.ErrorMessage().c_str());
+        TRACE("Warning: toolbar %u: %s\n", nIDResource, toolbar.Error().message.c_str());
         return FALSE;
     }
     const auto bitmap = resources.LoadBitmap(id);
     if (!bitmap) {
-        TRACE("Warning: toolbar bitmap %u: %s\n", nIDResource, bitmap.ErrorMessage().c_str());
+        TRACE("Warning: toolbar bitmap %u: %s\n", nIDResource, bitmap.Error().message.c_str());
         return FALSE;
     }
     const QSize imageSize(toolbar->imageWidth, toolbar->imageHeight);

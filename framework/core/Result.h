@@ -1,26 +1,20 @@
 #pragma once
 
-#include <string>
 #include <utility>
 #include <variant>
 
 #include "core/Diagnostics.h"
 
-namespace korvan::resources {
+namespace korvan {
 
-// Why a resource could not be found or decoded, worded for the developer who
-// has to fix the resource script.
-struct Error {
-    std::string message;
-};
-
-// Either a value or the error that prevented it. Nothing in the resource reader
-// throws; every failure comes back as one of these.
-template <class T>
+// Either a value or the error that prevented it, each user with an error type
+// of its own. Nothing in the framework's readers throws; every failure comes
+// back as one of these.
+template <class T, class E>
 class Result {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    Result(Error error) : m_state(std::in_place_index<1>, std::move(error)) {}
+    Result(E error) : m_state(std::in_place_index<1>, std::move(error)) {}
 
     bool HasValue() const { return m_state.index() == 0; }
     explicit operator bool() const { return HasValue(); }
@@ -38,14 +32,14 @@ public:
     const T* operator->() const { return &Value(); }
     const T& operator*() const { return Value(); }
 
-    const std::string& ErrorMessage() const
+    const E& Error() const
     {
-        ASSERT(!HasValue() && "a successful result has no error message");
-        return std::get<1>(m_state).message;
+        ASSERT(!HasValue() && "a successful result has no error");
+        return std::get<1>(m_state);
     }
 
 private:
-    std::variant<T, Error> m_state;
+    std::variant<T, E> m_state;
 };
 
-}  // namespace korvan::resources
+}  // namespace korvan

@@ -65,7 +65,7 @@ int CDialog::DoModal()
     const auto dialogTemplate =
         korvan::resources::ApplicationResources().LoadDialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!dialogTemplate) {
-        TRACE("Error: dialog template %u: %s\n", m_nIDTemplate, dialogTemplate.ErrorMessage().c_str());
+        TRACE("Error: dialog template %u: %s\n", m_nIDTemplate, dialogTemplate.Error().message.c_str());
         return -1;
     }
     auto* widget = new korvan::dialogs::DialogWidget(OwnerWindow(m_pParentWnd), [this](int nID) { OnButton(nID); });

@@ -82,8 +82,9 @@ public:
 #endif
 
 protected:
+    enum class Direction { Loading, Saving };
     // Shows why reading or writing lpszPathName failed.
-    virtual void ReportSaveLoadFailure(bool bSaving, LPCTSTR lpszPathName, UINT nIDMessage);
+    virtual void ReportSaveLoadFailure(Direction direction, LPCTSTR lpszPathName, UINT nIDMessage);
 
     // The manager of the document's template: file names, the recent-file list.
     CDocManager* GetDocManager() const;

@@ -2,7 +2,6 @@
 #include "docview/CDocument.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,17 +23,16 @@ constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
-    CFile file(lpszPathName);
-    std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
+    auto content = CFile(lpszPathName).ReadAll(kMaxDocumentBytes);
     if (!content) {
-        ReportSaveLoadFailure(false, lpszPathName, FileErrorMessageId(file.GetError()));
+        ReportSaveLoadFailure(Direction::Loading, lpszPathName, FileErrorMessageId(content.Error()));
         return FALSE;
     }
     DeleteContents();
-    CArchive ar(CArchive::load, std::move(*content));
+    CArchive ar(CArchive::load, std::move(content).Value());
     Serialize(ar);
     if (ar.HasFormatError()) {
-        ReportSaveLoadFailure(false, lpszPathName, AFX_IDP_FAILED_INVALID_FORMAT);
+        ReportSaveLoadFailure(Direction::Loading, lpszPathName, AFX_IDP_FAILED_INVALID_FORMAT);
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -45,9 +43,8 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 {
     CArchive ar(CArchive::store);
     Serialize(ar);
-    CFile file(lpszPathName);
-    if (!file.ReplaceAll(ar.GetContent())) {
-        ReportSaveLoadFailure(true, lpszPathName, FileErrorMessageId(file.GetError()));
+    if (const FileError error = CFile(lpszPathName).ReplaceAll(ar.GetContent()); error != FileError::None) {
+        ReportSaveLoadFailure(Direction::Saving, lpszPathName, FileErrorMessageId(error));
         return FALSE;
     }
     SetModifiedFlag(FALSE);
@@ -56,10 +53,10 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
 
 // nIDMessage is the reason's message, with %1 for the path; 0 stands for the
 // general message of the direction.
-void CDocument::ReportSaveLoadFailure(bool bSaving, LPCTSTR lpszPathName, UINT nIDMessage)
+void CDocument::ReportSaveLoadFailure(Direction direction, LPCTSTR lpszPathName, UINT nIDMessage)
 {
     if (nIDMessage == 0)
-        nIDMessage = bSaving ? AFX_IDP_FAILED_TO_SAVE_DOC : AFX_IDP_FAILED_TO_OPEN_DOC;
+        nIDMessage = direction == Direction::Saving ? AFX_IDP_FAILED_TO_SAVE_DOC : AFX_IDP_FAILED_TO_OPEN_DOC;
     const std::string text = AfxFormatString1(nIDMessage, lpszPathName);
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, nIDMessage);
 }

@@ -115,19 +115,18 @@ FileError ReplaceFile(const QString& path, std::string_view content)
 
 CFile::CFile(LPCTSTR lpszFileName) : m_strFileName(lpszFileName) {}
 
-std::optional<std::string> CFile::ReadAll(std::size_t nMaxBytes)
+korvan::Result<std::string, FileError> CFile::ReadAll(std::size_t nMaxBytes) const
 {
     std::string content;
-    m_error = ReadFile(QString::fromStdString(m_strFileName), nMaxBytes, content);
-    if (m_error != FileError::None)
-        return std::nullopt;
+    if (const FileError error = ReadFile(QString::fromStdString(m_strFileName), nMaxBytes, content);
+        error != FileError::None)
+        return error;
     return content;
 }
 
-bool CFile::ReplaceAll(std::string_view content)
+FileError CFile::ReplaceAll(std::string_view content) const
 {
-    m_error = ReplaceFile(QString::fromStdString(m_strFileName), content);
-    return m_error == FileError::None;
+    return ReplaceFile(QString::fromStdString(m_strFileName), content);
 }
 
 namespace korvan::docview {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "core/Types.h"
 
 namespace korvan::docview {
@@ -37,16 +37,12 @@ class CFile {
 public:
     explicit CFile(LPCTSTR lpszFileName);
 
-    // The whole content of a regular file of at most nMaxBytes bytes; nothing
-    // otherwise, with GetError telling why.
-    std::optional<std::string> ReadAll(std::size_t nMaxBytes);
-    // Makes content the file's whole content; false, with GetError telling
-    // why, when the old file had to stay.
-    bool ReplaceAll(std::string_view content);
-
-    korvan::docview::FileError GetError() const { return m_error; }
+    // The whole content of a regular file of at most nMaxBytes bytes, or why not.
+    korvan::Result<std::string, korvan::docview::FileError> ReadAll(std::size_t nMaxBytes) const;
+    // Makes content the file's whole content: FileError::None, or why the old
+    // file had to stay.
+    [[nodiscard]] korvan::docview::FileError ReplaceAll(std::string_view content) const;
 
 private:
     std::string m_strFileName;
-    korvan::docview::FileError m_error = korvan::docview::FileError::None;
 };

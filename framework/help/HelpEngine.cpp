@@ -29,7 +29,7 @@ bool Open(const std::string& helpFilePath, unsigned int nCmd, unsigned long dwDa
 {
     auto file = ReadHelpFile(helpFilePath);
     if (!file) {
-        TRACE("Help file not used: %s\n", file.ErrorMessage().c_str());
+        TRACE("Help file not used: %s\n", file.Error().message.c_str());
         return false;
     }
     HelpWindow& window = WindowFor(owner);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 
 // The help file: UTF-8 text, at most kMaxHelpFileSize bytes.
 //

@@ -125,7 +125,7 @@ Result<IconImage> DecodeIconImage(std::span<const std::byte> data)
     ByteReader reader(data);
     auto header = ReadHeaderAndPalette(reader);
     if (!header)
-        return Error{header.ErrorMessage()};
+        return Error{header.Error().message};
     IconImage icon{std::move(header).Value(), {}};
     if (icon.image.height % 2 != 0)
         return Error{"malformed: an icon image of odd height " + std::to_string(icon.image.height)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "resources/ResourceTypes.h"
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 
 namespace korvan::resources {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 
 namespace korvan::resources {
 

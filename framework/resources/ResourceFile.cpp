@@ -62,7 +62,7 @@ Result<ResourceFile> ResourceFile::Parse(std::span<const std::byte> bytes)
     for (std::size_t index = 0; !file.AtEnd(); ++index) {
         auto entry = ReadEntry(file);
         if (!entry)
-            return Error{"resource entry " + std::to_string(index) + ": " + entry.ErrorMessage()};
+            return Error{"resource entry " + std::to_string(index) + ": " + entry.Error().message};
         if (index == 0 && !IsLeadingMarker(entry.Value()))
             return Error{"not a compiled resource file: it does not start with the empty marker entry"};
         if (index > 0)

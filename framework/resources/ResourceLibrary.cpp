@@ -21,7 +21,7 @@ void AddModule(std::vector<ResourceFile>& modules, std::span<const std::byte> by
         return;
     auto module = ResourceFile::Parse(bytes);
     if (!module) {
-        TRACE("Warning: the %s resources are unreadable: %s\n", name, module.ErrorMessage().c_str());
+        TRACE("Warning: the %s resources are unreadable: %s\n", name, module.Error().message.c_str());
         return;
     }
     modules.push_back(std::move(module).Value());
@@ -63,7 +63,7 @@ std::optional<std::string> ResourceLibrary::LoadString(unsigned int id, Language
         auto block = DecodeStringBlock(entry->data);
         if (!block) {
             TRACE("Warning: %s: %s\n", Describe(ResourceType::String, blockId, entry->language).c_str(),
-                  block.ErrorMessage().c_str());
+                  block.Error().message.c_str());
             continue;
         }
         const std::string& text = block->strings[StringBlockIndex(stringId)];
@@ -79,10 +79,10 @@ Result<T> ResourceLibrary::Load(ResourceType type, std::uint16_t id, LanguageId 
 {
     auto found = Find(type, id, language);
     if (!found)
-        return Error{found.ErrorMessage()};
+        return Error{found.Error().message};
     auto decoded = decode(found->entry->data);
     if (!decoded)
-        return Error{Describe(type, id, found->entry->language) + ": " + decoded.ErrorMessage()};
+        return Error{Describe(type, id, found->entry->language) + ": " + decoded.Error().message};
     return decoded;
 }
 
@@ -120,11 +120,11 @@ Result<std::vector<IconImage>> ResourceLibrary::LoadIcon(std::uint16_t id, Langu
 {
     auto found = Find(ResourceType::GroupIcon, id, language);
     if (!found)
-        return Error{found.ErrorMessage()};
+        return Error{found.Error().message};
     const std::string icon = Describe(ResourceType::GroupIcon, id, found->entry->language);
     auto group = DecodeIconGroup(found->entry->data);
     if (!group)
-        return Error{icon + ": " + group.ErrorMessage()};
+        return Error{icon + ": " + group.Error().message};
     std::vector<IconImage> images;
     for (const IconDirectoryEntry& entry : group->entries) {
         const ResourceEntry* imageEntry = found->module->Find(ResourceType::Icon, entry.imageId, language);
@@ -132,7 +132,7 @@ Result<std::vector<IconImage>> ResourceLibrary::LoadIcon(std::uint16_t id, Langu
             return Error{icon + ": its image " + std::to_string(entry.imageId) + " is missing"};
         auto image = DecodeIconImage(imageEntry->data);
         if (!image)
-            return Error{icon + ": image " + std::to_string(entry.imageId) + ": " + image.ErrorMessage()};
+            return Error{icon + ": image " + std::to_string(entry.imageId) + ": " + image.Error().message};
         images.push_back(std::move(image).Value());
     }
     return images;

@@ -11,7 +11,7 @@
 #include "resources/MenuTemplate.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourceTypes.h"
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 #include "resources/ToolbarTemplate.h"
 #include "resources/VersionInfo.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 
 namespace korvan::resources {
 

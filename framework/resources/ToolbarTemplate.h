@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 
 namespace korvan::resources {
 

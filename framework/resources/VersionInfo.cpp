@@ -63,7 +63,7 @@ std::optional<Error> ForEachChild(Node& parent, Visit visit)
     for (ByteReader& children = parent.children; !children.AtEnd(); children.AlignToDword()) {
         auto child = ReadNode(children);
         if (!child)
-            return Error{child.ErrorMessage()};
+            return Error{child.Error().message};
         Node node = std::move(child).Value();
         if (auto error = visit(node); error)
             return error;
@@ -147,13 +147,13 @@ Result<VersionInfo> DecodeVersionInfo(std::span<const std::byte> data)
     ByteReader reader(data);
     auto root = ReadNode(reader);
     if (!root)
-        return Error{root.ErrorMessage()};
+        return Error{root.Error().message};
     Node node = std::move(root).Value();
     if (node.key != "VS_VERSION_INFO")
         return Error{"malformed: the version block's root is \"" + node.key + "\", expected \"VS_VERSION_INFO\""};
     auto fixed = ReadFixedInfo(node.value);
     if (!fixed)
-        return Error{fixed.ErrorMessage()};
+        return Error{fixed.Error().message};
     VersionInfo info;
     info.fixed = fixed.Value();
     auto error = ForEachChild(node, [&info](Node& child) -> std::optional<Error> {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/Result.h"
+#include "resources/ResourceError.h"
 
 namespace korvan::resources {
 

@@ -4,8 +4,6 @@
 #include <QScreen>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 
 #include "commands/CCmdUI.h"
@@ -13,6 +11,7 @@
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CControlBar.h"
+#include "windows/FrameMenus.h"
 #include "windows/FrameView.h"
 #include "windows/FrameWidgets.h"
 #include "windows/HelpContexts.h"
@@ -27,42 +26,6 @@ constexpr UINT kFirstSystemCommand = SC_SIZE;
 constexpr UINT kLastSystemCommandWithPrompt = 0xF1EF;
 // Prompts are read into a buffer of 256 characters.
 constexpr std::size_t kMaxPromptLength = 255;
-
-// The state of one menu item while its update handler runs.
-class MenuItemCmdUI : public CCmdUI {
-public:
-    MenuItemCmdUI(QAction* action, QMenu* menu) : m_action(action)
-    {
-        m_nID = CMenu::CommandOf(action);
-        m_pMenuItem = action;
-        m_pMenu = menu;
-    }
-
-    void Enable(BOOL bOn) override
-    {
-        CCmdUI::Enable(bOn);
-        m_action->setEnabled(bOn != FALSE);
-    }
-    void SetCheck(int nCheck) override
-    {
-        m_action->setCheckable(nCheck != 0 || m_action->isCheckable());
-        m_action->setChecked(nCheck != 0);
-    }
-    void SetText(LPCTSTR lpszText) override { m_action->setText(QString::fromUtf8(lpszText)); }
-
-private:
-    QAction* m_action;
-};
-
-template <class F>
-void ForEachPopup(QMenu& menu, const F& visit)
-{
-    visit(menu);
-    for (QAction* action : menu.actions()) {
-        if (action->menu() != nullptr)
-            ForEachPopup(*action->menu(), visit);
-    }
-}
 
 CFrameWnd* FrameOf(HWND hWnd)
 {
@@ -282,14 +245,10 @@ BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
 
 void CFrameWnd::SetMenu(CMenu* pMenu)
 {
-    QMenuBar* bar = static_cast<QMainWindow*>(m_hWnd)->menuBar();
-    bar->clear();
     m_pMenuShown = pMenu;
-    if (pMenu == nullptr)
-        return;
-    ConnectMenu(*pMenu);
-    for (const std::unique_ptr<QMenu>& popup : pMenu->Popups())
-        bar->addMenu(popup.get());
+    if (pMenu != nullptr)
+        ConnectMenu(*pMenu);
+    korvan::windows::ShowMenu(*static_cast<QMainWindow*>(m_hWnd), pMenu);
 }
 
 void CFrameWnd::ConnectMenu(CMenu& menu)
@@ -297,51 +256,37 @@ void CFrameWnd::ConnectMenu(CMenu& menu)
     if (std::find(m_connectedMenus.begin(), m_connectedMenus.end(), &menu) != m_connectedMenus.end())
         return;
     m_connectedMenus.push_back(&menu);
-    // The lambdas find the frame through its window, so that nothing reaches a
-    // frame whose window is already being destroyed.
+    // The frame is found through its window each time, so that nothing reaches
+    // a frame whose window is already being destroyed.
     HWND hWnd = m_hWnd;
-    for (const std::unique_ptr<QMenu>& popup : menu.Popups()) {
-        ForEachPopup(*popup, [hWnd](QMenu& each) {
-            QObject::connect(&each, &QMenu::aboutToShow, hWnd, [hWnd, menu = &each] {
-                if (CFrameWnd* frame = FrameOf(hWnd))
-                    frame->OnInitMenuPopup(menu);
-            });
-            QObject::connect(&each, &QMenu::aboutToHide, hWnd, [hWnd] {
-                if (CFrameWnd* frame = FrameOf(hWnd))
-                    frame->OnMenuClosed();
-            });
-            QObject::connect(&each, &QMenu::hovered, hWnd, [hWnd](QAction* action) {
-                if (CFrameWnd* frame = FrameOf(hWnd))
-                    frame->OnMenuSelect(CMenu::CommandOf(action), action->menu() != nullptr);
-            });
-            QObject::connect(&each, &QMenu::triggered, hWnd, [hWnd, menu = &each](QAction* action) {
-                // A submenu passes its items' triggers on to its parents: answer once.
-                if (action->parent() != menu && !menu->actions().contains(action))
-                    return;
-                if (CFrameWnd* frame = FrameOf(hWnd))
-                    frame->OnMenuOrKeyCommand(CMenu::CommandOf(action));
-            });
-        });
-    }
+    korvan::windows::MenuListener listener;
+    listener.opening = [hWnd](QMenu* pPopup) {
+        if (CFrameWnd* frame = FrameOf(hWnd))
+            frame->OnInitMenuPopup(pPopup);
+    };
+    listener.closed = [hWnd] {
+        if (CFrameWnd* frame = FrameOf(hWnd))
+            frame->OnMenuClosed();
+    };
+    listener.highlighted = [hWnd](UINT nID, korvan::windows::MenuItemKind kind) {
+        if (CFrameWnd* frame = FrameOf(hWnd))
+            frame->OnMenuSelect(nID, kind);
+    };
+    listener.chosen = [hWnd](UINT nID) {
+        if (CFrameWnd* frame = FrameOf(hWnd))
+            frame->OnMenuOrKeyCommand(nID);
+    };
+    korvan::windows::ListenToMenu(menu, hWnd, listener);
 }
 
 void CFrameWnd::OnInitMenuPopup(QMenu* pPopup)
 {
-    for (QAction* action : pPopup->actions()) {
-        // An update handler may have rebuilt the menu around the items still to visit.
-        if (!pPopup->actions().contains(action))
-            continue;
-        const UINT nID = CMenu::CommandOf(action);
-        if (nID == 0 || nID >= AFX_IDM_FIRST_MDICHILD)
-            continue;
-        MenuItemCmdUI state(action, pPopup);
-        state.DoUpdate(this, m_bAutoMenuEnable && nID < kFirstSystemCommand);
-    }
+    korvan::windows::UpdateMenuItems(*pPopup, *this, m_bAutoMenuEnable != FALSE);
 }
 
-void CFrameWnd::OnMenuSelect(UINT nID, bool bPopupTitle)
+void CFrameWnd::OnMenuSelect(UINT nID, korvan::windows::MenuItemKind kind)
 {
-    if (bPopupTitle || nID == 0) {
+    if (kind == korvan::windows::MenuItemKind::PopupTitle || nID == 0) {
         SetMessageText("");
         return;
     }

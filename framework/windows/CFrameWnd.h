@@ -7,6 +7,7 @@
 
 #include "windows/CMenu.h"
 #include "windows/CWnd.h"
+#include "windows/FrameMenus.h"
 
 class CControlBar;
 class CDocTemplate;
@@ -106,7 +107,7 @@ public:
 
     // Called by the menu bar's popups.
     virtual void OnInitMenuPopup(QMenu* pPopup);
-    virtual void OnMenuSelect(UINT nID, bool bPopupTitle);
+    virtual void OnMenuSelect(UINT nID, korvan::windows::MenuItemKind kind);
     virtual void OnMenuClosed();
 
     BOOL m_bAutoMenuEnable = TRUE;

@@ -122,7 +122,7 @@ void CMDIChildWnd::ConnectSystemMenu()
     QObject::connect(menu, &QMenu::hovered, hWnd, [hWnd](QAction* action) {
         auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
         if (pChild != nullptr && pChild->GetMDIFrame() != nullptr)
-            pChild->GetMDIFrame()->OnMenuSelect(action->data().toUInt(), false);
+            pChild->GetMDIFrame()->OnMenuSelect(action->data().toUInt(), korvan::windows::MenuItemKind::Command);
     });
     QObject::connect(menu, &QMenu::aboutToHide, hWnd, [hWnd] {
         auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));

@@ -55,7 +55,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
 {
     auto menu = korvan::resources::ApplicationResources().LoadMenu(static_cast<std::uint16_t>(nIDResource));
     if (!menu) {
-        TRACE("Cannot load menu %u: %s\n", nIDResource, menu.ErrorMessage().c_str());
+        TRACE("Cannot load menu %u: %s\n", nIDResource, menu.Error().message.c_str());
         return FALSE;
     }
     m_popups.clear();

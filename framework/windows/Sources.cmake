@@ -5,6 +5,7 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CMDIFrameWnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWnd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameMenus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameWidgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRouter.cpp

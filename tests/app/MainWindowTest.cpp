@@ -195,13 +195,13 @@ TEST_F(MainWindow, StatusLineShowsPromptsAndTheIdleText)
     EXPECT_EQ(StatusText(), "For Help, press F1");
 
     QMenu* file = OpenPopup("&File");
-    Main()->OnMenuSelect(ID_APP_EXIT, false);
+    Main()->OnMenuSelect(ID_APP_EXIT, korvan::windows::MenuItemKind::Command);
     EXPECT_EQ(StatusText(), "Quit the application; prompts to save documents");
-    Main()->OnMenuSelect(0, true);
+    Main()->OnMenuSelect(0, korvan::windows::MenuItemKind::PopupTitle);
     EXPECT_EQ(StatusText(), "");
-    Main()->OnMenuSelect(0xF060, false);
+    Main()->OnMenuSelect(0xF060, korvan::windows::MenuItemKind::Command);
     EXPECT_EQ(StatusText(), "Close the active window and prompts to save the documents");
-    Main()->OnMenuSelect(0xFF00, false);
+    Main()->OnMenuSelect(0xFF00, korvan::windows::MenuItemKind::Command);
     EXPECT_EQ(StatusText(), "Activate this window");
     ClosePopup(file);
     EXPECT_EQ(StatusText(), "For Help, press F1");

@@ -54,7 +54,7 @@ constexpr const char* kWellFormed =
 TEST(HelpFileTest, WellFormedFileGivesTopicsBlocksAndContexts)
 {
     const auto file = ParseHelpFile(kWellFormed);
-    ASSERT_TRUE(file) << file.ErrorMessage();
+    ASSERT_TRUE(file) << file.Error().message;
     EXPECT_EQ(file->title, "Sample Help");
     ASSERT_EQ(file->topics.size(), 2u);
 
@@ -113,7 +113,7 @@ TEST_P(MalformedHelpFileTest, IsRefusedWithItsReason)
 {
     const auto file = ParseHelpFile(GetParam().text);
     ASSERT_FALSE(file) << GetParam().name;
-    EXPECT_NE(file.ErrorMessage().find(GetParam().reason), std::string::npos) << file.ErrorMessage();
+    EXPECT_NE(file.Error().message.find(GetParam().reason), std::string::npos) << file.Error().message;
 }
 
 const std::string kTopic = "== a: A\nText.\n";
@@ -194,7 +194,7 @@ TEST(HelpFileTest, PagesEscapeTextAndNameLinksByTitle)
 {
     const auto file = ParseHelpFile(Signed("== a: Thin & <thick>\nSee [[b]] and [[b|this]].\n$ *a* < 1\n"
                                            "== b: The B Topic\n| H |\n|---|\n| c |\n"));
-    ASSERT_TRUE(file) << file.ErrorMessage();
+    ASSERT_TRUE(file) << file.Error().message;
     const std::string a = RenderPage(*file, TopicUrl("a"));
     EXPECT_NE(a.find("<title>Thin &amp; &lt;thick&gt;</title>"), std::string::npos) << a;
     EXPECT_NE(a.find("<a href=\"help:topic/b\">The B Topic</a>"), std::string::npos) << a;
@@ -216,7 +216,7 @@ TEST(HelpFileTest, ReadingRefusesWhatIsNoReadableHelpFile)
     large.resize(kMaxHelpFileSize + 1, '\n');
     const auto tooLarge = ReadHelpFile(test::WriteFile(folder, "large.HLP", large));
     ASSERT_FALSE(tooLarge);
-    EXPECT_NE(tooLarge.ErrorMessage().find("larger than a help file may be"), std::string::npos);
+    EXPECT_NE(tooLarge.Error().message.find("larger than a help file may be"), std::string::npos);
 
     std::string largest = Signed(kTopic);
     largest.resize(kMaxHelpFileSize, '\n');

@@ -56,7 +56,7 @@ const HelpFile& ProgramHelpFile()
 {
     static const auto file = ReadHelpFile(test::ProgramHelpFilePath());
     if (!file)
-        ADD_FAILURE() << file.ErrorMessage();
+        ADD_FAILURE() << file.Error().message;
     static const HelpFile empty;
     return file ? *file : empty;
 }
@@ -187,7 +187,7 @@ const HelpTopic* TopicForCommand(unsigned int command)
 TEST(ProgramHelpFileTest, ParsesWithTitleAndTopics)
 {
     const auto file = ReadHelpFile(test::ProgramHelpFilePath());
-    ASSERT_TRUE(file) << file.ErrorMessage();
+    ASSERT_TRUE(file) << file.Error().message;
     EXPECT_EQ(file->title, "KORVAN Help");
     EXPECT_GT(file->topics.size(), 20u);
 }

@@ -153,12 +153,12 @@ TEST(DamagedResources, TheLibraryNamesTheResourceThatWasCut)
     file.Dword(0).Word(0x1030).Word(kLanguageUsEnglish).Dword(0).Dword(0);
     file.bytes.insert(file.bytes.end(), about->entry->data.begin(), about->entry->data.begin() + 10);
     auto parsed = ResourceFile::Parse(file.bytes);
-    ASSERT_TRUE(parsed) << parsed.ErrorMessage();
+    ASSERT_TRUE(parsed) << parsed.Error().message;
     const ResourceLibrary library({std::move(parsed).Value()});
 
     auto dialog = library.LoadDialog(100);
     ASSERT_FALSE(dialog);
-    EXPECT_EQ(dialog.ErrorMessage(),
+    EXPECT_EQ(dialog.Error().message,
               "dialog 100 (language 1033): truncated: the dialog's x needs 2 bytes at offset 10, only 0 left");
 }
 

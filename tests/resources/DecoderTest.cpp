@@ -29,7 +29,7 @@ protected:
 TEST_F(ShapesFixture, MenuKeepsNestingFlagsAndText)
 {
     auto menu = DecodeMenu(Data(ResourceType::Menu, 1));
-    ASSERT_TRUE(menu) << menu.ErrorMessage();
+    ASSERT_TRUE(menu) << menu.Error().message;
     ASSERT_EQ(menu->items.size(), 2u);
 
     const MenuItemTemplate& popup = menu->items[0];
@@ -64,7 +64,7 @@ TEST_F(ShapesFixture, MenuKeepsNestingFlagsAndText)
 TEST_F(ShapesFixture, DialogWithoutFontAndWithNamedClasses)
 {
     auto dialog = DecodeDialog(Data(ResourceType::Dialog, 2));
-    ASSERT_TRUE(dialog) << dialog.ErrorMessage();
+    ASSERT_TRUE(dialog) << dialog.Error().message;
     EXPECT_FALSE(dialog->HasFont());
     EXPECT_EQ(dialog->faceName, "");
     EXPECT_EQ(dialog->x, 1);
@@ -101,7 +101,7 @@ TEST(DialogDecoder, ReadsCreationDataAndRealignsTheNextControl)
     w.Word(0xFFFF).Word(ControlClass::Button).String(u"B").Word(0);
 
     auto dialog = DecodeDialog(w.bytes);
-    ASSERT_TRUE(dialog) << dialog.ErrorMessage();
+    ASSERT_TRUE(dialog) << dialog.Error().message;
     EXPECT_EQ(dialog->title, "T");
     ASSERT_EQ(dialog->items.size(), 2u);
     EXPECT_EQ(dialog->items[0].creationData,
@@ -161,7 +161,7 @@ std::vector<std::byte> IconGroupBytes(std::uint16_t type, std::uint16_t count, i
 TEST(IconGroupDecoder, ReadsTheDirectory)
 {
     auto group = DecodeIconGroup(IconGroupBytes(1, 2, 2, 0));
-    ASSERT_TRUE(group) << group.ErrorMessage();
+    ASSERT_TRUE(group) << group.Error().message;
     ASSERT_EQ(group->entries.size(), 2u);
     const IconDirectoryEntry& second = group->entries[1];
     EXPECT_EQ(second.width, 256) << "a stored 0 stands for 256";
@@ -253,7 +253,7 @@ TEST(Decoders, RefuseMalformedDataNamingTheFault)
 TEST(Decoders, AcceptTheDeepestNestingAllowed)
 {
     auto menu = DecodeMenu(NestedMenu(15));
-    ASSERT_TRUE(menu) << menu.ErrorMessage();
+    ASSERT_TRUE(menu) << menu.Error().message;
     const MenuItemTemplate* item = &menu->items.front();
     for (int depth = 1; depth < 16; ++depth)
         item = &item->items.front();

@@ -16,7 +16,7 @@ using test::DibSpec;
 Dib DecodeOrDie(const DibSpec& spec)
 {
     auto dib = DecodeBitmap(DibBytes(spec));
-    EXPECT_TRUE(dib) << dib.ErrorMessage();
+    EXPECT_TRUE(dib) << dib.Error().message;
     return std::move(dib).Value();
 }
 
@@ -61,7 +61,7 @@ TEST(ImageConversion, IconMaskBecomesTransparency)
     const DibSpec spec{8, 2, 4, palette, {{0x33, 0x33, 0x33, 0x33}, {0x33, 0x33, 0x33, 0x33}},
                        {{0b10000001, 0, 0, 0}, {0b01000000, 0, 0, 0}}};
     auto icon = DecodeIconImage(DibBytes(spec));
-    ASSERT_TRUE(icon) << icon.ErrorMessage();
+    ASSERT_TRUE(icon) << icon.Error().message;
     EXPECT_FALSE(icon->IsOpaque());
 
     const QImage image = ToQImage(icon.Value());
@@ -79,7 +79,7 @@ TEST(ImageConversion, IconMaskBecomesTransparency)
 TEST(ImageConversion, ProgramImages)
 {
     auto bitmap = ApplicationResources().LoadBitmap(128);
-    ASSERT_TRUE(bitmap) << bitmap.ErrorMessage();
+    ASSERT_TRUE(bitmap) << bitmap.Error().message;
     const QImage toolbar = ToQImage(bitmap.Value());
     EXPECT_EQ(toolbar.size(), QSize(144, 15));
     EXPECT_EQ(toolbar.colorCount(), 16);
@@ -87,7 +87,7 @@ TEST(ImageConversion, ProgramImages)
 
     for (std::uint16_t id : {128, 129}) {
         auto images = ApplicationResources().LoadIcon(id);
-        ASSERT_TRUE(images) << images.ErrorMessage();
+        ASSERT_TRUE(images) << images.Error().message;
         for (const IconImage& icon : images.Value()) {
             const QImage image = ToQImage(icon);
             ASSERT_EQ(image.size(), QSize(icon.image.width, icon.image.height));

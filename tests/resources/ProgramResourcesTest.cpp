@@ -33,7 +33,7 @@ const ResourceLibrary& App()
 ResourceFile ParseOrDie(std::span<const std::byte> bytes)
 {
     auto file = ResourceFile::Parse(bytes);
-    EXPECT_TRUE(file) << file.ErrorMessage();
+    EXPECT_TRUE(file) << file.Error().message;
     return std::move(file).Value();
 }
 
@@ -138,7 +138,7 @@ std::string MenuOutline(std::uint16_t id)
 {
     auto menu = App().LoadMenu(id);
     if (!menu)
-        return menu.ErrorMessage();
+        return menu.Error().message;
     std::string out;
     Outline(menu->items, 0, out);
     return out;
@@ -211,7 +211,7 @@ TEST(ProgramResources, AcceleratorTable)
         {kCtrl, 0x2D, 57634},  {kShift, 0x2D, 57637},  {kCtrl, 'X', 57635},    {kCtrl, 'Z', 57643},
     };
     auto table = App().LoadAccelerators(128);
-    ASSERT_TRUE(table) << table.ErrorMessage();
+    ASSERT_TRUE(table) << table.Error().message;
     EXPECT_EQ(table->entries, expected);
     EXPECT_FALSE(App().LoadAccelerators(129)) << "one table serves every window";
 }
@@ -219,14 +219,14 @@ TEST(ProgramResources, AcceleratorTable)
 TEST(ProgramResources, ToolbarMatchesItsBitmap)
 {
     auto toolbar = App().LoadToolbar(128);
-    ASSERT_TRUE(toolbar) << toolbar.ErrorMessage();
+    ASSERT_TRUE(toolbar) << toolbar.Error().message;
     EXPECT_EQ(toolbar->imageWidth, 16);
     EXPECT_EQ(toolbar->imageHeight, 15);
     EXPECT_EQ(toolbar->commands, (std::vector<std::uint16_t>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0,
                                                               57607, 0, 57664, 57669}));
 
     auto bitmap = App().LoadBitmap(128);
-    ASSERT_TRUE(bitmap) << bitmap.ErrorMessage();
+    ASSERT_TRUE(bitmap) << bitmap.Error().message;
     const auto images = std::count_if(toolbar->commands.begin(), toolbar->commands.end(),
                                       [](std::uint16_t command) { return command != 0; });
     EXPECT_EQ(bitmap->width, images * toolbar->imageWidth);
@@ -236,7 +236,7 @@ TEST(ProgramResources, ToolbarMatchesItsBitmap)
 TEST(ProgramResources, ToolbarBitmapHasTheStandardPaletteOnALightGreyGround)
 {
     auto bitmap = App().LoadBitmap(128);
-    ASSERT_TRUE(bitmap) << bitmap.ErrorMessage();
+    ASSERT_TRUE(bitmap) << bitmap.Error().message;
     EXPECT_EQ(bitmap->width, 144);
     EXPECT_EQ(bitmap->height, 15);
     EXPECT_EQ(bitmap->bitCount, 4);
@@ -288,7 +288,7 @@ void ExpectControls(const DialogTemplate& dialog, const std::vector<ControlRow>&
 TEST(ProgramResources, AboutBox)
 {
     auto dialog = App().LoadDialog(100);
-    ASSERT_TRUE(dialog) << dialog.ErrorMessage();
+    ASSERT_TRUE(dialog) << dialog.Error().message;
     EXPECT_EQ(dialog->style, 0x80C800C0u);
     EXPECT_EQ(dialog->exStyle, 0u);
     EXPECT_EQ((std::array{dialog->x, dialog->y, dialog->cx, dialog->cy}), (std::array<std::int16_t, 4>{0, 0, 235, 55}));
@@ -299,7 +299,7 @@ TEST(ProgramResources, AboutBox)
     EXPECT_EQ(dialog->faceName, "MS Sans Serif");
 
     auto version = App().LoadVersionInfo();
-    ASSERT_TRUE(version) << version.ErrorMessage();
+    ASSERT_TRUE(version) << version.Error().message;
     ASSERT_EQ(version->stringTables.size(), 1u);
     const std::string* copyright = version->stringTables[0].Find("LegalCopyright");
     ASSERT_NE(copyright, nullptr);
@@ -319,7 +319,7 @@ TEST(ProgramResources, ParametersDialogIsFoundUnderGreekWhateverTheLanguage)
     for (LanguageId language : {kLanguageUsEnglish, kGreek, kLanguageNeutral, LanguageId{1031}, LanguageId{1036}}) {
         SCOPED_TRACE("asked in " + std::to_string(language));
         auto found = App().Find(ResourceType::Dialog, 130, language);
-        ASSERT_TRUE(found) << found.ErrorMessage();
+        ASSERT_TRUE(found) << found.Error().message;
         EXPECT_EQ(found->entry->language, kGreek);
         EXPECT_TRUE(App().LoadDialog(130, language));
     }
@@ -329,7 +329,7 @@ TEST(ProgramResources, ParametersDialogIsFoundUnderGreekWhateverTheLanguage)
 TEST(ProgramResources, ParametersDialog)
 {
     auto dialog = App().LoadDialog(130);
-    ASSERT_TRUE(dialog) << dialog.ErrorMessage();
+    ASSERT_TRUE(dialog) << dialog.Error().message;
     EXPECT_EQ(dialog->style, 0x80C800C0u);
     EXPECT_EQ((std::array{dialog->x, dialog->y, dialog->cx, dialog->cy}), (std::array<std::int16_t, 4>{0, 0, 283, 134}));
     EXPECT_EQ(dialog->title, "Airfoil Characteristics");
@@ -354,7 +354,7 @@ TEST(ProgramResources, ParametersDialog)
 TEST(ProgramResources, VersionBlock)
 {
     auto version = App().LoadVersionInfo();
-    ASSERT_TRUE(version) << version.ErrorMessage();
+    ASSERT_TRUE(version) << version.Error().message;
     const FixedFileInfo& fixed = version->fixed;
     EXPECT_EQ(fixed.fileVersionMS, 0x00010000u);
     EXPECT_EQ(fixed.fileVersionLS, 0x00000001u);
@@ -404,9 +404,9 @@ TEST(ProgramResources, IconsHoldOpaqueImagesOf32And16Pixels)
     for (std::uint16_t id : {128, 129}) {
         SCOPED_TRACE("icon " + std::to_string(id));
         auto group = DecodeIconGroup(App().Find(ResourceType::GroupIcon, id)->entry->data);
-        ASSERT_TRUE(group) << group.ErrorMessage();
+        ASSERT_TRUE(group) << group.Error().message;
         auto images = App().LoadIcon(id);
-        ASSERT_TRUE(images) << images.ErrorMessage();
+        ASSERT_TRUE(images) << images.Error().message;
         ASSERT_EQ(images->size(), 2u);
         ASSERT_EQ(group->entries.size(), 2u);
         std::vector<int> sides;
@@ -431,10 +431,10 @@ TEST(ProgramResources, MissingResourcesAreNamedInTheError)
 {
     auto menu = App().LoadMenu(130);
     ASSERT_FALSE(menu);
-    EXPECT_EQ(menu.ErrorMessage(), "menu 130 (language 1033) not found");
+    EXPECT_EQ(menu.Error().message, "menu 130 (language 1033) not found");
     auto icon = App().LoadIcon(100, kGreek);
     ASSERT_FALSE(icon);
-    EXPECT_EQ(icon.ErrorMessage(), "icon 100 (language 1032) not found");
+    EXPECT_EQ(icon.Error().message, "icon 100 (language 1032) not found");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ int Tag(const ResourceEntry& entry)
 ResourceFile ParseOrDie(std::span<const std::byte> bytes)
 {
     auto file = ResourceFile::Parse(bytes);
-    EXPECT_TRUE(file) << file.ErrorMessage();
+    EXPECT_TRUE(file) << file.Error().message;
     return std::move(file).Value();
 }
 
@@ -81,7 +81,7 @@ TEST_F(ChainFixture, SearchesTheModulesInOrderEachInEveryLanguage)
 
     auto missing = m_library.Find(ResourceType::Toolbar, 99);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.ErrorMessage(), "toolbar 99 (language 1033) not found");
+    EXPECT_EQ(missing.Error().message, "toolbar 99 (language 1033) not found");
 }
 
 TEST_F(ChainFixture, LoadsAStringFromTheFirstModuleThatHasIt)
@@ -135,12 +135,12 @@ TEST(ResourceFileParse, RefusesEveryCutExceptAtTheEndOfAnEntry)
             atEnd = atEnd || (end <= cut && cut <= padded);
         }
         if (atEnd) {
-            ASSERT_TRUE(parsed) << "cut at " << cut << ": " << parsed.ErrorMessage();
+            ASSERT_TRUE(parsed) << "cut at " << cut << ": " << parsed.Error().message;
             EXPECT_EQ(parsed->Entries().size(), complete) << "cut at " << cut;
         } else {
             ASSERT_FALSE(parsed) << "cut at " << cut;
             if (cut > 0) {
-                EXPECT_NE(parsed.ErrorMessage().find("truncated"), std::string::npos) << parsed.ErrorMessage();
+                EXPECT_NE(parsed.Error().message.find("truncated"), std::string::npos) << parsed.Error().message;
             }
         }
     }
@@ -200,7 +200,7 @@ TEST(ResourceFileParse, RefusesMalformedHeaders)
         SCOPED_TRACE(c.name);
         auto parsed = ResourceFile::Parse(c.bytes);
         ASSERT_FALSE(parsed);
-        EXPECT_EQ(parsed.ErrorMessage(), c.error);
+        EXPECT_EQ(parsed.Error().message, c.error);
     }
 }
 

@@ -29,7 +29,7 @@ template <class T>
 std::optional<std::string> ErrorOf(const Result<T>& result)
 {
     if (!result)
-        return result.ErrorMessage();
+        return result.Error().message;
     if constexpr (std::is_same_v<T, Dib>)
         return InconsistentDib(result.Value());
     if constexpr (std::is_same_v<T, IconImage>) {

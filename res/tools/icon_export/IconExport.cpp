@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     }
     const auto images = korvan::resources::ApplicationResources().LoadIcon(128);
     if (!images || images->empty()) {
-        std::fprintf(stderr, "icon 128: %s\n", images ? "no images" : images.ErrorMessage().c_str());
+        std::fprintf(stderr, "icon 128: %s\n", images ? "no images" : images.Error().message.c_str());
         return 1;
     }
     QImage largest;

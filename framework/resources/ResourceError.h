@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/Result.h"
+
+namespace korvan::resources {
+
+// Why a resource could not be found or decoded, worded for the developer who
+// has to fix the resource script.
+struct Error {
+    std::string message;
+};
+
+template <class T>
+using Result = korvan::Result<T, Error>;
+
+}  // namespace korvan::resources

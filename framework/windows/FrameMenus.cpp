@@ -1,0 +1,100 @@
+#include "windows/FrameMenus.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "commands/CCmdUI.h"
+#include "resources/ResourceConstants.h"
+#include "windows/CMenu.h"
+
+namespace korvan::windows {
+
+namespace {
+
+// The state of one menu item while its update handler runs.
+class MenuItemCmdUI : public CCmdUI {
+public:
+    MenuItemCmdUI(QAction* action, QMenu* menu) : m_action(action)
+    {
+        m_nID = CMenu::CommandOf(action);
+        m_pMenuItem = action;
+        m_pMenu = menu;
+    }
+
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_action->setEnabled(bOn != FALSE);
+    }
+    void SetCheck(int nCheck) override
+    {
+        m_action->setCheckable(nCheck != 0 || m_action->isCheckable());
+        m_action->setChecked(nCheck != 0);
+    }
+    void SetText(LPCTSTR lpszText) override { m_action->setText(QString::fromUtf8(lpszText)); }
+
+private:
+    QAction* m_action;
+};
+
+template <class F>
+void ForEachPopup(QMenu& menu, const F& visit)
+{
+    visit(menu);
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr)
+            ForEachPopup(*action->menu(), visit);
+    }
+}
+
+}  // namespace
+
+void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listener)
+{
+    for (const std::unique_ptr<QMenu>& popup : menu.Popups()) {
+        ForEachPopup(*popup, [owner, &listener](QMenu& each) {
+            QObject::connect(&each, &QMenu::aboutToShow, owner,
+                             [opening = listener.opening, menu = &each] { opening(menu); });
+            QObject::connect(&each, &QMenu::aboutToHide, owner, listener.closed);
+            QObject::connect(&each, &QMenu::hovered, owner, [highlighted = listener.highlighted](QAction* action) {
+                highlighted(CMenu::CommandOf(action),
+                            action->menu() != nullptr ? MenuItemKind::PopupTitle : MenuItemKind::Command);
+            });
+            QObject::connect(&each, &QMenu::triggered, owner,
+                             [chosen = listener.chosen, menu = &each](QAction* action) {
+                // A submenu passes its items' triggers on to its parents: answer once.
+                if (action->parent() != menu && !menu->actions().contains(action))
+                    return;
+                chosen(CMenu::CommandOf(action));
+            });
+        });
+    }
+}
+
+void ShowMenu(QMainWindow& window, const CMenu* menu)
+{
+    QMenuBar* bar = window.menuBar();
+    bar->clear();
+    if (menu == nullptr)
+        return;
+    for (const std::unique_ptr<QMenu>& popup : menu->Popups())
+        bar->addMenu(popup.get());
+}
+
+void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable)
+{
+    for (QAction* action : popup.actions()) {
+        // An update handler may have rebuilt the menu around the items still to visit.
+        if (!popup.actions().contains(action))
+            continue;
+        const UINT nID = CMenu::CommandOf(action);
+        if (nID == 0 || nID >= AFX_IDM_FIRST_MDICHILD)
+            continue;
+        MenuItemCmdUI state(action, &popup);
+        // System commands get their state from the window system.
+        state.DoUpdate(&target, autoEnable && nID < SC_SIZE);
+    }
+}
+
+}  // namespace korvan::windows

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Types.h"
+
+class CCmdTarget;
+class CMenu;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace korvan::windows {
+
+// What a menu item under the pointer is.
+enum class MenuItemKind { Command, PopupTitle };
+
+// What a frame hears from the popups of its menu bar.
+struct MenuListener {
+    std::function<void(QMenu*)> opening;
+    std::function<void()> closed;
+    std::function<void(UINT nID, MenuItemKind kind)> highlighted;
+    std::function<void(UINT nID)> chosen;
+};
+
+// Connects every popup of menu, at every depth, to listener for as long as owner lives.
+void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listener);
+// Shows menu's popups in window's menu bar; a null menu empties it.
+void ShowMenu(QMainWindow& window, const CMenu* menu);
+// Brings popup's items up to date through target's update handlers; with
+// autoEnable an item no handler speaks for is enabled exactly when the route
+// has its command. Items of the window list and system commands are left alone.
+void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable);
+
+}  // namespace korvan::windows
