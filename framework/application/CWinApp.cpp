@@ -56,11 +56,6 @@ const CRuntimeClass* CWinApp::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CWinApp::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CWinApp::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
@@ -70,11 +65,6 @@ const AFX_MSGMAP* CWinApp::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
     return &map;
-}
-
-const AFX_MSGMAP* CWinApp::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 std::optional<int> CWinApp::RunWithoutWindow(const std::vector<std::string>&)

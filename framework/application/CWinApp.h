@@ -29,9 +29,9 @@ public:
     ~CWinApp() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     // Arguments that make the program work without any window (an export, for
     // example) are carried out here, before the window system is touched: the

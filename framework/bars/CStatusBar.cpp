@@ -42,11 +42,6 @@ const CRuntimeClass* CStatusBar::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CStatusBar::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     auto* pFrame = DynamicDowncast<CFrameWnd>(pParentWnd);

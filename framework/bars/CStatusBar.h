@@ -21,7 +21,7 @@ public:
     ~CStatusBar() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);

@@ -144,11 +144,6 @@ const CRuntimeClass* CToolBar::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CToolBar::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, [[maybe_unused]] RECT rcBorders, UINT nID)
 {
     // Qt's toolbar keeps the style's margins around its buttons.

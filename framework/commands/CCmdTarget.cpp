@@ -17,20 +17,10 @@ const CRuntimeClass* CCmdTarget::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CCmdTarget::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP map{nullptr, {}};
     return &map;
-}
-
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 bool CCmdTarget::OnCmdMsg(const CommandRequest& request)

@@ -21,10 +21,10 @@ struct CommandRequest {
 class CCmdTarget : public CObject {
 public:
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    virtual const AFX_MSGMAP* GetMessageMap() const;
+    virtual const AFX_MSGMAP* GetMessageMap() const { return GetThisMessageMap(); }
 
     // Offers the request along this target's route. The base offers it to the
     // target's own maps only; windows, views and documents extend the route.

@@ -6,11 +6,6 @@ const CRuntimeClass* CObject::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CObject::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 bool CObject::IsKindOf(const CRuntimeClass* pClass) const
 {
     return GetRuntimeClass()->IsDerivedFrom(pClass);

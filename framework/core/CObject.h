@@ -10,7 +10,7 @@ public:
     virtual ~CObject() = default;
 
     static const CRuntimeClass* GetThisClass();
-    virtual const CRuntimeClass* GetRuntimeClass() const;
+    virtual const CRuntimeClass* GetRuntimeClass() const { return GetThisClass(); }
     bool IsKindOf(const CRuntimeClass* pClass) const;
 
 #ifdef _DEBUG

@@ -43,22 +43,6 @@ const CRuntimeClass* CDialog::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CDialog::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
-const AFX_MSGMAP* CDialog::GetThisMessageMap()
-{
-    static constexpr AFX_MSGMAP map{&CWnd::GetThisMessageMap, {}};
-    return &map;
-}
-
-const AFX_MSGMAP* CDialog::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
 int CDialog::DoModal()
 {
     ASSERT(m_hWnd == nullptr && "a dialog object runs one DoModal at a time");

@@ -18,9 +18,7 @@ public:
     ~CDialog() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // Shows the dialog, owned by the parent window or else the main window,
     // which takes no input until it ends. Returns the result EndDialog was

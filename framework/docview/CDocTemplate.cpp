@@ -23,11 +23,6 @@ const CRuntimeClass* CDocTemplate::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CDocTemplate::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 void CDocTemplate::LoadTemplate()
 {
     m_strDocStrings = korvan::resources::ApplicationResources().LoadString(m_nIDResource).value_or("");

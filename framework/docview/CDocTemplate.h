@@ -31,7 +31,7 @@ public:
     ~CDocTemplate() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // Reads the document string and whatever else the template shows.
     virtual void LoadTemplate();

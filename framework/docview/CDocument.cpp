@@ -16,11 +16,6 @@ const CRuntimeClass* CDocument::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CDocument::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CDocument::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
@@ -30,11 +25,6 @@ const AFX_MSGMAP* CDocument::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CCmdTarget::GetThisMessageMap, entries};
     return &map;
-}
-
-const AFX_MSGMAP* CDocument::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 CDocument::~CDocument()

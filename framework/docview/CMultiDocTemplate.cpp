@@ -20,11 +20,6 @@ const CRuntimeClass* CMultiDocTemplate::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CMultiDocTemplate::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 void CMultiDocTemplate::LoadTemplate()
 {
     CDocTemplate::LoadTemplate();

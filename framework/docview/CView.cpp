@@ -10,11 +10,6 @@ const CRuntimeClass* CView::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CView::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 CView::~CView()
 {
     if (m_pDocument != nullptr)

@@ -13,7 +13,7 @@ public:
     ~CView() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // Makes the view's window as a child of hParent (a top-level window when null).
     BOOL Create(HWND hParent, const CREATESTRUCT& cs = {});

@@ -10,11 +10,6 @@ const CRuntimeClass* CControlBar::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CControlBar::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 CControlBar::~CControlBar()
 {
     if (m_pDockSite != nullptr)

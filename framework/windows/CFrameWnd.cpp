@@ -49,11 +49,6 @@ const CRuntimeClass* CFrameWnd::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CFrameWnd::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CFrameWnd::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
@@ -65,11 +60,6 @@ const AFX_MSGMAP* CFrameWnd::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CWnd::GetThisMessageMap, entries};
     return &map;
-}
-
-const AFX_MSGMAP* CFrameWnd::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)

@@ -37,9 +37,9 @@ public:
     ~CFrameWnd() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     // Takes the title from string nIDResource, the menu, icon and keys of the
     // same number, makes the window (hidden) and sends WM_CREATE; a creation

@@ -37,22 +37,6 @@ const CRuntimeClass* CMDIChildWnd::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CMDIChildWnd::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
-const AFX_MSGMAP* CMDIChildWnd::GetThisMessageMap()
-{
-    static constexpr AFX_MSGMAP map{&CFrameWnd::GetThisMessageMap, {}};
-    return &map;
-}
-
-const AFX_MSGMAP* CMDIChildWnd::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_nIDHelp = nIDResource;

@@ -11,9 +11,7 @@ public:
     ~CMDIChildWnd() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // Made inside the application's main frame; the menu is the template's
     // shared one, so no menu resource is needed.

@@ -59,11 +59,6 @@ const CRuntimeClass* CMDIFrameWnd::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CMDIFrameWnd::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CMDIFrameWnd::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
@@ -74,11 +69,6 @@ const AFX_MSGMAP* CMDIFrameWnd::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CFrameWnd::GetThisMessageMap, entries};
     return &map;
-}
-
-const AFX_MSGMAP* CMDIFrameWnd::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)

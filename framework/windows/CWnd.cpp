@@ -43,11 +43,6 @@ const CRuntimeClass* CWnd::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CWnd::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 CWnd::~CWnd()
 {
     if (m_hWnd == nullptr)

@@ -39,7 +39,7 @@ public:
     ~CWnd() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // The CWnd wrapped around a widget, or null when the widget is not one of ours.
     static CWnd* FromHandle(HWND hWnd);
