@@ -15,11 +15,11 @@
 #include "AirfoilParameters.h"
 #include "CommandLineOptions.h"
 #include "ProfileExport.h"
-#include "windows/MessageBox.h"
 #include "dialogs/NumberText.h"
 #include "docview/CFile.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
+#include "windows/MessageBox.h"
 
 namespace {
 

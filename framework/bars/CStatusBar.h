@@ -28,7 +28,6 @@ public:
 
     int GetCount() const { return static_cast<int>(m_panes.size()); }
     UINT GetItemID(int nIndex) const { return m_panes[nIndex].nID; }
-    UINT GetPaneStyle(int nIndex) const { return m_panes[nIndex].nStyle; }
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
     std::string GetPaneText(int nIndex) const;
     // The first pane.

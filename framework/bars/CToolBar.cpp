@@ -8,16 +8,16 @@
 #include <array>
 #include <utility>
 
-#include "commands/CCmdUI.h"
-#include "resources/ImageConversion.h"
-#include "resources/ResourceLibrary.h"
-#include "windows/CFrameWnd.h"
-#include "windows/HelpMode.h"
 #include "bars/ToolbarDockedWidget.h"
 #include "bars/ToolbarFloatWindow.h"
 #include "bars/ToolbarFlyby.h"
 #include "bars/ToolbarImages.h"
 #include "bars/ToolbarTooltip.h"
+#include "commands/CCmdUI.h"
+#include "resources/ImageConversion.h"
+#include "resources/ResourceLibrary.h"
+#include "windows/CFrameWnd.h"
+#include "windows/HelpMode.h"
 
 namespace {
 

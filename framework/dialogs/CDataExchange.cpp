@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dialogs/CDialog.h"
-#include "windows/MessageBox.h"
 #include "dialogs/NumberText.h"
+#include "windows/MessageBox.h"
 
 namespace {
 

@@ -36,7 +36,6 @@ public:
     // Reads the document string and whatever else the template shows.
     virtual void LoadTemplate();
     BOOL GetDocString(std::string& rString, DocStringIndex index) const;
-    UINT GetResourceId() const { return m_nIDResource; }
 
     // A new document of the template's class, owned by the template; null when it cannot be made.
     virtual CDocument* CreateNewDocument();

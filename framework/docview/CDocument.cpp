@@ -3,12 +3,12 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "windows/MessageBox.h"
 #include "docview/CDocManager.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CView.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
+#include "windows/MessageBox.h"
 
 const CRuntimeClass* CDocument::GetThisClass()
 {

@@ -44,7 +44,6 @@ public:
     virtual BOOL IsModified() const { return m_bModified; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE);
 
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
     void SetDocTemplate(CDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
 
     void AddView(CView* pView);

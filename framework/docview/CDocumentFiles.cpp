@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "windows/MessageBox.h"
 #include "docview/CArchive.h"
 #include "docview/CFile.h"
 #include "resources/ResourceConstants.h"
+#include "windows/MessageBox.h"
 
 using korvan::docview::FileError;
 using korvan::docview::FileErrorMessageId;

@@ -1,9 +1,9 @@
 #include "docview/CMultiDocTemplate.h"
 
-#include "windows/MessageBox.h"
 #include "docview/CDocument.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
+#include "windows/MessageBox.h"
 
 CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
                                      const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)

@@ -19,7 +19,6 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     int SetMapMode(int nMapMode);
-    int GetMapMode() const { return m_nMapMode; }
     // In device pixels; returns the previous origin.
     POINT SetViewportOrg(int x, int y);
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/ResourceTypes.h"
 #include "resources/ResourceError.h"
+#include "resources/ResourceTypes.h"
 
 namespace korvan::resources {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "resources/ResourceTypes.h"
 #include "resources/ResourceError.h"
+#include "resources/ResourceTypes.h"
 
 namespace korvan::resources {
 

@@ -9,9 +9,9 @@
 #include "resources/Bitmap.h"
 #include "resources/DialogTemplate.h"
 #include "resources/MenuTemplate.h"
+#include "resources/ResourceError.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourceTypes.h"
-#include "resources/ResourceError.h"
 #include "resources/ToolbarTemplate.h"
 #include "resources/VersionInfo.h"
 

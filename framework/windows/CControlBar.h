@@ -33,10 +33,7 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     DWORD GetBarStyle() const { return m_dwStyle; }
-    void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
-    DWORD GetDockStyle() const { return m_dwDockStyle; }
-    CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
 
     // Brings the bar's command states up to date; called whenever the event queue runs empty.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;

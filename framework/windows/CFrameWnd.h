@@ -71,7 +71,6 @@ public:
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // ":n" after the document's title while its document has several windows; 0 for none.
     void SetWindowNumber(int nWindow) { m_nWindow = nWindow; }
-    int GetWindowNumber() const { return m_nWindow; }
 
     // Control bars, found by their window ids.
     void AddControlBar(CControlBar* pBar);

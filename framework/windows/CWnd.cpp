@@ -149,11 +149,6 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const
-{
-    return m_hWnd != nullptr && m_hWnd->isVisible();
-}
-
 void CWnd::Invalidate(BOOL)
 {
     if (m_hWnd != nullptr)
@@ -164,13 +159,6 @@ void CWnd::UpdateWindow()
 {
     if (m_hWnd != nullptr)
         m_hWnd->repaint();
-}
-
-void CWnd::GetClientRect(RECT* lpRect) const
-{
-    ASSERT(m_hWnd != nullptr);
-    const QRect rect = m_hWnd->rect();
-    *lpRect = {0, 0, rect.width(), rect.height()};
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString)

@@ -63,10 +63,8 @@ public:
     virtual BOOL DestroyWindow();
 
     BOOL ShowWindow(int nCmdShow);
-    BOOL IsWindowVisible() const;
     void Invalidate(BOOL bErase = TRUE);
     void UpdateWindow();
-    void GetClientRect(RECT* lpRect) const;
     void SetWindowText(LPCTSTR lpszString);
     const std::string& GetWindowText() const { return m_strWindowText; }
     UINT GetDlgCtrlID() const { return m_nID; }

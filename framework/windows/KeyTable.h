@@ -14,7 +14,6 @@ public:
     KeyTable() = default;
     explicit KeyTable(const resources::AcceleratorTable& table);
 
-    bool IsEmpty() const { return m_entries.empty(); }
     std::optional<unsigned int> CommandFor(int key, Qt::KeyboardModifiers modifiers) const;
 
 private:

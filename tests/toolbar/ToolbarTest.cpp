@@ -10,10 +10,10 @@
 #include <chrono>
 
 #include "ToolbarTestFrame.h"
+#include "bars/ToolbarFlyby.h"
 #include "resources/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/HelpMode.h"
-#include "bars/ToolbarFlyby.h"
 
 namespace {
 
