@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct HeldMessage {
     QString text;
 };
 
+// Qt's own threads may report while the main thread waits for the platform.
+std::mutex g_heldMutex;
 std::vector<HeldMessage> g_held;
 const char* g_programName = "";
 
@@ -39,7 +42,7 @@ std::string NoDisplayLine()
     else if (!display.isEmpty())
         problem = "cannot connect to the display \"" + display.toStdString() + "\"";
     else
-        problem = "cannot connect to the display \"" + wayland.toStdString() + "\"";
+        problem = "cannot connect to the Wayland display \"" + wayland.toStdString() + "\"";
     return std::string(g_programName) + ": " + problem +
            "; --export and --info work without a display (see --help)\n";
 }
@@ -52,6 +55,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fputs(NoDisplayLine().c_str(), stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(g_heldMutex);
     g_held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -68,6 +72,7 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const cha
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    const std::lock_guard lock(g_heldMutex);
     for (const HeldMessage& message : g_held) {
         const QMessageLogContext context(OrNull(message.file), message.line, OrNull(message.function),
                                          OrNull(message.category));
