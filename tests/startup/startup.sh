@@ -77,5 +77,30 @@ for arguments in "/p wing" "-pt wing printer driver port" "/dde"; do
   grep -q "$expected" "$work/err" || fail "korvan $arguments: no '$expected' on standard error: $(cat "$work/err")"
 done
 
+# A command-line file that cannot be opened: its message box on a real X
+# server, answered with the keyboard, then a failed exit without a main window.
+unset QT_QPA_PLATFORM
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
+read -r -t 30 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$number"
+timeout 60 "$program" "$work/nothing-here" >"$work/out" 2>"$work/err" &
+korvan=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^KORVAN$' 2>/dev/null | head -n 1)
+if [ -n "$box" ]; then
+  sleep 0.5
+  import -window root "$work/missing-file.png"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+else
+  fail "no message box for a missing command-line file"
+fi
+wait "$korvan"
+status=$?
+[ "$status" -ne 124 ] || fail "korvan with a missing file was still running after a minute"
+[ "$status" -eq 1 ] || fail "korvan with a missing file: status $status, not 1: $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "all start-up checks passed"
