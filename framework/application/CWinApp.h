@@ -71,7 +71,10 @@ public:
 
     // The command line.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // FALSE ends the run at once, either because the command line's work is
+    // done (ShellCommandDone) or because it could not be done.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    bool ShellCommandDone() const { return m_bShellCommandDone; }
 
     // Handlers.
     void OnFileNew();
@@ -93,11 +96,14 @@ public:
 
 private:
     QSettings& Settings() const;
+    // For a start without a window: "<program>: <line>".
+    void ReportOnStandardError(const std::string& line) const;
 
     mutable std::unique_ptr<QSettings> m_pSettings;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     bool m_bSettingsDeleted = false;
+    bool m_bShellCommandDone = false;
 };
 
 // The application object, or null before it is constructed.
