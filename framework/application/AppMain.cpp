@@ -1,8 +1,10 @@
 // The program's entry point: the framework runs the one application object.
 #include <QApplication>
+#include <filesystem>
 
 #include "application/AppRun.h"
 #include "application/CWinApp.h"
+#include "application/DisplayConnection.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,13 +14,14 @@ int main(int argc, char* argv[])
     if (auto code = pApp->RunWithoutWindow(std::vector<std::string>(argv + 1, argv + argc)))
         return *code;
 
-    QApplication qtApp(argc, argv);
+    const std::string programName = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
+    const auto qtApp = korvan::application::ConnectToDisplay(argc, argv, programName.c_str());
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     korvan::application::PrepareApplication(*pApp, QCoreApplication::applicationFilePath().toStdString(), arguments);
-    if (!korvan::application::StartApplication(*pApp))
-        return 0;
+    if (auto code = korvan::application::StartApplication(*pApp))
+        return *code;
     QApplication::exec();
     return korvan::application::EndApplication(*pApp);
 }

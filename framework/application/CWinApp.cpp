@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
 
 #include "application/CCommandLineInfo.h"
 #include "application/CRecentFileList.h"
@@ -209,6 +210,11 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     }
 }
 
+void CWinApp::ReportOnStandardError(const std::string& line) const
+{
+    std::fprintf(stderr, "%s: %s\n", m_pszExeName.c_str(), line.c_str());
+}
+
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
     switch (rCmdInfo.m_nShellCommand) {
@@ -221,13 +227,20 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
         m_nCmdShow = SW_HIDE;
-        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr)
-            m_pMainWnd->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr) {
+            m_bShellCommandDone = m_pMainWnd->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+            // Without a window nobody would learn that the print went nowhere.
+            if (!m_bShellCommandDone)
+                ReportOnStandardError("nothing was printed: this program has no printing");
+        }
         return FALSE;
     case CCommandLineInfo::FileDDE:
-        m_nCmdShow = SW_HIDE;
-        return TRUE;
+        // The shell's commands would arrive through DDE, which this platform
+        // lacks: a hidden main window would wait for them forever.
+        ReportOnStandardError("/dde: no shell commands can reach this program; it ends");
+        return FALSE;
     case CCommandLineInfo::AppUnregister:
+        m_bShellCommandDone = true;
         DeleteSettings();
         if (!rCmdInfo.m_bRunEmbedded)
             AfxMessageBox(AFX_IDP_UNREG_DONE, MB_OK | MB_ICONEXCLAMATION);

@@ -73,7 +73,10 @@ public:
 
     // The command line.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // FALSE ends the run at once, either because the command line's work is
+    // done (ShellCommandDone) or because it could not be done.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    bool ShellCommandDone() const { return m_bShellCommandDone; }
 
     // Handlers.
     void OnFileNew();
@@ -100,6 +103,8 @@ private:
     const std::string& GetApplicationName() const override { return m_pszAppName; }
     CCmdTarget& GetLastCommandTarget() override { return *this; }
     void CloseAllDocuments() override { CloseAllDocuments(FALSE); }
+    // For a start without a window: "<program>: <line>".
+    void ReportOnStandardError(const std::string& line) const;
 
     korvan::application::SettingsStore& Settings() const;
 
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<CDocManager> m_pDocManager;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     bool m_bSettingsDeleted = false;
+    bool m_bShellCommandDone = false;
 };
 
 // The application object, or null before it is constructed.

@@ -17,38 +17,59 @@ namespace {
 
 constexpr std::array<const char*, 3> kIndicatorNames = {"Caps Lock", "Num Lock", "Scroll Lock"};
 
-std::array<bool, 3>& FollowedState()
+struct LockKeyStates {
+    // Toggled by the presses this application sees: the answer where the
+    // window system tells nothing.
+    std::array<bool, 3> followed{};
+    // What the X server last told, and whether that may have changed since:
+    // asked again only after a lock key moved or the application came back to
+    // the front, never on a pass of the event loop.
+    std::array<std::optional<bool>, 3> told{};
+    bool stale = true;
+};
+
+LockKeyStates& States()
 {
-    static std::array<bool, 3> state{};
-    return state;
+    static LockKeyStates states;
+    return states;
 }
 
-// Toggles the followed state on each press of a lock key.
+std::optional<int> LockKeyIndex(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_CapsLock:
+        return 0;
+    case Qt::Key_NumLock:
+        return 1;
+    case Qt::Key_ScrollLock:
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
 class LockKeyFollower : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
-            !IsPassedUp(watched, event)) {
-            switch (static_cast<QKeyEvent*>(event)->key()) {
-            case Qt::Key_CapsLock:
-                FollowedState()[0] = !FollowedState()[0];
-                break;
-            case Qt::Key_NumLock:
-                FollowedState()[1] = !FollowedState()[1];
-                break;
-            case Qt::Key_ScrollLock:
-                FollowedState()[2] = !FollowedState()[2];
-                break;
-            default:
-                break;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ApplicationActivate || type == QEvent::ApplicationStateChange) {
+            States().stale = true;
+        } else if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && !IsPassedUp(watched, event)) {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (auto index = LockKeyIndex(keyEvent->key())) {
+                // The server changes a lock on the press or on the release,
+                // depending on the key and its state: ask again after either.
+                States().stale = true;
+                if (type == QEvent::KeyPress && !keyEvent->isAutoRepeat())
+                    States().followed[*index] = !States().followed[*index];
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // A key press nobody accepts travels up the widget's parents and passes the
+    // A key event nobody accepts travels up the widget's parents and passes the
     // application's filters again at each: count it once.
     bool IsPassedUp(QObject* watched, QEvent* event)
     {
@@ -75,11 +96,16 @@ void* X11Display()
 
 bool IsLockKeyOn(LockKey key)
 {
-    if (void* display = X11Display()) {
-        if (auto on = ReadX11Indicator(display, kIndicatorNames[static_cast<int>(key)]))
-            return *on;
+    LockKeyStates& states = States();
+    if (states.stale) {
+        if (void* display = X11Display()) {
+            for (std::size_t i = 0; i < kIndicatorNames.size(); ++i)
+                states.told[i] = ReadX11Indicator(display, kIndicatorNames[i]);
+        }
+        states.stale = false;
     }
-    return FollowedState()[static_cast<int>(key)];
+    const auto index = static_cast<std::size_t>(key);
+    return states.told[index].value_or(states.followed[index]);
 }
 
 void FollowLockKeys()

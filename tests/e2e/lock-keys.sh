@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The lock-key panes on a real X server: they follow Caps Lock pressed in the
+# window, and pointer moves cost the server nothing on their account.
+#   lock-keys.sh <build dir> <work dir>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$2
+rm -rf "$work"
+mkdir -p "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+tracer=
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$tracer" ] && kill "$tracer" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+display=$(head -n 1 "$work/displayfd")
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+# Every request the program sends passes through xtrace on a display of its own.
+for fake in $(seq $((display + 1)) $((display + 60))); do
+  [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ] || break
+done
+xtrace -n -k -d ":$display" -D ":$fake" -o "$work/requests.log" >/dev/null 2>&1 &
+tracer=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done
+
+cd "$work/home"
+DISPLAY=":$fake" "$build/src/korvan" >"$work/korvan.log" 2>&1 &
+program=$!
+main=$(timeout 20 bash -c "until xdotool search --onlyvisible --name 'KORVAN - KORVAN1' 2>/dev/null | head -n 1 | grep .; do sleep 0.1; done") ||
+  fail "no main window"
+xdotool windowsize --sync "$main" 800 500 && xdotool windowmove --sync "$main" 0 0
+xdotool windowfocus --sync "$main"
+sleep 1
+
+# The right end of the status line, where CAP stands while Caps Lock is on.
+panes() { sleep 0.6; import -window "$main" -gravity SouthEast -crop 240x22+0+0 +repage "$work/$1.png"; }
+differ() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != "0" ]; }
+panes off
+xdotool key Caps_Lock
+panes on
+xdotool key Caps_Lock
+panes off-again
+differ off on || fail "Caps Lock on did not show in the status line"
+differ off off-again && fail "Caps Lock off did not clear the status line"
+
+# Pointer moves over the drawing: requests counted while they happen.
+requests() { grep -c ':<:' "$work/requests.log" || true; }
+xdotool mousemove 400 300
+sleep 1
+first=$(requests)
+for i in $(seq 40); do xdotool mousemove $((300 + (i % 2) * 40)) $((250 + i)); sleep 0.05; done
+sleep 1
+last=$(requests)
+sed -n "$((first + 1)),${last}p" "$work/requests.log" >"$work/during-moves.log"
+grep -q -i -E 'XKEYBOARD|InternAtom' "$work/during-moves.log" &&
+  fail "pointer moves asked the server for lock keys: $(grep -c -i -E 'XKEYBOARD|InternAtom' "$work/during-moves.log") requests"
+[ $((last - first)) -lt 40 ] || fail "40 pointer moves sent $((last - first)) requests"
+echo "lock keys: Caps Lock shown and cleared; 40 pointer moves sent $((last - first)) requests"
