@@ -2,7 +2,6 @@
 # after it with the extension ".HLP" (korvan gives korvan.HLP), and, installed,
 # in the program's data folder. Include from src/CMakeLists.txt after the korvan
 # target is defined.
-include(GNUInstallDirs)
 
 # Cached, so that test folders placing the file beside their programs see it too.
 set(KORVAN_HELP_SOURCE ${CMAKE_CURRENT_LIST_DIR}/KORVAN.hlp.txt CACHE INTERNAL "The help file's source")

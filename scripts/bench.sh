@@ -21,10 +21,14 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config KORVAN_EXIT_AFTER_FIRST_PAINT=1
 if command -v Xvfb >/dev/null; then
-  Xvfb :77 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:77 QT_QPA_PLATFORM=xcb
-  sleep 1
+  # Xvfb picks a display nobody uses and writes its number once it takes clients.
+  coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null; }
+  xvfb=$XVFB_PID
+  if ! read -r -t 30 number <&"${XVFB[0]}"; then
+    echo "Xvfb did not start" >&2
+    exit 1
+  fi
+  export DISPLAY=:$number QT_QPA_PLATFORM=xcb
 else
   export QT_QPA_PLATFORM=offscreen
 fi

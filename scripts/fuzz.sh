@@ -11,6 +11,7 @@ seconds=${1:-60}
 build_dir=${KORVAN_FUZZ_BUILD_DIR:-"$root/build-fuzz"}
 targets=(fuzz_number_text fuzz_integer_text fuzz_airfoil_file)
 
+"$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DKORVAN_BUILD_TESTS=ON -DKORVAN_BUILD_FUZZERS=ON >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}"
