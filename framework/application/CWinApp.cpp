@@ -113,14 +113,14 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, kRecentFileEntry,
                                                           static_cast<int>(nMaxMRU), kRecentFileDisplayLength);
-    m_pRecentFileList->ReadList();
+    m_pRecentFileList->ReadList(Settings());
     m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
 }
 
 void CWinApp::SaveStdProfileSettings()
 {
     if (m_pRecentFileList)
-        m_pRecentFileList->WriteList();
+        m_pRecentFileList->WriteList(Settings());
     if (m_nNumPreviewPages != 0)
         WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
     Settings().Sync();
