@@ -126,7 +126,7 @@ void CMDIChildWnd::ConnectSystemMenu()
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     }
     menu->addSeparator();
-    QAction* next = menu->addAction("&Next");
+    QAction* next = menu->addAction("Nex&t");
     next->setData(SC_NEXTWINDOW);
     next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
     HWND hWnd = m_hWnd;
@@ -156,11 +156,17 @@ BOOL CMDIChildWnd::DestroyWindow()
     if (m_hWnd == nullptr)
         return FALSE;
     CMDIFrameWnd* pFrame = m_pMDIFrame;
+    const bool wasMaximized = IsMaximized();
     if (pFrame != nullptr && pFrame->GetMdiArea() != nullptr)
         pFrame->GetMdiArea()->removeSubWindow(m_hWnd);
     const BOOL destroyed = CFrameWnd::DestroyWindow();
-    if (pFrame != nullptr)
-        pFrame->OnMDIActivate();
+    if (pFrame == nullptr)
+        return destroyed;
+    // The area stays in maximized mode: the window that comes next takes it over.
+    CMDIChildWnd* pNext = pFrame->MDIGetActive();
+    if (wasMaximized && pNext != nullptr)
+        pNext->ShowWindow(SW_SHOWMAXIMIZED);
+    pFrame->OnMDIActivate();
     return destroyed;
 }
 

@@ -125,6 +125,12 @@ TEST_F(DocumentWindows, MdiKeysGoToTheNextWindowAndClose)
     Press(Qt::Key_F4, Qt::ControlModifier);
     const std::vector<CMDIChildWnd*> left = Children();
     EXPECT_EQ(left, (std::vector<CMDIChildWnd*>{children[0], children[1]}));
+
+    // Closing a maximized window leaves the next one maximized.
+    ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
+    Press(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(Children().size(), 1u);
+    EXPECT_TRUE(ActiveChild()->IsMaximized());
 }
 
 TEST_F(DocumentWindows, CtrlF4OnTheLastWindowOfAModifiedDocumentAsksToSave)

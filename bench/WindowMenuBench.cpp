@@ -1,0 +1,101 @@
+// Opening the Window menu with 200 document windows against opening a bare
+// three-item menu, both in this process, their runs interleaved so that both
+// see the same machine: prints each one's median and their ratio.
+//   korvan_window_menu_bench [runs, default 200]
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "KORVAN.h"
+#include "MainFrm.h"
+#include "application/AppRun.h"
+#include "resource.h"
+
+namespace {
+
+constexpr int kWindows = 200;
+
+QMenu* WindowPopup(QMainWindow& window)
+{
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->text() == "&Window")
+            return action->menu();
+    }
+    return nullptr;
+}
+
+// One opening as the user has it: the popup prepared, shown and painted, then closed.
+qint64 Open(QMenu& menu)
+{
+    QElapsedTimer timer;
+    timer.start();
+    menu.popup(QPoint(10, 10));
+    QApplication::processEvents();
+    menu.hide();
+    QApplication::processEvents();
+    return timer.nsecsElapsed();
+}
+
+double Median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return static_cast<double>(times[times.size() / 2]);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+    QDir::setCurrent(home.path());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    korvan::application::PrepareApplication(theApp, QCoreApplication::applicationFilePath().toStdString(), {});
+    if (!korvan::application::StartApplication(theApp)) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    auto* pFrame = DynamicDowncast<CMainFrame>(theApp.m_pMainWnd);
+    while (pFrame->GetChildFrames().size() < static_cast<std::size_t>(kWindows))
+        pFrame->OnMenuOrKeyCommand(ID_WINDOW_NEW);
+    QApplication::processEvents();
+    QMenu* windowMenu = WindowPopup(*static_cast<QMainWindow*>(pFrame->GetSafeHwnd()));
+
+    QMainWindow bare;
+    QMenu* bareMenu = bare.menuBar()->addMenu("&Window");
+    for (const char* text : {"&New Window", "&Cascade", "&Tile"})
+        bareMenu->addAction(text);
+    bare.show();
+    QApplication::processEvents();
+
+    std::vector<qint64> subject;
+    std::vector<qint64> baseline;
+    // A few openings first, so neither side pays for its first paint.
+    for (int i = 0; i < 5; ++i) {
+        Open(*windowMenu);
+        Open(*bareMenu);
+    }
+    for (int i = 0; i < runs; ++i) {
+        subject.push_back(Open(*windowMenu));
+        baseline.push_back(Open(*bareMenu));
+    }
+    const double korvan = Median(subject);
+    const double floor = Median(baseline);
+    std::printf("Window menu, %d windows: %.3f ms; bare three-item menu: %.3f ms; ratio %.2f (%d runs each, interleaved)\n",
+                kWindows, korvan / 1e6, floor / 1e6, korvan / floor, runs);
+    korvan::application::EndApplication(theApp);
+    return 0;
+}
