@@ -1,7 +1,7 @@
 // Opening the Window menu with 200 document windows against opening a bare
 // three-item menu, both in this process, their runs interleaved so that both
 // see the same machine: prints each one's median and their ratio.
-//   korvan_window_menu_bench [runs, default 200]
+//   korvan_window_menu_bench [runs, default 200] [windows, default 200]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,8 +20,6 @@
 #include "resource.h"
 
 namespace {
-
-constexpr int kWindows = 200;
 
 QMenu* WindowPopup(QMainWindow& window)
 {
@@ -55,6 +53,7 @@ double Median(std::vector<qint64> times)
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int windows = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
@@ -69,7 +68,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     auto* pFrame = DynamicDowncast<CMainFrame>(theApp.m_pMainWnd);
-    while (pFrame->GetChildFrames().size() < static_cast<std::size_t>(kWindows))
+    while (pFrame->GetChildFrames().size() < static_cast<std::size_t>(windows))
         pFrame->OnMenuOrKeyCommand(ID_WINDOW_NEW);
     QApplication::processEvents();
     QMenu* windowMenu = WindowPopup(*static_cast<QMainWindow*>(pFrame->GetSafeHwnd()));
@@ -95,7 +94,7 @@ int main(int argc, char* argv[])
     const double korvan = Median(subject);
     const double floor = Median(baseline);
     std::printf("Window menu, %d windows: %.3f ms; bare three-item menu: %.3f ms; ratio %.2f (%d runs each, interleaved)\n",
-                kWindows, korvan / 1e6, floor / 1e6, korvan / floor, runs);
+                windows, korvan / 1e6, floor / 1e6, korvan / floor, runs);
     korvan::application::EndApplication(theApp);
     return 0;
 }
