@@ -1,6 +1,7 @@
 // Opening the Window menu with 200 document windows against opening a bare
-// three-item menu, both in this process, their runs interleaved so that both
-// see the same machine: prints each one's median and their ratio.
+// three-item menu, and against a bare menu of the same items, all in this
+// process, their runs interleaved so that all see the same machine: prints each
+// one's median and the ratios.
 //   korvan_window_menu_bench [runs, default 200] [windows, default 200]
 #include <QApplication>
 #include <QDir>
@@ -77,24 +78,39 @@ int main(int argc, char* argv[])
     QMenu* bareMenu = bare.menuBar()->addMenu("&Window");
     for (const char* text : {"&New Window", "&Cascade", "&Tile"})
         bareMenu->addAction(text);
+    // The same items as the Window menu shows, without anything behind them.
+    emit windowMenu->aboutToShow();
+    QMenu* sameItems = bare.menuBar()->addMenu("&Same");
+    for (QAction* action : windowMenu->actions()) {
+        if (action->isSeparator())
+            sameItems->addSeparator();
+        else
+            sameItems->addAction(action->text())->setCheckable(action->isCheckable());
+    }
     bare.show();
     QApplication::processEvents();
 
     std::vector<qint64> subject;
-    std::vector<qint64> baseline;
-    // A few openings first, so neither side pays for its first paint.
+    std::vector<qint64> threeItems;
+    std::vector<qint64> sameItemsTimes;
+    // A few openings first, so that none pays for its first paint.
     for (int i = 0; i < 5; ++i) {
         Open(*windowMenu);
         Open(*bareMenu);
+        Open(*sameItems);
     }
     for (int i = 0; i < runs; ++i) {
         subject.push_back(Open(*windowMenu));
-        baseline.push_back(Open(*bareMenu));
+        threeItems.push_back(Open(*bareMenu));
+        sameItemsTimes.push_back(Open(*sameItems));
     }
     const double korvan = Median(subject);
-    const double floor = Median(baseline);
-    std::printf("Window menu, %d windows: %.3f ms; bare three-item menu: %.3f ms; ratio %.2f (%d runs each, interleaved)\n",
-                windows, korvan / 1e6, floor / 1e6, korvan / floor, runs);
+    const double three = Median(threeItems);
+    const double same = Median(sameItemsTimes);
+    std::printf("Window menu, %d windows: %.3f ms (%d runs each, interleaved)\n", windows, korvan / 1e6, runs);
+    std::printf("  bare three-item menu: %.3f ms, ratio %.2f\n", three / 1e6, korvan / three);
+    std::printf("  bare menu of the same %lld items: %.3f ms, ratio %.2f\n",
+                static_cast<long long>(windowMenu->actions().size()), same / 1e6, korvan / same);
     korvan::application::EndApplication(theApp);
     return 0;
 }
