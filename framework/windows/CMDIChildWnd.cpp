@@ -4,7 +4,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
-#include <algorithm>
+#include <string>
 
 #include "application/CWinApp.h"
 #include "docview/CDocTemplate.h"
