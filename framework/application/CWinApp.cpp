@@ -271,8 +271,9 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
     const QString chosen = dialog.selectedFiles().front();
-    // The dialog lists a name that is not UTF-8 with U+FFFD in place of its odd
-    // bytes, and that name would reach a look-alike file, or make one.
+    // A name that is not UTF-8 comes out of the dialog with U+FFFD in place of
+    // its odd bytes (Save As proposes a document's own name, say), and that
+    // name would reach a look-alike file, or make one.
     if (chosen.contains(QChar::ReplacementCharacter)) {
         const std::string text = AfxFormatString1(AFX_IDP_FILE_NAME_NOT_UTF8, chosen.toStdString());
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FILE_NAME_NOT_UTF8);
