@@ -211,6 +211,7 @@
 #define AFX_IDP_FILE_SHARING 61734
 #define AFX_IDP_FILE_GENERIC_READ 61735
 #define AFX_IDP_FILE_GENERIC_WRITE 61736
+#define AFX_IDP_FILE_NAME_NOT_UTF8 61739
 
 // Dialog data validation; %1 and %2 are the range's bounds.
 #define AFX_IDP_PARSE_INT 61744
