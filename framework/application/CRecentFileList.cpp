@@ -5,9 +5,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
-#include "application/SettingsStore.h"
+#include "application/CWinApp.h"
 #include "commands/CCmdUI.h"
 
 namespace korvan::application {
@@ -138,26 +139,35 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) const
     pCmdUI->Enable(TRUE);
 }
 
-void CRecentFileList::ReadList(const korvan::application::SettingsStore& settings)
+void CRecentFileList::ReadList()
 {
+    const CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return;
     std::size_t next = 0;
     for (int i = 0; i < GetSize(); ++i) {
         char entry[32];
         std::snprintf(entry, sizeof entry, m_strEntryFormat.c_str(), i + 1);
-        std::string name = settings.GetString(m_strSectionName.c_str(), entry).value_or("");
+        std::string name = pApp->GetProfileString(m_strSectionName.c_str(), entry, "");
+        // No file has a longer path; such an entry would only cost the menu its time.
+        if (name.size() >= PATH_MAX)
+            continue;
         if (!name.empty())
             m_arrNames[next++] = std::move(name);
     }
 }
 
-void CRecentFileList::WriteList(korvan::application::SettingsStore& settings) const
+void CRecentFileList::WriteList() const
 {
-    settings.RemoveSection(m_strSectionName.c_str());
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return;
+    pApp->WriteProfileString(m_strSectionName.c_str(), nullptr, nullptr);
     for (int i = 0; i < GetSize(); ++i) {
         if (m_arrNames[i].empty())
             continue;
         char entry[32];
         std::snprintf(entry, sizeof entry, m_strEntryFormat.c_str(), i + 1);
-        settings.WriteString(m_strSectionName.c_str(), entry, m_arrNames[i].c_str());
+        pApp->WriteProfileString(m_strSectionName.c_str(), entry, m_arrNames[i].c_str());
     }
 }

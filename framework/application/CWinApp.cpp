@@ -1,6 +1,9 @@
 #include "application/CWinApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
 
@@ -10,6 +13,7 @@
 #include "commands/CCmdUI.h"
 #include "docview/CDocManager.h"
 #include "docview/CDocTemplate.h"
+#include "docview/FilePath.h"
 #include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
@@ -25,6 +29,11 @@ constexpr char kRecentFileEntry[] = "File%d";
 constexpr char kSettingsSection[] = "Settings";
 constexpr char kPreviewPagesEntry[] = "PreviewPages";
 constexpr int kRecentFileDisplayLength = 30;
+
+QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry)
+{
+    return QString::fromUtf8(lpszSection) + "/" + QString::fromUtf8(lpszEntry);
+}
 
 }  // namespace
 
@@ -102,9 +111,13 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 korvan::application::SettingsStore& CWinApp::Settings() const
 {
     if (!m_pSettings) {
-        m_pSettings = std::make_unique<korvan::application::SettingsStore>(
-            m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey,
-            m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName);
+        // Where QSettings keeps an organisation's application for this user.
+        const QString organisation =
+            QString::fromStdString(m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey);
+        const QString application = QString::fromStdString(m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        m_pSettings = std::make_unique<korvan::application::SettingsStore>(folder + "/" + organisation + "/" +
+                                                                           application + ".conf");
     }
     return *m_pSettings;
 }
@@ -113,50 +126,66 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, kRecentFileEntry,
                                                           static_cast<int>(nMaxMRU), kRecentFileDisplayLength);
-    m_pRecentFileList->ReadList(Settings());
+    m_pRecentFileList->ReadList();
     m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
 }
 
 void CWinApp::SaveStdProfileSettings()
 {
     if (m_pRecentFileList)
-        m_pRecentFileList->WriteList(Settings());
+        m_pRecentFileList->WriteList();
     if (m_nNumPreviewPages != 0)
         WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
-    Settings().Sync();
+    // One write of the whole store, atomically; a store that cannot be written
+    // loses the changes without a word.
+    Settings().Write();
 }
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
 {
-    return Settings().GetString(lpszSection, lpszEntry).value_or(lpszDefault);
+    const QVariant value = Settings().Value(Key(lpszSection, lpszEntry));
+    // A path that is not UTF-8 is kept as its bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
+    if (!value.isValid() || !value.canConvert<QString>())
+        return lpszDefault;
+    return value.toString().toStdString();
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
 {
-    return Settings().GetUnsigned(lpszSection, lpszEntry).value_or(static_cast<UINT>(nDefault));
+    bool ok = false;
+    const uint value = Settings().Value(Key(lpszSection, lpszEntry)).toUInt(&ok);
+    return ok ? value : static_cast<UINT>(nDefault);
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
+    korvan::application::SettingsStore& settings = Settings();
     if (lpszEntry == nullptr)
-        Settings().RemoveSection(lpszSection);
+        settings.Remove(QString::fromUtf8(lpszSection));
     else if (lpszValue == nullptr)
-        Settings().RemoveEntry(lpszSection, lpszEntry);
+        settings.Remove(Key(lpszSection, lpszEntry));
+    else if (korvan::docview::IsUtf8(lpszValue))
+        settings.SetValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
     else
-        Settings().WriteString(lpszSection, lpszEntry, lpszValue);
+        settings.SetValue(Key(lpszSection, lpszEntry), QByteArray(lpszValue));
     return TRUE;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
-    Settings().WriteInt(lpszSection, lpszEntry, nValue);
+    Settings().SetValue(Key(lpszSection, lpszEntry), nValue);
     return TRUE;
 }
 
 void CWinApp::DeleteSettings()
 {
-    Settings().Delete();
-    m_pSettings.reset();
+    const QString file = Settings().FileName();
+    Settings().Clear();
+    QFile::remove(file);
+    // The key's folder goes too once nothing else is left in it.
+    QDir().rmdir(QFileInfo(file).absolutePath());
     m_bSettingsDeleted = true;
 }
 

@@ -1,83 +1,93 @@
 #include "application/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "docview/CFile.h"
 
 namespace korvan::application {
 
 namespace {
 
-QString Key(const char* section, const char* entry)
+// QSettings reads a file itself and blindly: it would wait for ever on a pipe
+// and take in any amount. So the file is read here, within bounds, and
+// QSettings only parses and writes a private copy of its text.
+std::optional<QByteArray> ReadBounded(const QString& fileName)
 {
-    return QString::fromUtf8(section) + "/" + QString::fromUtf8(entry);
+    const auto content = CFile(QFile::encodeName(fileName).constData()).ReadAll(kMaxSettingsBytes);
+    if (!content)
+        return std::nullopt;
+    return QByteArray(content->data(), static_cast<qsizetype>(content->size()));
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string organisation, std::string application)
-    : m_organisation(std::move(organisation)), m_application(std::move(application))
+SettingsStore::SettingsStore(QString fileName) : m_fileName(std::move(fileName))
 {
+    const std::optional<QByteArray> content = ReadBounded(m_fileName);
+    if (!content)
+        return;
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*content) != content->size() || !copy.flush())
+        return;
+    const QSettings parsed(copy.fileName(), QSettings::IniFormat);
+    for (const QString& key : parsed.allKeys())
+        m_values[key] = parsed.value(key);
 }
 
-SettingsStore::~SettingsStore() = default;
-
-QSettings& SettingsStore::Settings() const
+QVariant SettingsStore::Value(const QString& key) const
 {
-    if (!m_pSettings)
-        m_pSettings = std::make_unique<QSettings>(QString::fromStdString(m_organisation),
-                                                  QString::fromStdString(m_application));
-    return *m_pSettings;
+    const auto found = m_values.find(key);
+    return found != m_values.end() ? found->second : QVariant();
 }
 
-std::optional<std::string> SettingsStore::GetString(const char* section, const char* entry) const
+void SettingsStore::SetValue(const QString& key, const QVariant& value)
 {
-    const QVariant value = Settings().value(Key(section, entry));
-    if (!value.isValid() || !value.canConvert<QString>())
-        return std::nullopt;
-    return value.toString().toStdString();
+    m_values[key] = value;
 }
 
-std::optional<unsigned int> SettingsStore::GetUnsigned(const char* section, const char* entry) const
+void SettingsStore::Remove(const QString& key)
 {
-    bool ok = false;
-    const uint value = Settings().value(Key(section, entry)).toUInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    const QString below = key + "/";
+    std::erase_if(m_values, [&](const auto& entry) { return entry.first == key || entry.first.startsWith(below); });
 }
 
-void SettingsStore::WriteString(const char* section, const char* entry, const char* value)
+bool SettingsStore::Write() const
 {
-    Settings().setValue(Key(section, entry), QString::fromUtf8(value));
-}
-
-void SettingsStore::WriteInt(const char* section, const char* entry, int value)
-{
-    Settings().setValue(Key(section, entry), value);
-}
-
-void SettingsStore::RemoveEntry(const char* section, const char* entry)
-{
-    Settings().remove(Key(section, entry));
-}
-
-void SettingsStore::RemoveSection(const char* section)
-{
-    Settings().remove(QString::fromUtf8(section));
-}
-
-void SettingsStore::Sync()
-{
-    Settings().sync();
-}
-
-void SettingsStore::Delete()
-{
-    const QString file = Settings().fileName();
-    m_pSettings.reset();
-    QFile::remove(file);
-    QDir().rmdir(QFileInfo(file).absolutePath());
+    QTemporaryFile copy;
+    if (!copy.open())
+        return false;
+    {
+        QSettings written(copy.fileName(), QSettings::IniFormat);
+        for (const auto& [key, value] : m_values)
+            written.setValue(key, value);
+        written.sync();
+        if (written.status() != QSettings::NoError)
+            return false;
+    }
+    QFile text(copy.fileName());
+    if (!text.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = text.readAll();
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    const QByteArray path = QFile::encodeName(m_fileName);
+    // A pipe or a device in the file's place was refused at the start; a save
+    // of a document would keep it, the settings take its place.
+    struct stat status {};
+    if (lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
+        !S_ISLNK(status.st_mode))
+        unlink(path.constData());
+    return CFile(path.constData()).ReplaceAll(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) ==
+           korvan::docview::FileError::None;
 }
 
 }  // namespace korvan::application

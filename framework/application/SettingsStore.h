@@ -1,39 +1,38 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
-class QSettings;
+#include <QString>
+#include <QVariant>
+#include <map>
 
 namespace korvan::application {
 
-// The application's settings, in the store named by an organisation (the
-// registry key) and an application; opened on first use.
+// The settings kept between runs, in an INI file of QSettings' form: read once,
+// when the store is made, held in memory, and written back whole at exit.
+// Only a regular file of a sane size is read; a pipe, a device or a huge file
+// leaves the store empty, and the next write replaces it.
 class SettingsStore {
 public:
-    SettingsStore(std::string organisation, std::string application);
-    ~SettingsStore();
+    explicit SettingsStore(QString fileName);
 
-    // Nothing when the entry is missing or holds no text.
-    std::optional<std::string> GetString(const char* section, const char* entry) const;
-    std::optional<unsigned int> GetUnsigned(const char* section, const char* entry) const;
-    void WriteString(const char* section, const char* entry, const char* value);
-    void WriteInt(const char* section, const char* entry, int value);
-    void RemoveEntry(const char* section, const char* entry);
-    void RemoveSection(const char* section);
-    // One write of the whole store, atomically; a store that cannot be written
-    // loses the changes without a word.
-    void Sync();
-    // Removes the store's file, and its folder once nothing else is left in it.
-    void Delete();
+    const QString& FileName() const { return m_fileName; }
+
+    // The value of key ("Section/Entry"), or an invalid one.
+    QVariant Value(const QString& key) const;
+    void SetValue(const QString& key, const QVariant& value);
+    // Removes key and every key below it.
+    void Remove(const QString& key);
+    void Clear() { m_values.clear(); }
+
+    // Replaces the file, atomically, by what the store holds; false when the
+    // old file had to stay.
+    bool Write() const;
 
 private:
-    QSettings& Settings() const;
-
-    std::string m_organisation;
-    std::string m_application;
-    mutable std::unique_ptr<QSettings> m_pSettings;
+    QString m_fileName;
+    std::map<QString, QVariant> m_values;
 };
+
+// A settings file this large is not one this program wrote.
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
 }  // namespace korvan::application

@@ -7,10 +7,11 @@
 #include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
-#include "docview/ResolvedPath.h"
+#include "docview/FilePath.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
+#include "windows/MessageBox.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ CDocument* CDocManager::OpenDocumentFile(LPCTSTR lpszFileName)
         return nullptr;
     }
     // A document opens as the target of a link to it.
-    const std::string path =
-        korvan::docview::ResolvedPath(QString::fromStdString(WithoutQuotes(lpszFileName))).toStdString();
+    const std::string path = korvan::docview::ResolvedPath(WithoutQuotes(lpszFileName));
     for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
         CDocument* pOpen = nullptr;
         if (pTemplate->MatchDocType(path.c_str(), pOpen) != CDocTemplate::yesAlreadyOpen)
@@ -105,7 +105,16 @@ BOOL CDocManager::DoPromptFileName(std::string& fileName, UINT nIDSTitle, FileDi
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
-    fileName = dialog.selectedFiles().front().toStdString();
+    const QString chosen = dialog.selectedFiles().front();
+    // A name that is not UTF-8 comes out of the dialog with U+FFFD in place of
+    // its odd bytes (Save As proposes a document's own name, say), and that
+    // name would reach a look-alike file, or make one.
+    if (chosen.contains(QChar::ReplacementCharacter)) {
+        const std::string text = AfxFormatString1(AFX_IDP_FILE_NAME_NOT_UTF8, chosen.toStdString());
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FILE_NAME_NOT_UTF8);
+        return FALSE;
+    }
+    fileName = chosen.toStdString();
     return TRUE;
 }
 

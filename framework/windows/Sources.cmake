@@ -11,6 +11,9 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRouter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LockKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MdiLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelectWindowDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Indicators.cpp)
