@@ -13,7 +13,7 @@ mkdir -p "$work/prefix" "$work/home"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 # Xvfb picks a free display and tells its number.

@@ -60,7 +60,7 @@ def key_binding(node):
 
 
 def check_menus(frame):
-    items = [item for item in descendants(frame, pyatspi.ROLE_MENU_ITEM)]
+    items = list(descendants(frame, pyatspi.ROLE_MENU_ITEM))
     if not items:
         fault("no menu items")
     for item in items:
@@ -90,13 +90,9 @@ def check_toolbar(frame):
 
 
 def profile_view(frame):
-    document = top_window_child(frame, "KORVAN1")
+    document = only((node for node in descendants(frame, pyatspi.ROLE_FRAME) if node.name == "KORVAN1"),
+                    "document window KORVAN1")
     return only(document, "view in the document window")
-
-
-def top_window_child(frame, name):
-    return only((node for node in descendants(frame, pyatspi.ROLE_FRAME) if node.name == name),
-                f"document window {name}")
 
 
 def check_view(frame, values):
