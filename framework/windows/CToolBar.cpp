@@ -129,8 +129,8 @@ QString FrameworkText(UINT nID)
     return QString::fromStdString(korvan::resources::ApplicationResources().LoadString(nID).value_or(""));
 }
 
-// What a screen reader calls a button: its tooltip, or the framework's name for
-// a standard command whose string gives none.
+// What a screen reader calls a button: its tooltip or, for Print, which the
+// program leaves without a string, the framework's name for it.
 QString ButtonName(UINT nID, const std::string& tooltip)
 {
     if (!tooltip.empty())

@@ -100,7 +100,12 @@ public:
 
 private:
     QString Label() const { return m_action->text().section(u'\t', 0, 0); }
-    QString KeyText() const { return m_action->text().section(u'\t', 1); }
+    // Qt's own menus give the key as a shortcut rather than in the text.
+    QString KeyText() const
+    {
+        const QString written = m_action->text().section(u'\t', 1);
+        return written.isEmpty() ? m_action->shortcut().toString() : written;
+    }
 
     QPointer<QAction> m_action;
     QPointer<QMenu> m_menu;
