@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
   appstream desktop-file-utils dpkg-dev
+  dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -14,6 +14,7 @@ public:
 
     double GetThickness() const { return m_dThickness; }
     double GetCamber() const { return m_dCamber; }
+    int GetAngle() const { return m_nAngle; }
 
 #ifdef _DEBUG
     void AssertValid() const override;

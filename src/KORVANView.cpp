@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "KORVANDoc.h"
+#include "dialogs/NumberText.h"
+#include "resource.h"
 
 namespace {
 
@@ -63,6 +65,21 @@ void CKORVANView::OnDraw(CDC* pDC)
     pDC->PolyBezier(points.data(), kProfilePointCount);
 
     pDC->SelectObject(pOldPen);
+}
+
+std::string CKORVANView::GetAccessibleName() const
+{
+    return AfxFormatStrings(IDS_PROFILE_VIEW_NAME, {});
+}
+
+// The parameters read as the parameters dialog writes them.
+std::string CKORVANView::GetAccessibleDescription() const
+{
+    const CKORVANDoc* pDoc = GetDocument();
+    return AfxFormatStrings(IDS_PROFILE_VIEW_DESCRIPTION,
+                            {korvan::dialogs::FormatDouble(pDoc->GetThickness()),
+                             korvan::dialogs::FormatDouble(pDoc->GetCamber()),
+                             korvan::dialogs::FormatInteger(pDoc->GetAngle())});
 }
 
 double CKORVANView::CenterOffsetX(double t, double a)

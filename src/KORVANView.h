@@ -32,6 +32,8 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;
+    std::string GetAccessibleName() const override;
+    std::string GetAccessibleDescription() const override;
 
     CKORVANDoc* GetDocument() const;
 
