@@ -33,10 +33,13 @@ constexpr int kUsageFailure = 2;
 // A document file is a few lines of text; the windows read no more of one either.
 constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 
-// The paper an outline fits: any length a cutter takes, and A4 across in landscape.
+// A rib from a small model's to a sailplane's; the page grows to hold it.
 constexpr double kMinChordMm = 10.0;
-constexpr double kMaxSvgChordMm = 1000.0;
-constexpr double kMaxPdfChordMm = 250.0;
+constexpr double kMaxChordMm = 1000.0;
+constexpr double kMinLineWidthMm = 0.05;
+constexpr double kMaxLineWidthMm = 5.0;
+constexpr double kMinInsetMm = 0.0;
+constexpr double kMaxInsetMm = 50.0;
 constexpr int kMinDpi = 10;
 constexpr int kMaxDpi = 1200;
 
@@ -114,21 +117,55 @@ Failure FileFailure(FileError error, UINT nIDGeneral, const std::string& path)
     return {kFileFailure, AfxFormatString1(nIDSpecific != 0 ? nIDSpecific : nIDGeneral, path)};
 }
 
+// What is wrong with text as the parameters dialog reads a number between
+// min and max, in its words; nothing when it is such a number.
+std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
+{
+    const std::optional<double> parsed = korvan::dialogs::ParseDouble(text);
+    if (!parsed)
+        return Message(AFX_IDP_PARSE_REAL);
+    if (!(min <= *parsed && *parsed <= max)) {
+        return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(min),
+                                korvan::dialogs::FormatDouble(max));
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
 // The parameters dialog's parsing and range check of option's value, which
 // goes into value; nothing to do when the option was not given.
 std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option, double min, double max, double& value)
 {
     if (!line[option])
         return std::nullopt;
-    const std::optional<double> parsed = korvan::dialogs::ParseDouble(*line[option]);
-    if (!parsed)
-        return ValueFailure(option, Message(AFX_IDP_PARSE_REAL));
-    if (!(min <= *parsed && *parsed <= max)) {
-        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(min),
-                                                     korvan::dialogs::FormatDouble(max)));
-    }
-    value = *parsed;
+    if (std::optional<std::string> error = DoubleError(*line[option], min, max, value))
+        return ValueFailure(option, *error);
     return std::nullopt;
+}
+
+// A list of numbers separated by commas, each read as ReadDouble reads one.
+std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, double min, double max,
+                                   std::vector<double>& values)
+{
+    if (!line[option])
+        return std::nullopt;
+    const std::string& text = *line[option];
+    std::size_t start = 0;
+    for (int item = 1;; ++item) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, comma - start);
+        double value = 0.0;
+        if (std::optional<std::string> error = DoubleError(part, min, max, value)) {
+            if (comma == text.size() && item == 1)
+                return ValueFailure(option, *error);
+            return {{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) + " '" + part +
+                                        "': " + *error}};
+        }
+        values.push_back(value);
+        if (comma == text.size())
+            return std::nullopt;
+        start = comma + 1;
+    }
 }
 
 std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, int min, int max, int& value)
@@ -181,15 +218,15 @@ Outcome<AirfoilParameters> ParametersFor(const CommandLineOptions& line)
     return ReadDocument(line.operands.front());
 }
 
-Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line, ProfileExport::Format format)
+Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line)
 {
     ProfileExport::Options options;
-    const double maxChord = format == ProfileExport::Format::Pdf ? kMaxPdfChordMm : kMaxSvgChordMm;
-    double chord = 0.0;
-    if (auto failure = ReadDouble(line, Option::Chord, kMinChordMm, maxChord, chord))
+    if (auto failure = ReadDoubles(line, Option::Chord, kMinChordMm, kMaxChordMm, options.chordsMm))
         return *failure;
-    if (line[Option::Chord])
-        options.chordMm = chord;
+    if (auto failure = ReadDouble(line, Option::LineWidth, kMinLineWidthMm, kMaxLineWidthMm, options.lineWidthMm))
+        return *failure;
+    if (auto failure = ReadDouble(line, Option::Inset, kMinInsetMm, kMaxInsetMm, options.insetMm))
+        return *failure;
     if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
         return *failure;
     return options;
@@ -244,7 +281,7 @@ Outcome<int> RunInfo(const CommandLineOptions& line)
 
 Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
 {
-    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line, format);
+    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
     if (const Failure* failure = std::get_if<Failure>(&options))
         return *failure;
     const Outcome<AirfoilParameters> parameters = ParametersFor(line);
@@ -252,12 +289,19 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
         return *failure;
 
     const std::string& path = *line[Option::Export];
-    const std::optional<std::string> content = ProfileExport::Render(
-        format, std::get<AirfoilParameters>(parameters), std::get<ProfileExport::Options>(options));
-    if (!content)
+    const auto content = ProfileExport::Render(format, std::get<AirfoilParameters>(parameters),
+                                               std::get<ProfileExport::Options>(options));
+    if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
+        if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
+            const double inset = std::get<ProfileExport::Options>(options).insetMm;
+            return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(inset) +
+                                                   " mm inside the outline leaves nothing of the rib of chord " +
+                                                   korvan::dialogs::FormatDouble(failure->chordMm) + " mm");
+        }
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    }
     CFile file(path.c_str());
-    if (!file.ReplaceAll(*content))
+    if (!file.ReplaceAll(std::get<std::string>(content)))
         return FileFailure(file.GetError(), AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }

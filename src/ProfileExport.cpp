@@ -9,6 +9,10 @@
 #include "KORVANDoc.h"
 #include "KORVANView.h"
 #include "dialogs/NumberText.h"
+#include "export/DxfRibs.h"
+#include "export/RibTemplate.h"
+#include "export/SvgSheet.h"
+#include "export/TemplateSheets.h"
 
 namespace ProfileExport {
 namespace {
@@ -23,6 +27,7 @@ constexpr std::array kExtensions{
     Extension{".svg", Format::Svg},
     Extension{".png", Format::Png},
     Extension{".pdf", Format::Pdf},
+    Extension{".dxf", Format::Dxf},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -42,13 +47,6 @@ std::string Coordinate(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string Millimetres(double value)
-{
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    return std::string(buffer.data(), result.ptr);
-}
-
 // A document of the given parameters: the export draws through the very view
 // the windows show.
 class ParametersDocument : public CKORVANDoc {
@@ -61,22 +59,20 @@ public:
     }
 };
 
-struct PaperScale {
-    double scale;
-    double chordMm;
-};
-
-PaperScale PaperScaleFor(const AirfoilParameters& parameters, std::optional<double> chordMm)
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
+                                                             const Options& options)
 {
-    const double drawnChordMm = AirfoilGeometry::Measure(parameters).chord * kDrawnMmPerModelUnit;
-    if (!chordMm)
-        return {1.0, drawnChordMm};
-    return {*chordMm / drawnChordMm, *chordMm};
-}
-
-std::string Caption(const AirfoilParameters& parameters, double chordMm)
-{
-    return AirfoilName(parameters) + ", chord " + Millimetres(chordMm) + " mm; print at actual size (100 %)";
+    std::vector<double> chords = options.chordsMm;
+    if (chords.empty())
+        chords.push_back(AirfoilGeometry::Measure(parameters).chord * kDrawnMmPerModelUnit);
+    std::vector<RibTemplate> ribs;
+    for (double chord : chords) {
+        std::optional<RibTemplate> rib = MakeRibTemplate(parameters, chord, options.insetMm);
+        if (!rib)
+            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
+        ribs.push_back(std::move(*rib));
+    }
+    return ribs;
 }
 
 }  // namespace
@@ -119,24 +115,28 @@ korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
     };
 }
 
-std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options)
+std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
+                                                const Options& options)
 {
-    const korvan::drawing::Drawing drawing = ViewDrawing(parameters);
-    switch (format) {
-    case Format::Dat:
+    if (format == Format::Dat)
         return SeligCoordinates(parameters);
-    case Format::Png:
-        return korvan::drawing::RenderPng(drawing, kPictureWidth, kPictureHeight, options.dpi);
-    case Format::Svg: {
-        const PaperScale paper = PaperScaleFor(parameters, options.chordMm);
-        return korvan::drawing::RenderSvg(drawing, paper.scale, AirfoilName(parameters), Caption(parameters, paper.chordMm));
+    if (format == Format::Png) {
+        std::optional<std::string> png =
+            korvan::drawing::RenderPng(ViewDrawing(parameters), kPictureWidth, kPictureHeight, options.dpi);
+        if (!png)
+            return RenderFailure{RenderFailure::Reason::TooLarge};
+        return *png;
     }
-    case Format::Pdf: {
-        const PaperScale paper = PaperScaleFor(parameters, options.chordMm);
-        return korvan::drawing::RenderPdf(drawing, paper.scale, AirfoilName(parameters), Caption(parameters, paper.chordMm));
-    }
-    }
-    return std::nullopt;
+    auto ribs = RibsFor(parameters, options);
+    if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
+        return *failure;
+    const auto& made = std::get<std::vector<RibTemplate>>(ribs);
+    const std::string title = AirfoilName(parameters);
+    if (format == Format::Svg)
+        return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm), title);
+    if (format == Format::Pdf)
+        return korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(made, options.lineWidthMm), title);
+    return DxfRibs(made);
 }
 
 }  // namespace ProfileExport

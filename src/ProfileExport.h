@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "AirfoilParameters.h"
 #include "drawing/DrawingExport.h"
@@ -12,9 +15,10 @@ namespace ProfileExport {
 
 enum class Format {
     Dat,  // Selig coordinates
-    Svg,  // the outline as the view draws it, at true size
+    Svg,  // a true-size template, every rib on one sheet
     Png,  // the view's drawing as a picture
-    Pdf,  // a true-size template on an A4 page
+    Pdf,  // a true-size template, one page per rib
+    Dxf,  // the ribs' outlines for a cutter, in millimetres
 };
 
 // The format that path's extension names, in any letter case; nothing for another.
@@ -24,16 +28,32 @@ std::optional<Format> FormatOf(std::string_view path);
 inline constexpr double kDrawnMmPerModelUnit = 100.0;
 
 inline constexpr int kDefaultDpi = 96;
+inline constexpr double kDefaultLineWidthMm = 0.3;
 // What a view of this size shows at 96 dpi is the picture: every outline fits
 // whole around the view's origin.
 inline constexpr int kPictureWidth = 600;
 inline constexpr int kPictureHeight = 300;
 
 struct Options {
-    // The chord's length on paper (.svg, .pdf); by default the view's, about 100 mm.
-    std::optional<double> chordMm;
+    // One rib for each chord, its length on paper in millimetres (.svg, .pdf,
+    // .dxf); without any, one rib at the view's chord, about 100 mm.
+    std::vector<double> chordsMm;
+    // The outline's pen on paper (.svg, .pdf).
+    double lineWidthMm = kDefaultLineWidthMm;
+    // How far inside the outline the cut line runs (.svg, .pdf); none at 0.
+    double insetMm = 0.0;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
+};
+
+// Why there is no file to write.
+struct RenderFailure {
+    enum class Reason {
+        TooLarge,          // the picture does not fit in memory
+        InsetLeavesNoRib,  // the inset eats the whole rib of chord chordMm
+    };
+    Reason reason;
+    double chordMm = 0.0;
 };
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
@@ -48,7 +68,8 @@ std::string SeligCoordinates(const AirfoilParameters& parameters);
 // The profile drawn by the view's own OnDraw, on a document holding parameters.
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 
-// The file's content; nothing when the picture is too large to make in memory.
-std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options);
+// The file's content.
+std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
+                                                const Options& options);
 
 }  // namespace ProfileExport

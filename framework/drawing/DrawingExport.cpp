@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
@@ -121,6 +122,66 @@ void SetDpi(QImage& image, double dpi)
     image.setDotsPerMeterY(dotsPerMetre);
 }
 
+constexpr double kPdfPixelsPerMm = kPdfDpi / 25.4;
+
+QPointF PdfPoint(PaperPoint p)
+{
+    return QPointF(p.x, p.y) * kPdfPixelsPerMm;
+}
+
+QPainterPath PathOf(const PaperPath& path)
+{
+    QPainterPath drawn;
+    if (path.points.empty())
+        return drawn;
+    drawn.moveTo(PdfPoint(path.points.front()));
+    if (path.kind == PaperPath::Kind::Cubics) {
+        for (std::size_t i = 1; i + 2 < path.points.size(); i += 3)
+            drawn.cubicTo(PdfPoint(path.points[i]), PdfPoint(path.points[i + 1]), PdfPoint(path.points[i + 2]));
+    } else {
+        for (std::size_t i = 1; i < path.points.size(); ++i)
+            drawn.lineTo(PdfPoint(path.points[i]));
+    }
+    if (path.closed)
+        drawn.closeSubpath();
+    return drawn;
+}
+
+QPen PenOf(const PaperGroup& group)
+{
+    QPen pen(QColor::fromRgb(group.rgb));
+    pen.setWidthF(group.penMm * kPdfPixelsPerMm);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    if (group.dashMm) {
+        // Qt counts dashes in pen widths.
+        const double dash = *group.dashMm / group.penMm;
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({dash, dash});
+    }
+    return pen;
+}
+
+void DrawGroup(QPainter& painter, const PaperGroup& group)
+{
+    painter.setPen(PenOf(group));
+    painter.setBrush(Qt::NoBrush);
+    for (const PaperPath& path : group.paths)
+        painter.drawPath(PathOf(path));
+    for (const PaperText& text : group.texts) {
+        QFont font(QStringLiteral("sans-serif"));
+        font.setPixelSize(static_cast<int>(std::lround(text.heightMm * kPdfPixelsPerMm)));
+        painter.setFont(font);
+        painter.drawText(PdfPoint(text.baselineStart), QString::fromStdString(text.text));
+    }
+}
+
+QPageLayout PageLayoutFor(const PaperSheet& sheet)
+{
+    const QPageSize size(QSizeF(sheet.widthMm, sheet.heightMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF());
+}
+
 }  // namespace
 
 std::string RenderSvg(const Drawing& drawing, double scale, const std::string& title, const std::string& description)
@@ -158,6 +219,30 @@ std::string RenderPdf(const Drawing& drawing, double scale, const std::string& t
     const QRectF captionArea(0.0, target.bottom() + kCaptionGapMm * pixelsPerMm, page.width(),
                              page.height() - target.bottom() - kCaptionGapMm * pixelsPerMm);
     painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(caption));
+    painter.end();
+    return ToString(bytes);
+}
+
+std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::string& title)
+{
+    GuiApplicationScope gui;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(title));
+    writer.setResolution(kPdfDpi);
+    QPainter painter;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PaperSheet& sheet = sheets[i];
+        writer.setPageLayout(PageLayoutFor(sheet));
+        if (i == 0)
+            painter.begin(&writer);
+        else
+            writer.newPage();
+        for (const PaperGroup& group : sheet.groups)
+            DrawGroup(painter, group);
+    }
     painter.end();
     return ToString(bytes);
 }

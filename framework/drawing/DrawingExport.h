@@ -3,6 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "drawing/PaperSheet.h"
 
 class CDC;
 
@@ -28,6 +31,9 @@ std::string RenderPdf(const Drawing& drawing, double scale, const std::string& t
 // white ground, rendered at dpi: the window and everything in it grow by
 // dpi / 96, and the file records dpi. Nothing when the image is too large to
 // make in memory.
+// The sheets as the pages of one PDF document, each page of its sheet's size.
+std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::string& title);
+
 std::optional<std::string> RenderPng(const Drawing& drawing, int width, int height, int dpi);
 
 }  // namespace korvan::drawing
