@@ -5,10 +5,10 @@
 #include <cctype>
 #include <charconv>
 
-#include "AirfoilGeometry.h"
-#include "KORVANDoc.h"
-#include "KORVANView.h"
 #include "dialogs/NumberText.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDrawing.h"
+#include "profile/ProfileGeometry.h"
 
 namespace ProfileExport {
 namespace {
@@ -49,18 +49,6 @@ std::string Millimetres(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
-// A document of the given parameters: the export draws through the very view
-// the windows show.
-class ParametersDocument : public CKORVANDoc {
-public:
-    explicit ParametersDocument(const AirfoilParameters& parameters)
-    {
-        m_dThickness = parameters.dThickness;
-        m_dCamber = parameters.dCamber;
-        m_nAngle = parameters.nAngle;
-    }
-};
-
 struct PaperScale {
     double scale;
     double chordMm;
@@ -68,7 +56,7 @@ struct PaperScale {
 
 PaperScale PaperScaleFor(const AirfoilParameters& parameters, std::optional<double> chordMm)
 {
-    const double drawnChordMm = AirfoilGeometry::Measure(parameters).chord * kDrawnMmPerModelUnit;
+    const double drawnChordMm = korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit;
     if (!chordMm)
         return {1.0, drawnChordMm};
     return {*chordMm / drawnChordMm, *chordMm};
@@ -98,25 +86,20 @@ std::string AirfoilName(const AirfoilParameters& parameters)
 
 std::string SeligCoordinates(const AirfoilParameters& parameters)
 {
-    const auto points = AirfoilGeometry::OutlinePoints(parameters.dThickness, parameters.dCamber);
+    const auto points = korvan::profile::OutlinePoints(parameters.dThickness, parameters.dCamber);
     const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
                             return p.x < q.x;
                         })->x;
-    const double length = AirfoilGeometry::TrailingEdge().x - left;
+    const double length = korvan::profile::TrailingEdge().x - left;
     std::string file = AirfoilName(parameters) + "\n";
-    for (const AirfoilGeometry::Point& p : points)
+    for (const korvan::profile::Point& p : points)
         file += Coordinate((p.x - left) / length) + " " + Coordinate(p.y / length) + "\n";
     return file;
 }
 
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
 {
-    return [parameters](CDC* pDC) {
-        ParametersDocument document(parameters);
-        CKORVANView view;
-        document.AddView(&view);
-        view.OnDraw(pDC);
-    };
+    return [parameters](CDC* pDC) { korvan::profile::Draw(pDC, parameters.dThickness, parameters.dCamber); };
 }
 
 std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options)
@@ -139,4 +122,4 @@ std::optional<std::string> Render(Format format, const AirfoilParameters& parame
     return std::nullopt;
 }
 
-}  // namespace ProfileExport
+}  // namespace korvan::profileExport

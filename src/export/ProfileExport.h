@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "AirfoilParameters.h"
+#include "profile/AirfoilParameters.h"
 #include "drawing/DrawingExport.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
@@ -45,10 +45,10 @@ std::string AirfoilName(const AirfoilParameters& parameters);
 // point to 1 at the trailing edge, which stays at y = 0.
 std::string SeligCoordinates(const AirfoilParameters& parameters);
 
-// The profile drawn by the view's own OnDraw, on a document holding parameters.
+// The profile as the window draws it.
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 
 // The file's content; nothing when the picture is too large to make in memory.
 std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options);
 
-}  // namespace ProfileExport
+}  // namespace korvan::profileExport
