@@ -1,4 +1,4 @@
-#include "DxfRibs.h"
+#include "export/DxfRibs.h"
 
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using AirfoilGeometry::Point;
+using korvan::profile::Point;
 
 constexpr int kInsunitsMillimetres = 4;
 constexpr int kColourByLayer = 256;

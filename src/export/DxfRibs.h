@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RibTemplate.h"
+#include "export/RibTemplate.h"
 
 // The ribs as a DXF drawing in millimetres for a cutter, one below the other:
 // each outline one closed polyline through the rib's polygon on the layer

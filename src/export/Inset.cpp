@@ -1,4 +1,4 @@
-#include "Inset.h"
+#include "export/Inset.h"
 
 #include <clipper.hpp>
 #include <cmath>
@@ -19,11 +19,11 @@ ClipperLib::cInt Step(double value)
 
 }  // namespace
 
-std::vector<std::vector<AirfoilGeometry::Point>> InsetOutline(const std::vector<AirfoilGeometry::Point>& outline,
+std::vector<std::vector<korvan::profile::Point>> InsetOutline(const std::vector<korvan::profile::Point>& outline,
                                                               double distance)
 {
     ClipperLib::Path path;
-    for (const AirfoilGeometry::Point& p : outline)
+    for (const korvan::profile::Point& p : outline)
         path.emplace_back(Step(p.x), Step(p.y));
     // Round joins where the outline is hollow, as on a cambered lower surface:
     // there the cut line keeps its distance round the corner.
@@ -32,9 +32,9 @@ std::vector<std::vector<AirfoilGeometry::Point>> InsetOutline(const std::vector<
     ClipperLib::Paths pieces;
     offset.Execute(pieces, -distance * kSteps);
 
-    std::vector<std::vector<AirfoilGeometry::Point>> inset;
+    std::vector<std::vector<korvan::profile::Point>> inset;
     for (const ClipperLib::Path& piece : pieces) {
-        std::vector<AirfoilGeometry::Point>& points = inset.emplace_back();
+        std::vector<korvan::profile::Point>& points = inset.emplace_back();
         for (const ClipperLib::IntPoint& p : piece)
             points.push_back({static_cast<double>(p.X) / kSteps, static_cast<double>(p.Y) / kSteps});
     }

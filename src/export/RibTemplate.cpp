@@ -1,16 +1,19 @@
-#include "RibTemplate.h"
+#include "export/RibTemplate.h"
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
-#include "Inset.h"
-#include "KORVANView.h"
-#include "ProfileExport.h"
 #include "dialogs/NumberText.h"
+#include "export/Inset.h"
+#include "export/ProfileExport.h"
+#include "profile/ProfileGeometry.h"
 
 namespace {
 
-using AirfoilGeometry::Point;
+using korvan::profile::Point;
+namespace profile = korvan::profile;
 
 // Steps per cubic segment when the curve is followed for the inset: at a
 // metre's chord the steps stay within a few thousandths of a millimetre of
@@ -60,21 +63,33 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
     return polygon;
 }
 
+// The outline from the cusp, the image of the circle's point at -beta with
+// sin beta = y0 / R, round in 360 equal steps to just before the cusp again.
+std::vector<Point> FromTheCusp(const AirfoilParameters& parameters)
+{
+    const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
+    const double cusp = std::atan2(-circle.y0, profile::kJoukowskiA - circle.x0) * 180.0 / std::numbers::pi;
+    std::vector<Point> points;
+    for (int i = 0; i < 360; ++i)
+        points.push_back(profile::OutlineAt(circle, cusp + i));
+    return points;
+}
+
 }  // namespace
 
 std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, double chordMm, double insetMm)
 {
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure(parameters);
+    const profile::Measurement m = profile::Measure(parameters);
     const double scale = chordMm / m.chord;
     const auto onPaper = [&](Point p) { return Point{(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale}; };
 
     RibTemplate rib;
     rib.chordMm = chordMm;
-    for (const Point& p : AirfoilGeometry::OutlinePoints(parameters.dThickness, parameters.dCamber))
+    for (const Point& p : profile::OutlinePoints(parameters.dThickness, parameters.dCamber))
         rib.curve.push_back(onPaper(p));
-    rib.polygon = rib.curve;
-    rib.polygon.pop_back();
-    rib.trailingEdge = onPaper(AirfoilGeometry::TrailingEdge());
+    for (const Point& p : FromTheCusp(parameters))
+        rib.polygon.push_back(onPaper(p));
+    rib.trailingEdge = onPaper(profile::TrailingEdge());
     if (insetMm > 0.0) {
         rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm);
         if (rib.cutLines.empty())

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AirfoilGeometry.h"
-#include "AirfoilParameters.h"
+#include "profile/Profile.h"
+#include "profile/AirfoilParameters.h"
 
 // One rib of a template: the profile at a chord on paper, in millimetres, y
 // up, the leading edge at the origin, and what a builder reads beside it.
@@ -13,14 +13,14 @@ struct RibTemplate {
     double chordMm = 0.0;
     // The 361 points of the view's curve, untruncated: a start point and then
     // three per cubic segment.
-    std::vector<AirfoilGeometry::Point> curve;
+    std::vector<korvan::profile::Point> curve;
     // The outline as the coordinates file samples it, from the cusp round to
     // just before it again.
-    std::vector<AirfoilGeometry::Point> polygon;
-    AirfoilGeometry::Point trailingEdge;
+    std::vector<korvan::profile::Point> polygon;
+    korvan::profile::Point trailingEdge;
     // The line to cut along inside the outline when the rib is to be sheeted;
     // none without.
-    std::vector<std::vector<AirfoilGeometry::Point>> cutLines;
+    std::vector<std::vector<korvan::profile::Point>> cutLines;
     // The airfoil's name and the chord.
     std::string title;
     // The nominal parameters, then what the profile measures.

@@ -1,4 +1,4 @@
-#include "SvgSheet.h"
+#include "export/SvgSheet.h"
 
 #include <array>
 #include <charconv>

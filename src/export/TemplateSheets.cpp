@@ -1,4 +1,4 @@
-#include "TemplateSheets.h"
+#include "export/TemplateSheets.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 namespace TemplateSheets {
 namespace {
 
-using AirfoilGeometry::Point;
+using korvan::profile::Point;
 using korvan::drawing::PaperGroup;
 using korvan::drawing::PaperPath;
 using korvan::drawing::PaperPoint;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RibTemplate.h"
+#include "export/RibTemplate.h"
 #include "drawing/PaperSheet.h"
 
 // Ribs laid out on paper: each rib's outline (or its cut line and the outline

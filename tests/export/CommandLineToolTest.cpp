@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "AirfoilFileForm.h"
-#include "CommandLineOptions.h"
-#include "CommandLineTool.h"
+#include "cli/CommandLineOptions.h"
+#include "cli/CommandLineTool.h"
 #include "ToolTestSupport.h"
 
 namespace {

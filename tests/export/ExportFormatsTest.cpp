@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "AirfoilGeometry.h"
+#include "profile/ProfileGeometry.h"
 #include "KORVANView.h"
-#include "ProfileExport.h"
+#include "export/ProfileExport.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -246,7 +246,7 @@ TEST(SvgExport, ChordScalesThePrintedSize)
     EXPECT_EQ(scaled.strokeWidth, "4");
 
     // The exact chord, 1.0072 model units, was drawn 100.72 mm long; now 200 mm.
-    const double drawnChordMm = AirfoilGeometry::Measure(profile.parameters).chord * 100.0;
+    const double drawnChordMm = korvan::profile::Measure(profile.parameters).chord * 100.0;
     const double mmPerUnit = scaled.widthMm / scaled.viewBox[2];
     EXPECT_NEAR(mmPerUnit, 0.1 * 200.0 / drawnChordMm, 1e-6);
     EXPECT_NEAR(scaled.widthMm / drawn.widthMm, 200.0 / drawnChordMm, 2e-3);

@@ -1,4 +1,4 @@
-#include "AirfoilGeometry.h"
+#include "ProfileGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,34 +19,15 @@
 // Maxima come out to about 1e-13 of the chord and their positions to about
 // 1e-7; a maximum below kZero, where a symmetric profile's mean line or a flat
 // plate's thickness only shows rounding, counts as none.
-namespace AirfoilGeometry {
+namespace korvan::profile {
 namespace {
 
-constexpr double a = CKORVANView::kJoukowskiA;
+constexpr double a = kJoukowskiA;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr int kBisections = 64;
 constexpr int kSamples = 1000;
 constexpr int kGoldenSteps = 60;
 constexpr double kZero = 1e-12;
-
-struct Circle {
-    double x0;
-    double y0;
-    double R;
-};
-
-Circle CircleFor(double t, double c)
-{
-    const double x0 = CKORVANView::CenterOffsetX(t, a);
-    const double y0 = CKORVANView::CenterOffsetY(c, a);
-    return {x0, y0, CKORVANView::CircleRadius(a, x0, y0)};
-}
-
-Point OutlineAt(const Circle& circle, double theta)
-{
-    return {CKORVANView::TransformX(circle.x0, circle.y0, circle.R, a, theta),
-            CKORVANView::TransformY(circle.x0, circle.y0, circle.R, a, theta)};
-}
 
 double DistanceSquared(Point p, Point q)
 {
@@ -192,20 +173,17 @@ double LiftCoefficient(const Circle& circle, int angle, double chord)
     return 8.0 * std::numbers::pi * circle.R * std::sin(angle * kRadiansPerDegree + beta) / chord;
 }
 
-}  // namespace
-
-Point TrailingEdge()
+double ChordOf(Point leadingEdge)
 {
-    return {2.0 * a, 0.0};
+    return std::sqrt(DistanceSquared(leadingEdge, TrailingEdge()));
 }
 
-std::array<Point, CKORVANView::kProfilePointCount> OutlinePoints(double t, double c)
+}  // namespace
+
+double Chord(double t, double c)
 {
     const Circle circle = CircleFor(t, c);
-    std::array<Point, CKORVANView::kProfilePointCount> points;
-    for (int i = 0; i < CKORVANView::kProfilePointCount; ++i)
-        points[i] = OutlineAt(circle, static_cast<double>(i));
-    return points;
+    return ChordOf(OutlineAt(circle, LeadingEdgeTheta(circle, TrailingEdgeTheta(circle))));
 }
 
 Measurement Measure(const AirfoilParameters& parameters)
@@ -214,7 +192,7 @@ Measurement Measure(const AirfoilParameters& parameters)
     const double trailingTheta = TrailingEdgeTheta(circle);
     const double leadingTheta = LeadingEdgeTheta(circle, trailingTheta);
     const Point leadingEdge = OutlineAt(circle, leadingTheta);
-    const double chord = std::sqrt(DistanceSquared(leadingEdge, TrailingEdge()));
+    const double chord = ChordOf(leadingEdge);
     const ChordFrame frame(leadingEdge, chord);
     const Surface upper{trailingTheta, leadingTheta};
     const Surface lower{trailingTheta + 360.0, leadingTheta};
@@ -237,4 +215,4 @@ Measurement Measure(const AirfoilParameters& parameters)
     return measurement;
 }
 
-}  // namespace AirfoilGeometry
+}  // namespace korvan::profile

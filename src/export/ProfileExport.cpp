@@ -5,14 +5,14 @@
 #include <cctype>
 #include <charconv>
 
-#include "AirfoilGeometry.h"
-#include "KORVANDoc.h"
-#include "KORVANView.h"
 #include "dialogs/NumberText.h"
 #include "export/DxfRibs.h"
 #include "export/RibTemplate.h"
 #include "export/SvgSheet.h"
 #include "export/TemplateSheets.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDrawing.h"
+#include "profile/ProfileGeometry.h"
 
 namespace ProfileExport {
 namespace {
@@ -47,24 +47,12 @@ std::string Coordinate(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
-// A document of the given parameters: the export draws through the very view
-// the windows show.
-class ParametersDocument : public CKORVANDoc {
-public:
-    explicit ParametersDocument(const AirfoilParameters& parameters)
-    {
-        m_dThickness = parameters.dThickness;
-        m_dCamber = parameters.dCamber;
-        m_nAngle = parameters.nAngle;
-    }
-};
-
 std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
                                                              const Options& options)
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
-        chords.push_back(AirfoilGeometry::Measure(parameters).chord * kDrawnMmPerModelUnit);
+        chords.push_back(korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit);
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
         std::optional<RibTemplate> rib = MakeRibTemplate(parameters, chord, options.insetMm);
@@ -94,25 +82,20 @@ std::string AirfoilName(const AirfoilParameters& parameters)
 
 std::string SeligCoordinates(const AirfoilParameters& parameters)
 {
-    const auto points = AirfoilGeometry::OutlinePoints(parameters.dThickness, parameters.dCamber);
+    const auto points = korvan::profile::OutlinePoints(parameters.dThickness, parameters.dCamber);
     const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
                             return p.x < q.x;
                         })->x;
-    const double length = AirfoilGeometry::TrailingEdge().x - left;
+    const double length = korvan::profile::TrailingEdge().x - left;
     std::string file = AirfoilName(parameters) + "\n";
-    for (const AirfoilGeometry::Point& p : points)
+    for (const korvan::profile::Point& p : points)
         file += Coordinate((p.x - left) / length) + " " + Coordinate(p.y / length) + "\n";
     return file;
 }
 
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
 {
-    return [parameters](CDC* pDC) {
-        ParametersDocument document(parameters);
-        CKORVANView view;
-        document.AddView(&view);
-        view.OnDraw(pDC);
-    };
+    return [parameters](CDC* pDC) { korvan::profile::Draw(pDC, parameters.dThickness, parameters.dCamber); };
 }
 
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
@@ -139,4 +122,4 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
     return DxfRibs(made);
 }
 
-}  // namespace ProfileExport
+}  // namespace korvan::profileExport

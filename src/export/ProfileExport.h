@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "AirfoilParameters.h"
+#include "profile/AirfoilParameters.h"
 #include "drawing/DrawingExport.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
@@ -65,11 +65,11 @@ std::string AirfoilName(const AirfoilParameters& parameters);
 // point to 1 at the trailing edge, which stays at y = 0.
 std::string SeligCoordinates(const AirfoilParameters& parameters);
 
-// The profile drawn by the view's own OnDraw, on a document holding parameters.
+// The profile as the window draws it.
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 
 // The file's content.
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options);
 
-}  // namespace ProfileExport
+}  // namespace korvan::profileExport

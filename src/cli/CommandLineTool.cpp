@@ -11,13 +11,13 @@
 #include <variant>
 
 #include "AirfoilFileForm.h"
-#include "AirfoilGeometry.h"
-#include "AirfoilParameters.h"
 #include "CommandLineOptions.h"
-#include "ProfileExport.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/NumberText.h"
 #include "docview/CFile.h"
+#include "export/ProfileExport.h"
+#include "profile/AirfoilParameters.h"
+#include "profile/ProfileGeometry.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 
@@ -260,7 +260,7 @@ std::string MaximumLine(std::string_view name, double value, std::optional<doubl
 
 std::string InfoText(const AirfoilParameters& parameters)
 {
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure(parameters);
+    const korvan::profile::Measurement m = korvan::profile::Measure(parameters);
     const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
     std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters) + "\n";
     text += "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ProfileExport.h"
+#include "export/ProfileExport.h"
 
 namespace {
 
