@@ -45,8 +45,10 @@ constexpr int kMaxDpi = 1200;
 
 constexpr std::string_view kHelp =
     R"(Usage: korvan [DOCUMENT]
-  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM] [--dpi N]
-  or:  korvan --export FILE [--chord MM] [--dpi N] DOCUMENT
+  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
+                            [--line-width MM] [--inset MM] [--dpi N]
+  or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
+                            [--dpi N] DOCUMENT
   or:  korvan --info [--thickness T] [--camber C] [--angle A]
   or:  korvan --info DOCUMENT
 Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
@@ -57,18 +59,34 @@ window. --export and --info need no window and no display.
                            points before truncation, from 0 to 360 degrees,
                            x shifted and both scaled so that x runs from 0 at
                            the leftmost point to 1 at the trailing edge (y 0)
-                     .svg  the outline as the window draws it: 120 cubic
-                           segments, red, 4 units of 0.1 mm wide
+                     .svg  a template at true size: the outline as 120
+                           cubic segments through the 361 points before
+                           truncation, the chord line, the name, the
+                           nominal and the measured thickness and camber
+                           and a 50 mm scale bar, each a group with an id
+                           (outline, cut-line, chord-line, name,
+                           parameters, scale-bar; rib-N- before each in a
+                           rib set); the ribs of a set one below the other
                      .png  what a 600 x 300 window shows at 96 dpi, at --dpi
-                     .pdf  the outline at true size on an A4 page in
-                           landscape, with its parameters below it
+                     .pdf  the same template, one page per rib: A4 in
+                           landscape while it fits, then A3, then a page
+                           of the rib's size
+                     .dxf  for cutters, in millimetres: each outline one
+                           closed polyline from the cusp (layer PROFILE),
+                           the chord line (CHORD), the text (TEXT)
   --info           print the chord, the maximum thickness and camber and
                      their positions as measured, and the lift coefficient
   --thickness T    thickness ratio, percent of the chord, 0 to 40 (default 10)
   --camber C       camber, percent of the chord, 0 to 20 (default 0)
   --angle A        angle of incidence, whole degrees, -10 to 10 (default 0)
-  --chord MM       the chord's length on paper: .svg 10 to 1000 mm, .pdf 10
-                     to 250 mm (default: as the window draws it, about 100 mm)
+  --chord MM       the chord's length on paper, 10 to 1000 mm (default: as
+                     the window draws it, about 100 mm); a list such as
+                     200,180,160 makes a rib set, one rib per chord
+  --line-width MM  the outline's pen on paper, .svg and .pdf, 0.05 to 5 mm
+                     (default 0.3), whatever the chord
+  --inset MM       draw the cut line that far inside the outline, 0 to 50 mm,
+                     for ribs to be covered with sheet of that thickness; the
+                     outline stays as a thin line (default 0, none)
   --dpi N          resolution of .png, 10 to 1200 (default 96)
   --help           display this help and exit
   --version        output version information and exit

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -116,143 +112,6 @@ TEST(DatExport, TheUntruncatedPointsShiftedAndScaled)
     }
 }
 
-struct SvgOutline {
-    double widthMm = 0.0;
-    double heightMm = 0.0;
-    std::vector<double> viewBox;
-    QString stroke;
-    QString strokeWidth;
-    QString transform;
-    QString pathData;
-};
-
-double Millimetres(const QString& length)
-{
-    EXPECT_TRUE(length.endsWith("mm")) << length.toStdString();
-    return Number(length.chopped(2).toStdString());
-}
-
-// The root's size and view box, and the path with the attributes of the group it is in.
-SvgOutline ReadSvg(const std::string& text)
-{
-    SvgOutline svg;
-    QXmlStreamReader xml(QByteArray::fromStdString(text));
-    std::vector<QXmlStreamAttributes> groups;
-    int paths = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"g")
-            groups.pop_back();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"svg") {
-            svg.widthMm = Millimetres(xml.attributes().value("width").toString());
-            svg.heightMm = Millimetres(xml.attributes().value("height").toString());
-            for (const QString& part : xml.attributes().value("viewBox").toString().split(' '))
-                svg.viewBox.push_back(Number(part.toStdString()));
-        } else if (xml.name() == u"g") {
-            groups.push_back(xml.attributes());
-        } else if (xml.name() == u"path") {
-            ++paths;
-            svg.pathData = xml.attributes().value("d").toString();
-            svg.stroke = groups.back().value("stroke").toString();
-            svg.strokeWidth = groups.back().value("stroke-width").toString();
-            svg.transform = groups.back().value("transform").toString();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(paths, 1);
-    return svg;
-}
-
-// "M x,y C x,y x,y x,y C ..." into its points, counting the cubic segments.
-std::vector<POINT> PathPoints(const QString& data, int& cubics)
-{
-    std::vector<POINT> points;
-    cubics = 0;
-    QString text = data;
-    text.replace('M', " M ").replace('C', " C ");
-    for (const QString& token : text.split(' ', Qt::SkipEmptyParts)) {
-        if (token == "C") {
-            ++cubics;
-            continue;
-        }
-        if (token == "M")
-            continue;
-        const QStringList xy = token.split(',');
-        EXPECT_EQ(xy.size(), 2) << token.toStdString();
-        points.push_back({xy.value(0).toInt(), xy.value(1).toInt()});
-    }
-    return points;
-}
-
-TEST(SvgExport, TheViewsOutlineAtTrueSize)
-{
-    TemporaryFolder folder;
-    for (const Profile& profile : kProfiles) {
-        const std::string path = Export(folder, profile, ".svg");
-        KeepForInspection(path, std::string("export-") + profile.name + ".svg");
-        const SvgOutline svg = ReadSvg(ReadBytes(path));
-
-        int cubics = 0;
-        const std::vector<POINT> points = PathPoints(svg.pathData, cubics);
-        CKORVANView::ProfilePoints drawn{};
-        CKORVANView::FillProfilePoints(profile.parameters.dThickness, profile.parameters.dCamber, drawn);
-        // Qt's paths leave out a segment whose four points coincide: it draws
-        // nothing. The 12/4 profile starts with one, at (499, 0).
-        std::vector<POINT> expected{drawn[0]};
-        for (int i = 1; i < CKORVANView::kProfilePointCount; i += 3) {
-            if (drawn[i - 1] == drawn[i] && drawn[i] == drawn[i + 1] && drawn[i + 1] == drawn[i + 2])
-                continue;
-            expected.insert(expected.end(), drawn.begin() + i, drawn.begin() + i + 3);
-        }
-        EXPECT_EQ(cubics, profile.parameters.dCamber == 0.0 ? 120 : 119);
-        EXPECT_EQ(points.size(), 1 + 3 * static_cast<std::size_t>(cubics));
-        EXPECT_EQ(points, expected);
-        EXPECT_EQ(svg.stroke, "#ff0000");
-        EXPECT_EQ(svg.strokeWidth, "4");
-        // MM_LOMETRIC about the view's origin: y up, 300 and 150 units in.
-        EXPECT_EQ(svg.transform, "matrix(1,0,0,-1,300,150)");
-
-        // User units of 0.1 mm: the view box holds the outline and its pen.
-        ASSERT_EQ(svg.viewBox.size(), 4u);
-        EXPECT_NEAR(svg.viewBox[2] / 10.0, svg.widthMm, 1e-9);
-        EXPECT_NEAR(svg.viewBox[3] / 10.0, svg.heightMm, 1e-9);
-        const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
-                                                      [](POINT p, POINT q) { return p.x < q.x; });
-        const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
-                                                      [](POINT p, POINT q) { return p.y < q.y; });
-        EXPECT_EQ(svg.viewBox[0], 300 + minX->x - 2);
-        EXPECT_EQ(svg.viewBox[0] + svg.viewBox[2], 300 + maxX->x + 2);
-        EXPECT_LE(svg.viewBox[1], 150 - maxY->y - 2);
-        EXPECT_GE(svg.viewBox[1] + svg.viewBox[3], 150 - minY->y + 2);
-        EXPECT_NEAR(svg.widthMm, 100.9, 0.15);
-    }
-}
-
-TEST(SvgExport, ChordScalesThePrintedSize)
-{
-    TemporaryFolder folder;
-    const Profile& profile = kProfiles[1];
-    const std::string drawnPath = Export(folder, profile, ".svg");
-    const std::string scaledPath = folder.Path("scaled.svg");
-    const ToolRun run = RunTool({"--export", scaledPath, "--thickness=12", "--camber=4", "--chord=200"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    KeepForInspection(scaledPath, "export-t12-c4-chord200.svg");
-
-    const SvgOutline drawn = ReadSvg(ReadBytes(drawnPath));
-    const SvgOutline scaled = ReadSvg(ReadBytes(scaledPath));
-    EXPECT_EQ(scaled.pathData, drawn.pathData);
-    EXPECT_EQ(scaled.strokeWidth, "4");
-
-    // The exact chord, 1.0072 model units, was drawn 100.72 mm long; now 200 mm.
-    const double drawnChordMm = korvan::profile::Measure(profile.parameters).chord * 100.0;
-    const double mmPerUnit = scaled.widthMm / scaled.viewBox[2];
-    EXPECT_NEAR(mmPerUnit, 0.1 * 200.0 / drawnChordMm, 1e-6);
-    EXPECT_NEAR(scaled.widthMm / drawn.widthMm, 200.0 / drawnChordMm, 2e-3);
-    EXPECT_NEAR(scaled.heightMm / drawn.heightMm, 200.0 / drawnChordMm, 2e-2);
-}
-
 bool IsRed(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
@@ -266,45 +125,6 @@ QRect RedBounds(const QImage& image)
             if (IsRed(image.pixel(x, y)))
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
-}
-
-TEST(SvgExport, RendersAsTheViewDraws)
-{
-    TemporaryFolder folder;
-    const std::string path = Export(folder, kProfiles[1], ".svg");
-    // Only now a window system: the export made its own and let it go.
-    ASSERT_EQ(QCoreApplication::instance(), nullptr);
-    int argc = 1;
-    char name[] = "export_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-
-    QSvgRenderer renderer(QByteArray::fromStdString(ReadBytes(path)));
-    ASSERT_TRUE(renderer.isValid());
-    // One pixel per 0.1 mm.
-    const QSize size = renderer.viewBox().size();
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(), size));
-    }
-    image.save(QString::fromStdString(folder.Path("rendered.png")));
-    KeepForInspection(folder.Path("rendered.png"), "export-t12-c4-svg-rendered.png");
-
-    const QRect red = RedBounds(image);
-    EXPECT_NEAR(red.width(), 499 + 507 + 4, 3);
-    CKORVANView::ProfilePoints drawn{};
-    CKORVANView::FillProfilePoints(12.0, 4.0, drawn);
-    const QPointF origin = renderer.viewBox().topLeft();
-    for (int i = 0; i < CKORVANView::kProfilePointCount; i += 3) {
-        const QPoint p = (QPointF(300 + drawn[i].x, 150 - drawn[i].y) - origin).toPoint();
-        bool found = false;
-        for (int dy = -2; dy <= 2 && !found; ++dy)
-            for (int dx = -2; dx <= 2 && !found; ++dx)
-                found = image.valid(p.x() + dx, p.y() + dy) && IsRed(image.pixel(p.x() + dx, p.y() + dy));
-        EXPECT_TRUE(found) << "no red near point " << i;
-    }
 }
 
 TEST(PngExport, TheViewsPictureAtTheResolutionAsked)
