@@ -69,8 +69,10 @@ Circle CircleFor(double t, double c)
 
 Point OutlineAt(const Circle& circle, double theta)
 {
-    return {TransformX(circle.x0, circle.y0, circle.R, kJoukowskiA, theta),
-            TransformY(circle.x0, circle.y0, circle.R, kJoukowskiA, theta)};
+    // One circle point for both coordinates, in TransformX's and TransformY's
+    // own steps, so the point is theirs to the last bit at half the cost.
+    const CirclePoint p = PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, theta);
+    return {(p.a2OverRho2 + 1.0) * p.xi, (1.0 - p.a2OverRho2) * p.eta};
 }
 
 Point TrailingEdge()
