@@ -37,12 +37,6 @@ double DistanceSquared(Point p, Point q)
     return dx * dx + dy * dy;
 }
 
-// The circle's angle, in degrees, of the point (a, 0), whose image is the cusp.
-double TrailingEdgeTheta(const Circle& circle)
-{
-    return std::atan2(-circle.y0, a - circle.x0) / kRadiansPerDegree;
-}
-
 // Positive while the outline point moves away from the trailing edge as theta
 // grows, negative once it comes back: the velocity of z + a^2 / z along the
 // circle, projected on the direction from the trailing edge.
@@ -207,13 +201,13 @@ double ChordOf(Point leadingEdge)
 double Chord(double t, double c)
 {
     const Circle circle = CircleFor(t, c);
-    return ChordOf(OutlineAt(circle, LeadingEdgeTheta(circle, TrailingEdgeTheta(circle))));
+    return ChordOf(OutlineAt(circle, LeadingEdgeTheta(circle, TrailingEdgeAngle(circle))));
 }
 
 Measurement Measure(const AirfoilParameters& parameters)
 {
     const Circle circle = CircleFor(parameters.dThickness, parameters.dCamber);
-    const double trailingTheta = TrailingEdgeTheta(circle);
+    const double trailingTheta = TrailingEdgeAngle(circle);
     const double leadingTheta = LeadingEdgeTheta(circle, trailingTheta);
     const Point leadingEdge = OutlineAt(circle, leadingTheta);
     const double chord = ChordOf(leadingEdge);
