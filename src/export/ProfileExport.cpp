@@ -82,7 +82,7 @@ std::string AirfoilName(const AirfoilParameters& parameters)
 
 std::string SeligCoordinates(const AirfoilParameters& parameters)
 {
-    const auto points = korvan::profile::OutlinePoints(parameters.dThickness, parameters.dCamber);
+    const auto points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
     const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
                             return p.x < q.x;
                         })->x;

@@ -59,10 +59,12 @@ struct RenderFailure {
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
 std::string AirfoilName(const AirfoilParameters& parameters);
 
-// The name line, then the 361 untruncated points, one "x y" line each, from 0 to
-// 360 degrees, with the shortest digits that read back to the same double: x
-// shifted and both scaled by one factor, so that x runs from 0 at the leftmost
-// point to 1 at the trailing edge, which stays at y = 0.
+// The name line, then 361 points of the outline, one "x y" line each, with the
+// shortest digits that read back to the same double: from the trailing edge
+// over the upper surface and back along the lower one, one degree of the
+// circle apart, starting and ending exactly at "1 0". x is shifted and both are
+// scaled by one factor, so that x runs from 0 at the leftmost point to 1 at the
+// trailing edge; the profile is not turned.
 std::string SeligCoordinates(const AirfoilParameters& parameters);
 
 // The profile as the window draws it.

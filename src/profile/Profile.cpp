@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace korvan::profile {
 namespace {
@@ -22,6 +23,12 @@ CirclePoint PointOnCircle(double x0, double y0, double R, double a, double theta
     const double a2 = a * a;
     const double rho2 = eta * eta + xi * xi;
     return {xi, eta, a2 / rho2};
+}
+
+// The image of the circle point, in TransformX's and TransformY's own steps.
+Point ImageOf(const CirclePoint& p)
+{
+    return {(p.a2OverRho2 + 1.0) * p.xi, (1.0 - p.a2OverRho2) * p.eta};
 }
 
 LONG ToDrawingUnits(double model)
@@ -69,8 +76,9 @@ Circle CircleFor(double t, double c)
 
 Point OutlineAt(const Circle& circle, double theta)
 {
-    return {TransformX(circle.x0, circle.y0, circle.R, kJoukowskiA, theta),
-            TransformY(circle.x0, circle.y0, circle.R, kJoukowskiA, theta)};
+    // One circle point for both coordinates: the point is TransformX's and
+    // TransformY's to the last bit, at half the cost.
+    return ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, theta));
 }
 
 Point TrailingEdge()
@@ -78,11 +86,16 @@ Point TrailingEdge()
     return {2.0 * kJoukowskiA, 0.0};
 }
 
+double TrailingEdgeAngle(const Circle& circle)
+{
+    return std::atan2(-circle.y0, kJoukowskiA - circle.x0) / (std::numbers::pi / 180.0);
+}
+
 void FillDrawingPoints(double t, double c, DrawingPoints& points)
 {
     const Circle circle = CircleFor(t, c);
     for (int i = 0; i < kPointCount; ++i) {
-        const Point p = OutlineAt(circle, static_cast<double>(i));
+        const Point p = ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, static_cast<double>(i)));
         points[i] = {ToDrawingUnits(p.x), ToDrawingUnits(p.y)};
     }
 }
@@ -93,6 +106,18 @@ Points OutlinePoints(double t, double c)
     Points points;
     for (int i = 0; i < kPointCount; ++i)
         points[i] = OutlineAt(circle, static_cast<double>(i));
+    return points;
+}
+
+Points PointsFromTheCusp(double t, double c)
+{
+    const Circle circle = CircleFor(t, c);
+    const double start = TrailingEdgeAngle(circle);
+    Points points;
+    points.front() = TrailingEdge();
+    for (int k = 1; k + 1 < kPointCount; ++k)
+        points[k] = OutlineAt(circle, start + k);
+    points.back() = TrailingEdge();
     return points;
 }
 

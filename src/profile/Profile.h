@@ -53,11 +53,20 @@ Point OutlineAt(const Circle& circle, double theta);
 // The cusp, the image (2a, 0) of the circle's point (a, 0).
 Point TrailingEdge();
 
+// The circle's angle, in degrees, of its point (a, 0), whose image is the cusp:
+// -beta, with sin beta = y0 / R.
+double TrailingEdgeAngle(const Circle& circle);
+
 // The 361 points of t and c in drawing units, point i from i degrees.
 void FillDrawingPoints(double t, double c, DrawingPoints& points);
 
 // The same 361 points in model units, before truncation.
 Points OutlinePoints(double t, double c);
+
+// The outline from the cusp round and back: point k from the circle's angle
+// -beta + k degrees, the upper surface first; the first and the last point are
+// the trailing edge exactly.
+Points PointsFromTheCusp(double t, double c);
 
 // One cubic Bezier segment: from start, pulled towards the two control points, to end.
 struct CubicSegment {

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,12 +62,16 @@ std::string Export(const TemporaryFolder& folder, const Profile& profile, const 
     return path;
 }
 
-TEST(DatExport, TheUntruncatedPointsShiftedAndScaled)
+// What a panel program such as XFOIL needs of a Selig file: one closed loop
+// from the trailing edge over the upper surface to one leading edge and back,
+// x within [0, 1], no point twice but the closing one; and the points on the
+// profile, one degree of the circle apart from the cusp at -beta.
+TEST(DatExport, RunsFromTheCuspOverTheUpperSurfaceAndBack)
 {
     TemporaryFolder folder;
-    for (const Profile& profile : kProfiles) {
-        const double t = profile.parameters.dThickness;
-        const double c = profile.parameters.dCamber;
+    const Profile profiles[] = {kProfiles[0], kProfiles[1], {{40.0, 20.0, 0}, "t40-c20"}};
+    for (const Profile& profile : profiles) {
+        SCOPED_TRACE(profile.name);
         const std::string path = Export(folder, profile, ".dat");
         KeepForInspection(path, std::string("export-") + profile.name + ".dat");
         const std::string text = ReadBytes(path);
@@ -73,41 +79,46 @@ TEST(DatExport, TheUntruncatedPointsShiftedAndScaled)
         const std::vector<std::string> lines = Lines(text);
         ASSERT_EQ(lines.size(), 1u + CKORVANView::kProfilePointCount);
         EXPECT_EQ(lines[0], ProfileExport::AirfoilName(profile.parameters));
+        EXPECT_EQ(lines[1], "1 0");
+        EXPECT_EQ(lines.back(), "1 0");
 
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const auto space = lines[i].find(' ');
+            ASSERT_NE(space, std::string::npos) << lines[i];
+            xs.push_back(Number(std::string_view(lines[i]).substr(0, space)));
+            ys.push_back(Number(std::string_view(lines[i]).substr(space + 1)));
+        }
+        const std::size_t leading = std::min_element(xs.begin(), xs.end()) - xs.begin();
+        EXPECT_EQ(xs[leading], 0.0);
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            if (i <= leading) {
+                EXPECT_LT(xs[i], xs[i - 1]) << "upper surface, point " << i;
+            } else {
+                EXPECT_GT(xs[i], xs[i - 1]) << "lower surface, point " << i;
+            }
+            EXPECT_LE(xs[i], 1.0) << i;
+        }
+        // Upper first: from the trailing edge over the top to the left and back
+        // underneath runs anticlockwise, a loop of positive area.
+        double twiceArea = 0.0;
+        for (std::size_t i = 1; i < xs.size(); ++i)
+            twiceArea += xs[i - 1] * ys[i] - xs[i] * ys[i - 1];
+        EXPECT_GT(twiceArea, 0.0);
+
+        const double t = profile.parameters.dThickness;
+        const double c = profile.parameters.dCamber;
         const double x0 = CKORVANView::CenterOffsetX(t, a);
         const double y0 = CKORVANView::CenterOffsetY(c, a);
         const double R = CKORVANView::CircleRadius(a, x0, y0);
-        std::vector<double> X;
-        std::vector<double> Y;
-        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
-            X.push_back(CKORVANView::TransformX(x0, y0, R, a, i));
-            Y.push_back(CKORVANView::TransformY(x0, y0, R, a, i));
-        }
-        const auto leftmost = std::min_element(X.begin(), X.end());
-        const double length = 2.0 * a - *leftmost;
-
-        std::vector<double> xs;
-        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
-            const std::string& line = lines[1 + i];
-            const auto space = line.find(' ');
-            ASSERT_NE(space, std::string::npos) << line;
-            const double x = Number(std::string_view(line).substr(0, space));
-            const double y = Number(std::string_view(line).substr(space + 1));
-            EXPECT_EQ(x, (X[i] - *leftmost) / length) << profile.name << " point " << i;
-            EXPECT_EQ(y, Y[i] / length) << profile.name << " point " << i;
-            xs.push_back(x);
-        }
-        EXPECT_EQ(*std::min_element(xs.begin(), xs.end()), 0.0);
-        EXPECT_EQ(xs[leftmost - X.begin()], 0.0);
-        EXPECT_LE(*std::max_element(xs.begin(), xs.end()), 1.0);
-        if (c == 0.0) {
-            EXPECT_EQ(leftmost - X.begin(), 180);
-            EXPECT_EQ(lines[1], "1 0");
-            EXPECT_EQ(lines.back(), "1 0");
-        } else {
-            // With camber, the circle's point at 0 degrees lies just past the cusp.
-            EXPECT_LT(xs.front(), 1.0);
-            EXPECT_GT(xs.front(), 0.99);
+        const double beta = std::asin(y0 / R) * 180.0 / std::numbers::pi;
+        const double left = CKORVANView::TransformX(x0, y0, R, a, leading - beta);
+        const double length = 2.0 * a - left;
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            const double theta = static_cast<double>(k) - beta;
+            EXPECT_NEAR(xs[k], (CKORVANView::TransformX(x0, y0, R, a, theta) - left) / length, 1e-12) << k;
+            EXPECT_NEAR(ys[k], CKORVANView::TransformY(x0, y0, R, a, theta) / length, 1e-12) << k;
         }
     }
 }

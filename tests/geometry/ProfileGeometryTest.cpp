@@ -137,6 +137,41 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheRanges, MeasuredLikeBruteForce,
                          testing::Values(Shape{10, 0}, Shape{12, 4}, Shape{40, 20}, Shape{40, 0}, Shape{1, 0},
                                          Shape{5, 10}, Shape{20, 2}));
 
+// What the measurement gave when every height was bisected 64 times over 1000
+// samples per maximum: fewer evaluations must not move the values. Positions
+// of a flat maximum carry about 1e-7 of rounding either way.
+struct Reference {
+    double t, c, chord, maxThickness, maxThicknessAt, maxCamber, maxCamberAt;
+};
+
+const Reference kReferences[] = {
+    {10, 0, 1.005135576655928, 0.092736154570486284, 0.25191355448236175, 0, 0},
+    {12, 4, 1.0072126235316978, 0.10976957651760344, 0.25217986836769823, 0.018048729984102577, 0.50710994797379993},
+    {15, 10, 1.0109192005666274, 0.13493099455150032, 0.25104337565262169, 0.043860122322667484, 0.51068402994063633},
+    {40, 20, 1.0600043277917055, 0.30700986831754062, 0.26286410830943174, 0.068253522527637486, 0.55345761507096969},
+    {2.5, 17.5, 1.0003674928309194, 0.025074461095127405, 0.23900756659092598, 0.085781931737596559,
+     0.50036720996029271},
+    {6, 1, 1.0019532172812864, 0.057328659928329639, 0.25069643743089642, 0.0047606678037605387, 0.50194559406336747},
+};
+
+TEST(Measure, KeepsTheValuesOfTheExhaustiveSearch)
+{
+    for (const Reference& r : kReferences) {
+        SCOPED_TRACE(testing::Message() << r.t << "/" << r.c);
+        const korvan::profile::Measurement m = korvan::profile::Measure({r.t, r.c, 0});
+        EXPECT_NEAR(m.chord, r.chord, 1e-9);
+        EXPECT_EQ(korvan::profile::Chord(r.t, r.c), m.chord);
+        EXPECT_NEAR(m.maxThickness, r.maxThickness, 1e-9);
+        ASSERT_TRUE(m.maxThicknessAt.has_value());
+        EXPECT_NEAR(*m.maxThicknessAt, r.maxThicknessAt, 1e-6);
+        EXPECT_NEAR(m.maxCamber, r.maxCamber, 1e-9);
+        EXPECT_EQ(m.maxCamberAt.has_value(), r.c != 0);
+        if (m.maxCamberAt) {
+            EXPECT_NEAR(*m.maxCamberAt, r.maxCamberAt, 1e-6);
+        }
+    }
+}
+
 TEST(Measure, DefaultProfileIsThinnerThanItsNominalTenPercent)
 {
     const korvan::profile::Measurement m = korvan::profile::Measure({});
