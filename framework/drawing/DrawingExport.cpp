@@ -8,14 +8,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
 #include "drawing/CDC.h"
-#include "drawing/DrawingBounds.h"
 
 namespace korvan::drawing {
 namespace {
@@ -24,8 +21,7 @@ constexpr double kScreenDpi = 96.0;
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
 // The page's own unit; fine enough that placing the drawing costs no precision.
 constexpr int kPdfDpi = 1200;
-constexpr double kCaptionGapMm = 10.0;
-constexpr double kCaptionPoints = 10.0;
+constexpr double kPdfPixelsPerMm = kPdfDpi / 25.4;
 
 // Qt's remarks on the environment it runs in (no runtime folder, say) are not
 // for the user of a command line, whose standard error carries the tool's own
@@ -70,46 +66,6 @@ private:
     std::optional<QGuiApplication> m_application;
 };
 
-// The SVG's printed size in whole tenths of a millimetre, and the part of the
-// drawing it shows: the drawn area, grown about its centre by what rounding the
-// size up added, so that the scale holds to the six digits the generator writes.
-struct SvgLayout {
-    QSize size;
-    QRectF viewBox;
-};
-
-SvgLayout LayoutFor(const RECT& bounds, double scale)
-{
-    const double width = bounds.right - bounds.left;
-    const double height = bounds.bottom - bounds.top;
-    const QSize size(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)));
-    const QSizeF shown(size.width() / scale, size.height() / scale);
-    const QPointF centre((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
-    return {size, QRectF(centre - QPointF(shown.width(), shown.height()) / 2.0, shown)};
-}
-
-QByteArray SvgBytes(const Drawing& drawing, const SvgLayout& layout, const std::string& title,
-                    const std::string& description)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(kTrueSizeDpi);
-    generator.setSize(layout.size);
-    generator.setViewBox(layout.viewBox);
-    generator.setTitle(QString::fromStdString(title));
-    generator.setDescription(QString::fromStdString(description));
-    QPainter painter(&generator);
-    {
-        CDC dc(painter);
-        drawing(&dc);
-    }
-    painter.end();
-    return bytes;
-}
-
 std::string ToString(const QByteArray& bytes)
 {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -121,8 +77,6 @@ void SetDpi(QImage& image, double dpi)
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
 }
-
-constexpr double kPdfPixelsPerMm = kPdfDpi / 25.4;
 
 QPointF PdfPoint(PaperPoint p)
 {
@@ -183,45 +137,6 @@ QPageLayout PageLayoutFor(const PaperSheet& sheet)
 }
 
 }  // namespace
-
-std::string RenderSvg(const Drawing& drawing, double scale, const std::string& title, const std::string& description)
-{
-    GuiApplicationScope gui;
-    return ToString(SvgBytes(drawing, LayoutFor(DrawingBounds(drawing), scale), title, description));
-}
-
-std::string RenderPdf(const Drawing& drawing, double scale, const std::string& title, const std::string& caption)
-{
-    GuiApplicationScope gui;
-    const SvgLayout layout = LayoutFor(DrawingBounds(drawing), scale);
-    QSvgRenderer svg(SvgBytes(drawing, layout, title, caption));
-
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(title));
-    writer.setResolution(kPdfDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-
-    QPainter painter(&writer);
-    const double pixelsPerMm = kPdfDpi / 25.4;
-    const QSizeF page(writer.width(), writer.height());
-    // The layout's size is in tenths of a millimetre.
-    const QSizeF size = QSizeF(layout.size) * (pixelsPerMm / 10.0);
-    const QRectF target(QPointF(page.width() - size.width(), page.height() - size.height()) / 2.0, size);
-    svg.render(&painter, target);
-
-    QFont font = painter.font();
-    font.setPointSizeF(kCaptionPoints);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QRectF captionArea(0.0, target.bottom() + kCaptionGapMm * pixelsPerMm, page.width(),
-                             page.height() - target.bottom() - kCaptionGapMm * pixelsPerMm);
-    painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(caption));
-    painter.end();
-    return ToString(bytes);
-}
 
 std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::string& title)
 {

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <numbers>
 
 #include "dialogs/NumberText.h"
 #include "export/Inset.h"
@@ -63,18 +61,6 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
     return polygon;
 }
 
-// The outline from the cusp, the image of the circle's point at -beta with
-// sin beta = y0 / R, round in 360 equal steps to just before the cusp again.
-std::vector<Point> FromTheCusp(const AirfoilParameters& parameters)
-{
-    const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
-    const double cusp = std::atan2(-circle.y0, profile::kJoukowskiA - circle.x0) * 180.0 / std::numbers::pi;
-    std::vector<Point> points;
-    for (int i = 0; i < 360; ++i)
-        points.push_back(profile::OutlineAt(circle, cusp + i));
-    return points;
-}
-
 }  // namespace
 
 std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, double chordMm, double insetMm)
@@ -87,8 +73,10 @@ std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, 
     rib.chordMm = chordMm;
     for (const Point& p : profile::OutlinePoints(parameters.dThickness, parameters.dCamber))
         rib.curve.push_back(onPaper(p));
-    for (const Point& p : FromTheCusp(parameters))
-        rib.polygon.push_back(onPaper(p));
+    const profile::Points fromTheCusp = profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
+    // A closed polyline closes itself: the cusp once.
+    for (auto p = fromTheCusp.begin(); p + 1 != fromTheCusp.end(); ++p)
+        rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
     if (insetMm > 0.0) {
         rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm);
