@@ -314,7 +314,7 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
             const double inset = std::get<ProfileExport::Options>(options).insetMm;
             return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(inset) +
                                                    " mm inside the outline leaves nothing of the rib of chord " +
-                                                   korvan::dialogs::FormatDouble(failure->chordMm) + " mm");
+                                                   ProfileExport::MillimetreText(failure->chordMm) + " mm");
         }
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     }

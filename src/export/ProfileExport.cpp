@@ -80,6 +80,17 @@ std::string AirfoilName(const AirfoilParameters& parameters)
            " c=" + korvan::dialogs::FormatDouble(parameters.dCamber);
 }
 
+std::string MillimetreText(double mm)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), mm, std::chars_format::fixed, 2);
+    std::string text(buffer.data(), result.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 std::string SeligCoordinates(const AirfoilParameters& parameters)
 {
     const auto points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);

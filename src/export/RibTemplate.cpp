@@ -83,7 +83,7 @@ std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, 
         if (rib.cutLines.empty())
             return std::nullopt;
     }
-    rib.title = ProfileExport::AirfoilName(parameters) + ", chord " + korvan::dialogs::FormatDouble(chordMm) + " mm";
+    rib.title = ProfileExport::AirfoilName(parameters) + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
     rib.notes = {
         "nominal: thickness ratio " + korvan::dialogs::FormatDouble(parameters.dThickness) + " %, camber " +
             korvan::dialogs::FormatDouble(parameters.dCamber) + " %",

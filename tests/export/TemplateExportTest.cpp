@@ -353,6 +353,10 @@ TEST(TemplateSvg, CarriesWhatABuilderNeedsToRead)
     EXPECT_TRUE(bar.texts.contains("50 mm"));
     EXPECT_TRUE(std::any_of(bar.texts.begin(), bar.texts.end(),
                             [](const QString& text) { return text.contains("not at actual size"); }));
+
+    // Without --chord, the window's chord (1.007213 model units, 100.7 mm) to a hundredth.
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4"});
+    EXPECT_EQ(ReadSvg(ReadBytes(path)).groups.at("name").texts, QStringList{"KORVAN Joukowski t=12 c=4, chord 100.72 mm"});
 }
 
 double PageWidthMm(const std::string& info, int page)
