@@ -5,7 +5,9 @@
 #    calls, with ratios;
 # 2. the Window menu with 200 document windows against a bare three-item menu,
 #    interleaved in one process, with the ratio of their medians;
-# 3. the program's cold start to its first paint against a floor program on bare
+# 3. --info, which measures the profile, against --version, which only starts
+#    the program, as whole processes in turn;
+# 4. the program's cold start to its first paint against a floor program on bare
 #    Qt, alternating, with the ratios of the median wall time and peak memory.
 #    The program is told to exit after its first paint with the environment
 #    variable KORVAN_EXIT_AFTER_FIRST_PAINT=1; it runs on a virtual X server when
@@ -18,6 +20,11 @@ build="$root/build-bench"
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVAN_BUILD_BENCH=ON -DKORVAN_BUILD_TESTS=OFF
 
 "$build/bench/korvan_bench"
+
+echo
+echo "--info against --version, whole processes:"
+"$build/bench/korvan_command_pair_runner" 200 \
+  "$build/src/korvan" --info --thickness 12 --camber 4 -- "$build/src/korvan" --version
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT

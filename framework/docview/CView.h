@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "windows/FrameView.h"
 
 class CDC;
@@ -26,8 +28,14 @@ public:
     virtual void OnDraw(CDC* pDC) = 0;
     // Once, when the view's frame first shows it: by default a full update.
     void OnInitialUpdate() override;
-    // The document changed: by default the whole client area is repainted.
+    // The document changed: by default the whole client area is repainted and
+    // the texts a screen reader gives of the view are asked for anew.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+    // What a screen reader says of the view: a short name, and what it shows of
+    // the document. Empty by default.
+    virtual std::string GetAccessibleName() const;
+    virtual std::string GetAccessibleDescription() const;
 
     // A view offers a command to itself, then to its document.
     bool OnCmdMsg(const CommandRequest& request) override;
