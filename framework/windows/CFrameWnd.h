@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,6 @@ public:
     virtual CFrameWnd* GetActiveFrame() { return this; }
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
-    std::span<const std::unique_ptr<korvan::windows::FrameView>> GetViews() const { return m_views; }
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
