@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   appstream desktop-file-utils dpkg-dev
+  openbox dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

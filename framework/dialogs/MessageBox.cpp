@@ -4,13 +4,13 @@
 #include <QMessageBox>
 
 #include "application/CWinApp.h"
+#include "dialogs/ModalHelp.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CWnd.h"
+#include "windows/HelpContexts.h"
 
 namespace {
-
-UINT g_nOpenHelpId = 0;
 
 QMessageBox::Icon IconOf(UINT nType)
 {
@@ -87,11 +87,10 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 {
     QMessageBox box(IconOf(nType), ApplicationName(), QString::fromUtf8(lpszText), ButtonsOf(nType), Owner());
     box.setObjectName("AfxMessageBox");
-    const UINT previous = g_nOpenHelpId;
-    g_nOpenHelpId = nIDHelp;
-    const int button = box.exec();
-    g_nOpenHelpId = previous;
-    return ResultOf(button);
+    // Help on "Failed to launch help." would only fail again.
+    const bool hasHelp = nIDHelp != 0 && nIDHelp != AFX_IDP_FAILED_TO_LAUNCH_HELP;
+    const korvan::dialogs::ModalHelpContext help(hasHelp ? korvan::windows::kHelpMessageBase + nIDHelp : 0);
+    return ResultOf(box.exec());
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
@@ -113,10 +112,3 @@ std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::s
     const auto text = korvan::resources::ApplicationResources().LoadString(nIDText);
     return Replace(Replace(text.value_or(""), "%1", arg1), "%2", arg2);
 }
-
-namespace korvan::dialogs {
-UINT OpenMessageBoxHelpId()
-{
-    return g_nOpenHelpId;
-}
-}  // namespace korvan::dialogs

@@ -29,8 +29,3 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast
 // String nIDText with %1 (and %2) replaced.
 std::string AfxFormatString1(UINT nIDText, const std::string& arg1);
 std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::string& arg2);
-
-namespace korvan::dialogs {
-// The help number of the message box on screen, or 0 when none is open.
-UINT OpenMessageBoxHelpId();
-}  // namespace korvan::dialogs
