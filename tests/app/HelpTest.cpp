@@ -151,7 +151,12 @@ TEST_F(Help, EscInAMenuOpenedInHelpModeClosesOnlyTheMenu)
     ASSERT_NE(file, nullptr);
     QTest::keyClick(file->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    // The menu's title stays highlighted; a second Esc leaves the menu bar.
+    EXPECT_EQ(StatusText(), "");
+    QTest::keyClick(MainWidget()->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(StatusText(), "Select an object on which to get Help");
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
 
     QWidget* view = ActiveChild()->GetActiveView()->GetSafeHwnd();

@@ -107,8 +107,9 @@ shot help-on-new
 no_window '^KORVAN2$' || fail "the click in help mode made a new document"
 help_mode_ended || fail "help mode did not end with the click"
 
-# Alt+F then Esc in help mode: the menu closes and help mode goes on; a click on
-# the drawing then asks for the document window's help.
+# Alt+F then Esc in help mode: the menu closes, its title stays highlighted, and
+# help mode goes on; a second Esc leaves the menu bar, and a click on the drawing
+# then asks for the document window's help.
 help_mode_on
 keys alt+f
 wait_for '$2 == "popup menu" && $6 == "showing"' >/dev/null || fail "Alt+F opened no menu in help mode"
@@ -116,6 +117,7 @@ shot help-mode-file-menu
 keys Escape
 for _ in $(seq 25); do objects | awk -F'\t' '$2 == "popup menu" && $6 == "showing"' | grep -q . || break; sleep 0.2; done
 objects | awk -F'\t' '$2 == "popup menu" && $6 == "showing"' | grep -q . && fail "Esc left the File menu open"
+keys Escape
 status_is "Select an object on which to get Help" || fail "Esc in the File menu ended help mode"
 shot help-mode-after-esc
 drawing=$(wait_for '$1 == "KORVAN - KORVAN1" && $2 == "frame" && $3 == "KORVAN1" { print $5 }') ||
@@ -132,7 +134,6 @@ title=$(wait_for '$1 == "KORVAN - KORVAN1" && $2 == "menu item" && $3 == "Window
 click_box "$title"
 item=$(wait_for '$2 == "menu item" && $3 == "New Window" && $6 == "showing" { print $5 }') ||
   fail "a click on the Window menu in help mode opened no menu"
-status_is "Select an object on which to get Help" || fail "opening a menu ended help mode"
 click_box "$item"
 help_shows "Context 0x10000+57648" || fail "New Window chosen in help mode showed: $(help_page | head -n 3)"
 shot help-on-new-window
