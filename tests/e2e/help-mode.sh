@@ -52,7 +52,7 @@ wait_for() {
   done
   return 1
 }
-status_is() { wait_for "\$1 == \"KORVAN - KORVAN1\" && \$2 == \"label\" && \$3 == \"$1\"" >/dev/null; }
+status_is() { wait_for "\$1 ~ /^KORVAN/ && \$2 == \"label\" && \$3 == \"$1\"" >/dev/null; }
 help_mode_ended() {
   for _ in $(seq 50); do
     objects | grep -qF "Select an object on which to get Help" || return 0
@@ -99,7 +99,7 @@ status_is "For Help, press F1" || fail "the screen reader does not see the main 
 
 # Shift+F1, then a click on the toolbar's New button: help on New, and no new document.
 help_mode_on
-new=$(wait_for '$1 == "KORVAN - KORVAN1" && $2 == "push button" && ($3 == "New" || $4 == "New") { print $5 }') ||
+new=$(wait_for '$1 ~ /^KORVAN/ && $2 == "push button" && ($3 == "New" || $4 == "New") { print $5 }') ||
   fail "no New button on the toolbar"
 click_box "$new"
 help_shows "Context 0x10000+57600" || fail "a click on New in help mode showed: $(help_page | head -n 3)"
@@ -120,7 +120,7 @@ objects | awk -F'\t' '$2 == "popup menu" && $6 == "showing"' | grep -q . && fail
 keys Escape
 status_is "Select an object on which to get Help" || fail "Esc in the File menu ended help mode"
 shot help-mode-after-esc
-drawing=$(wait_for '$1 == "KORVAN - KORVAN1" && $2 == "frame" && $3 == "KORVAN1" { print $5 }') ||
+drawing=$(wait_for '$1 ~ /^KORVAN/ && $2 == "frame" && $3 == "KORVAN1" { print $5 }') ||
   fail "no document window"
 read -r x y w h <<<"$drawing"
 click_box "$x $((y + h / 2)) $w $((h / 2))"
@@ -129,7 +129,7 @@ help_mode_ended || fail "help mode did not end with the click on the drawing"
 
 # A click on a menu title in help mode opens the menu; the command chosen asks for its help.
 help_mode_on
-title=$(wait_for '$1 == "KORVAN - KORVAN1" && $2 == "menu item" && $3 == "Window" { print $5; exit }') ||
+title=$(wait_for '$1 ~ /^KORVAN/ && $2 == "menu item" && $3 == "Window" { print $5; exit }') ||
   fail "no Window menu"
 click_box "$title"
 item=$(wait_for '$2 == "menu item" && $3 == "New Window" && $6 == "showing" { print $5 }') ||
