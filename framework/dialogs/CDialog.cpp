@@ -5,9 +5,9 @@
 #include "application/CWinApp.h"
 #include "dialogs/CDataExchange.h"
 #include "dialogs/DialogWidget.h"
-#include "dialogs/ModalHelp.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/HelpContexts.h"
+#include "windows/ModalHelp.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int CDialog::DoModal()
     if (OnInitDialog())
         FocusFirstTabStop(*widget);
     if (!m_bEnded) {
-        const korvan::dialogs::ModalHelpContext help(korvan::windows::kHelpWindowBase + m_nIDTemplate);
+        const korvan::windows::ModalHelpContext help(korvan::windows::kHelpWindowBase + m_nIDTemplate);
         widget->exec();
     }
     DestroyWindow();

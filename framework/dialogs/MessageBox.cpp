@@ -4,11 +4,11 @@
 #include <QMessageBox>
 
 #include "application/CWinApp.h"
-#include "dialogs/ModalHelp.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CWnd.h"
 #include "windows/HelpContexts.h"
+#include "windows/ModalHelp.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
     box.setObjectName("AfxMessageBox");
     // Help on "Failed to launch help." would only fail again.
     const bool hasHelp = nIDHelp != 0 && nIDHelp != AFX_IDP_FAILED_TO_LAUNCH_HELP;
-    const korvan::dialogs::ModalHelpContext help(hasHelp ? korvan::windows::kHelpMessageBase + nIDHelp : 0);
+    const korvan::windows::ModalHelpContext help(hasHelp ? korvan::windows::kHelpMessageBase + nIDHelp : 0);
     return ResultOf(box.exec());
 }
 

@@ -6,5 +6,4 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBox.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ModalHelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp)

@@ -6,12 +6,12 @@
 #include <QMenu>
 
 #include "application/CWinApp.h"
-#include "dialogs/ModalHelp.h"
 #include "help/HelpEngine.h"
 #include "windows/CFrameWnd.h"
 #include "windows/CMenu.h"
 #include "windows/HelpContexts.h"
 #include "windows/KeyTable.h"
+#include "windows/ModalHelp.h"
 
 namespace korvan::windows {
 
@@ -30,7 +30,7 @@ bool BelongsTo(const QWidget* widget, const QWidget* mainWindow)
 
 bool AskHelpOnOpenModal(CWinApp& app)
 {
-    const DWORD context = dialogs::OpenModalHelpContext();
+    const DWORD context = OpenModalHelpContext();
     if (context == 0)
         return false;
     app.WinHelp(context, HELP_CONTEXT);

@@ -13,6 +13,7 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LockKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuHighlight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModalHelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarDockedWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarFloatWindow.cpp

@@ -1,6 +1,6 @@
-#include "dialogs/ModalHelp.h"
+#include "windows/ModalHelp.h"
 
-namespace korvan::dialogs {
+namespace korvan::windows {
 
 namespace {
 
@@ -23,4 +23,4 @@ DWORD OpenModalHelpContext()
     return g_context;
 }
 
-}  // namespace korvan::dialogs
+}  // namespace korvan::windows

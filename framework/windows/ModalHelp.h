@@ -2,7 +2,7 @@
 
 #include "core/Types.h"
 
-namespace korvan::dialogs {
+namespace korvan::windows {
 
 // The help context F1 asks for while a modal window is open: a message box
 // asks for its message's, a dialog for its template's. The innermost modal
@@ -21,4 +21,4 @@ private:
 // The context of the innermost open modal window, 0 when there is none.
 DWORD OpenModalHelpContext();
 
-}  // namespace korvan::dialogs
+}  // namespace korvan::windows
