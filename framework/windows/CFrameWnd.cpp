@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
 #include <algorithm>
 
 #include "commands/CCmdUI.h"
@@ -30,6 +32,31 @@ constexpr std::size_t kMaxPromptLength = 255;
 CFrameWnd* FrameOf(HWND hWnd)
 {
     return DynamicDowncast<CFrameWnd>(CWnd::FromHandle(hWnd));
+}
+
+// What a frame hears of its menus. The frame is found through its window each
+// time, so that nothing reaches a frame whose window is already gone.
+korvan::windows::MenuListener MenuListenerOf(HWND hWnd)
+{
+    const auto frameOf = [window = QPointer<QWidget>(hWnd)] { return window != nullptr ? FrameOf(window) : nullptr; };
+    korvan::windows::MenuListener listener;
+    listener.opening = [frameOf](QMenu* pPopup) {
+        if (CFrameWnd* frame = frameOf())
+            frame->OnInitMenuPopup(pPopup);
+    };
+    listener.closed = [frameOf] {
+        if (CFrameWnd* frame = frameOf())
+            frame->OnMenuClosed();
+    };
+    listener.highlighted = [frameOf](UINT nID, korvan::windows::MenuItemKind kind) {
+        if (CFrameWnd* frame = frameOf())
+            frame->OnMenuSelect(nID, kind);
+    };
+    listener.chosen = [frameOf](UINT nID) {
+        if (CFrameWnd* frame = frameOf())
+            frame->OnMenuOrKeyCommand(nID);
+    };
+    return listener;
 }
 
 }  // namespace
@@ -238,7 +265,7 @@ void CFrameWnd::SetMenu(CMenu* pMenu)
     m_pMenuShown = pMenu;
     if (pMenu != nullptr)
         ConnectMenu(*pMenu);
-    korvan::windows::ShowMenu(*static_cast<QMainWindow*>(m_hWnd), pMenu);
+    korvan::windows::ShowMenu(*static_cast<QMainWindow*>(m_hWnd), pMenu, MenuListenerOf(m_hWnd));
 }
 
 void CFrameWnd::ConnectMenu(CMenu& menu)
@@ -246,27 +273,7 @@ void CFrameWnd::ConnectMenu(CMenu& menu)
     if (std::find(m_connectedMenus.begin(), m_connectedMenus.end(), &menu) != m_connectedMenus.end())
         return;
     m_connectedMenus.push_back(&menu);
-    // The frame is found through its window each time, so that nothing reaches
-    // a frame whose window is already being destroyed.
-    HWND hWnd = m_hWnd;
-    korvan::windows::MenuListener listener;
-    listener.opening = [hWnd](QMenu* pPopup) {
-        if (CFrameWnd* frame = FrameOf(hWnd))
-            frame->OnInitMenuPopup(pPopup);
-    };
-    listener.closed = [hWnd] {
-        if (CFrameWnd* frame = FrameOf(hWnd))
-            frame->OnMenuClosed();
-    };
-    listener.highlighted = [hWnd](UINT nID, korvan::windows::MenuItemKind kind) {
-        if (CFrameWnd* frame = FrameOf(hWnd))
-            frame->OnMenuSelect(nID, kind);
-    };
-    listener.chosen = [hWnd](UINT nID) {
-        if (CFrameWnd* frame = FrameOf(hWnd))
-            frame->OnMenuOrKeyCommand(nID);
-    };
-    korvan::windows::ListenToMenu(menu, hWnd, listener);
+    korvan::windows::ListenToMenu(menu, m_hWnd, MenuListenerOf(m_hWnd));
 }
 
 void CFrameWnd::OnInitMenuPopup(QMenu* pPopup)
@@ -285,6 +292,12 @@ void CFrameWnd::OnMenuSelect(UINT nID, korvan::windows::MenuItemKind kind)
 
 void CFrameWnd::OnMenuClosed()
 {
+    // A popup closed from the keyboard leaves its title highlighted in the bar.
+    const auto* window = qobject_cast<QMainWindow*>(m_hWnd);
+    if (window != nullptr && window->menuBar()->hasFocus()) {
+        SetMessageText("");
+        return;
+    }
     SetMessageText(korvan::windows::IsInHelpMode() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
 }
 

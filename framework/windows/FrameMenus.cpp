@@ -7,6 +7,7 @@
 #include "commands/CCmdUI.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CMenu.h"
+#include "windows/MenuHighlight.h"
 
 namespace korvan::windows {
 
@@ -57,9 +58,10 @@ void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listene
             QObject::connect(&each, &QMenu::aboutToShow, owner,
                              [opening = listener.opening, menu = &each] { opening(menu); });
             QObject::connect(&each, &QMenu::aboutToHide, owner, listener.closed);
-            QObject::connect(&each, &QMenu::hovered, owner, [highlighted = listener.highlighted](QAction* action) {
-                highlighted(CMenu::CommandOf(action),
-                            action->menu() != nullptr ? MenuItemKind::PopupTitle : MenuItemKind::Command);
+            // Null: a separator, or nothing but the popup's own title.
+            FollowMenuHighlight(each, [highlighted = listener.highlighted](QAction* action) {
+                const bool title = action == nullptr || action->menu() != nullptr;
+                highlighted(CMenu::CommandOf(action), title ? MenuItemKind::PopupTitle : MenuItemKind::Command);
             });
             QObject::connect(&each, &QMenu::triggered, owner,
                              [chosen = listener.chosen, menu = &each](QAction* action) {
@@ -72,10 +74,12 @@ void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listene
     }
 }
 
-void ShowMenu(QMainWindow& window, const CMenu* menu)
+void ShowMenu(QMainWindow& window, const CMenu* menu, const MenuListener& listener)
 {
     QMenuBar* bar = window.menuBar();
     bar->clear();
+    FollowMenuBarKeyboard(
+        *bar, [highlighted = listener.highlighted] { highlighted(0, MenuItemKind::PopupTitle); }, listener.closed);
     if (menu == nullptr)
         return;
     for (const std::unique_ptr<QMenu>& popup : menu->Popups())

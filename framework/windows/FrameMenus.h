@@ -25,8 +25,10 @@ struct MenuListener {
 
 // Connects every popup of menu, at every depth, to listener for as long as owner lives.
 void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listener);
-// Shows menu's popups in window's menu bar; a null menu empties it.
-void ShowMenu(QMainWindow& window, const CMenu* menu);
+// Shows menu's popups in window's menu bar (a null menu empties it), and tells
+// listener when the bar, taken up from the keyboard, highlights a popup's title
+// and when it gives the keyboard back.
+void ShowMenu(QMainWindow& window, const CMenu* menu, const MenuListener& listener);
 // Brings popup's items up to date through target's update handlers; with
 // autoEnable an item no handler speaks for is enabled exactly when the route
 // has its command. Items of the window list and system commands are left alone.
