@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The layering check against copies of framework/ and src/: it passes on the
+# tree as it is, and each planted include that breaks a floor fails it, named
+# by file and line.
+#   check-layers-test.sh <source dir> <work dir>
+set -euo pipefail
+source=$1
+work=$2
+check=$source/scripts/check-layers.py
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+fresh_copy() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  cp -r "$source/framework" "$source/src" "$work/"
+}
+
+fresh_copy
+python3 "$check" "$work" >"$work.out" 2>&1 || { cat "$work.out"; fail "the tree as it is does not pass"; }
+
+# file | include planted after its first line | what the report must say
+cases=(
+  'framework/windows/CWnd.cpp|#include "docview/CView.h"|framework/windows/CWnd.cpp:2: framework/windows (floor 4) includes "docview/CView.h"'
+  'framework/bars/CToolBar.cpp|#include "dialogs/CDialog.h"|framework/bars/CToolBar.cpp:2: framework/bars (floor 5) includes "dialogs/CDialog.h" from framework/dialogs (floor 5)'
+  'framework/core/CObject.h|#include "../application/CWinApp.h"|framework/core/CObject.h:2: framework/core (floor 1) includes "../application/CWinApp.h"'
+  'framework/docview/CDocument.cpp|#include "KORVANDoc.h"|framework/docview/CDocument.cpp:2: includes the program'"'"'s "KORVANDoc.h"'
+  'src/MainFrm.cpp|#include <QMainWindow>|src/MainFrm.cpp:2: includes the Qt header <QMainWindow>'
+  'src/KORVANView.h|#include <QtWidgets/QWidget>|src/KORVANView.h:2: includes the Qt header <QtWidgets/QWidget>'
+)
+for each in "${cases[@]}"; do
+  IFS='|' read -r file include expected <<<"$each"
+  fresh_copy
+  sed -i "1a $include" "$work/$file"
+  if python3 "$check" "$work" >"$work.out" 2>&1; then
+    fail "$include in $file passed"
+  fi
+  grep -qF "$expected" "$work.out" || { cat "$work.out"; fail "no \"$expected\""; }
+done
+
+# A folder that the table of floors does not name is refused as a whole.
+fresh_copy
+mkdir -p "$work/framework/printing"
+echo '#pragma once' >"$work/framework/printing/CPrintInfo.h"
+if python3 "$check" "$work" >"$work.out" 2>&1; then
+  fail "a folder without a floor passed"
+fi
+grep -qF "framework/printing/ has no floor" "$work.out" || { cat "$work.out"; fail "the folder without a floor is not named"; }
+rm -rf "$work" "$work.out"
+echo "check-layers: passes on the tree, fails on every planted include"
