@@ -5,9 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
+  # XFOIL reads the exported files in the tests; its plot window needs the "fixed" font.
+  xfoil xfonts-base
   appstream desktop-file-utils dpkg-dev
 )
 

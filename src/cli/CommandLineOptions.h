@@ -20,8 +20,11 @@ enum class Option {
     Angle,
     Chord,
     Dpi,
+    Pressure,
+    TargetThickness,
+    TargetCamber,
 };
-inline constexpr std::size_t kOptionCount = 9;
+inline constexpr std::size_t kOptionCount = 12;
 
 // "--export", "--thickness", ...
 std::string_view OptionName(Option option);

@@ -5,10 +5,12 @@
 #include <cctype>
 #include <charconv>
 
+#include "PressurePlot.h"
 #include "dialogs/NumberText.h"
 #include "profile/Profile.h"
 #include "profile/ProfileDrawing.h"
 #include "profile/ProfileGeometry.h"
+#include "profile/Pressure.h"
 
 namespace ProfileExport {
 namespace {
@@ -23,6 +25,7 @@ constexpr std::array kExtensions{
     Extension{".svg", Format::Svg},
     Extension{".png", Format::Png},
     Extension{".pdf", Format::Pdf},
+    Extension{".csv", Format::Csv},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -62,9 +65,9 @@ PaperScale PaperScaleFor(const AirfoilParameters& parameters, std::optional<doub
     return {*chordMm / drawnChordMm, *chordMm};
 }
 
-std::string Caption(const AirfoilParameters& parameters, double chordMm)
+std::string Caption(const AirfoilParameters& parameters, const std::string& designNote, double chordMm)
 {
-    return AirfoilName(parameters) + ", chord " + Millimetres(chordMm) + " mm; print at actual size (100 %)";
+    return AirfoilName(parameters, designNote) + ", chord " + Millimetres(chordMm) + " mm; print at actual size (100 %)";
 }
 
 }  // namespace
@@ -84,16 +87,38 @@ std::string AirfoilName(const AirfoilParameters& parameters)
            " c=" + korvan::dialogs::FormatDouble(parameters.dCamber);
 }
 
-std::string SeligCoordinates(const AirfoilParameters& parameters)
+std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote)
 {
-    const auto points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
+    return designNote.empty() ? AirfoilName(parameters) : AirfoilName(parameters) + " " + designNote;
+}
+
+korvan::profile::Points SeligPoints(const AirfoilParameters& parameters)
+{
+    korvan::profile::Points points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
     const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
                             return p.x < q.x;
                         })->x;
     const double length = korvan::profile::TrailingEdge().x - left;
-    std::string file = AirfoilName(parameters) + "\n";
-    for (const korvan::profile::Point& p : points)
-        file += Coordinate((p.x - left) / length) + " " + Coordinate(p.y / length) + "\n";
+    for (korvan::profile::Point& p : points)
+        p = {(p.x - left) / length, p.y / length};
+    return points;
+}
+
+std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote)
+{
+    std::string file = AirfoilName(parameters, designNote) + "\n";
+    for (const korvan::profile::Point& p : SeligPoints(parameters))
+        file += Coordinate(p.x) + " " + Coordinate(p.y) + "\n";
+    return file;
+}
+
+std::string PressureTable(const AirfoilParameters& parameters)
+{
+    const korvan::profile::Points points = SeligPoints(parameters);
+    const auto cp = korvan::profile::PressureCoefficients(parameters);
+    std::string file = "x,y,cp\n";
+    for (std::size_t k = 0; k < points.size(); ++k)
+        file += Coordinate(points[k].x) + "," + Coordinate(points[k].y) + "," + Coordinate(cp[k]) + "\n";
     return file;
 }
 
@@ -104,22 +129,30 @@ korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
 
 std::optional<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options)
 {
+    if (options.pressure && (format == Format::Svg || format == Format::Png || format == Format::Pdf)) {
+        const auto chartFormat = format == Format::Svg   ? korvan::charts::ChartFormat::Svg
+                                 : format == Format::Png ? korvan::charts::ChartFormat::Png
+                                                         : korvan::charts::ChartFormat::Pdf;
+        return RenderPressurePlot(parameters, AirfoilName(parameters, options.designNote), chartFormat, options.dpi);
+    }
     const korvan::drawing::Drawing drawing = ViewDrawing(parameters);
     switch (format) {
     case Format::Dat:
-        return SeligCoordinates(parameters);
+        return SeligCoordinates(parameters, options.designNote);
+    case Format::Csv:
+        return PressureTable(parameters);
     case Format::Png:
         return korvan::drawing::RenderPng(drawing, kPictureWidth, kPictureHeight, options.dpi);
     case Format::Svg: {
         const PaperScale paper = PaperScaleFor(parameters, options.chordMm);
-        return korvan::drawing::RenderSvg(drawing, paper.scale, AirfoilName(parameters), Caption(parameters, paper.chordMm));
+        return korvan::drawing::RenderSvg(drawing, paper.scale, AirfoilName(parameters, options.designNote), Caption(parameters, options.designNote, paper.chordMm));
     }
     case Format::Pdf: {
         const PaperScale paper = PaperScaleFor(parameters, options.chordMm);
-        return korvan::drawing::RenderPdf(drawing, paper.scale, AirfoilName(parameters), Caption(parameters, paper.chordMm));
+        return korvan::drawing::RenderPdf(drawing, paper.scale, AirfoilName(parameters, options.designNote), Caption(parameters, options.designNote, paper.chordMm));
     }
     }
     return std::nullopt;
 }
 
-}  // namespace korvan::profileExport
+}  // namespace ProfileExport
