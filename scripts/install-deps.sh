@@ -10,6 +10,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   # XFOIL reads the exported files in the tests; its plot window needs the "fixed" font.
   xfoil xfonts-base
+  # The exported PDF files are read back through poppler in the tests.
+  poppler-utils
   appstream desktop-file-utils dpkg-dev
 )
 

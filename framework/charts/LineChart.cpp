@@ -204,7 +204,8 @@ std::string ToString(const QByteArray& bytes)
 std::optional<std::string> RenderChart(const LineChart& spec, ChartFormat format, int dpi)
 {
     ApplicationScope application;
-    const QSizeF size(kWidthMm / kMmPerInch * kSceneDpi, kHeightMm / kMmPerInch * kSceneDpi);
+    // Whole pixels, so that a picture at twice the resolution is twice as large.
+    const QSizeF size(std::round(kWidthMm / kMmPerInch * kSceneDpi), std::round(kHeightMm / kMmPerInch * kSceneDpi));
     QGraphicsScene scene;
     auto* chart = new QChart;
     scene.addItem(chart);
