@@ -184,15 +184,31 @@ std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, in
 }
 
 // A target in percent of the chord; what the parameters reach is the design's to say.
-std::optional<Failure> ReadTarget(const CommandLineOptions& line, Option option, std::optional<double>& fraction)
+std::optional<Failure> ReadTarget(const CommandLineOptions& line, Option option, std::optional<double>& percent)
 {
     if (!line[option])
         return std::nullopt;
-    const std::optional<double> parsed = korvan::dialogs::ParseDouble(*line[option]);
-    if (!parsed)
+    percent = korvan::dialogs::ParseDouble(*line[option]);
+    if (!percent)
         return ValueFailure(option, Message(AFX_IDP_PARSE_REAL));
-    fraction = *parsed / 100.0;
     return std::nullopt;
+}
+
+std::optional<double> Fraction(std::optional<double> percent)
+{
+    return percent ? std::optional<double>(*percent / 100.0) : std::nullopt;
+}
+
+// "for measured thickness 12 %, camber 3 %", the targets as given.
+std::string DesignNote(std::optional<double> thickness, std::optional<double> camber)
+{
+    std::string note;
+    for (const auto& [percent, name] : {std::pair{thickness, "thickness"}, std::pair{camber, "camber"}}) {
+        if (percent)
+            note += (note.empty() ? "for measured " : ", ") + std::string(name) + " " +
+                    korvan::dialogs::FormatDouble(*percent) + " %";
+    }
+    return note;
 }
 
 std::string Percent(double fraction)
@@ -209,9 +225,15 @@ Failure UnreachableFailure(const korvan::profile::Unreachable& unreachable)
                             Percent(unreachable.high));
 }
 
+// The parameters to draw, and what they were chosen for when targets chose them.
+struct Airfoil {
+    AirfoilParameters parameters;
+    std::string designNote;
+};
+
 // The parameters of the command line, checked in the dialog's order, the
 // targets after them.
-Outcome<AirfoilParameters> ParametersOf(const CommandLineOptions& line)
+Outcome<Airfoil> ParametersOf(const CommandLineOptions& line)
 {
     using P = AirfoilParameters;
     P parameters;
@@ -221,33 +243,21 @@ Outcome<AirfoilParameters> ParametersOf(const CommandLineOptions& line)
         return *failure;
     if (auto failure = ReadInt(line, Option::Angle, P::kMinAngle, P::kMaxAngle, parameters.nAngle))
         return *failure;
-    korvan::profile::DesignTargets targets;
-    if (auto failure = ReadTarget(line, Option::TargetThickness, targets.thickness))
+    std::optional<double> thickness;
+    std::optional<double> camber;
+    if (auto failure = ReadTarget(line, Option::TargetThickness, thickness))
         return *failure;
-    if (auto failure = ReadTarget(line, Option::TargetCamber, targets.camber))
+    if (auto failure = ReadTarget(line, Option::TargetCamber, camber))
         return *failure;
-    if (!targets.thickness && !targets.camber)
-        return parameters;
-    const auto designed = korvan::profile::DesignFor(parameters, targets);
+    if (!thickness && !camber)
+        return Airfoil{parameters, {}};
+    const auto designed = korvan::profile::DesignFor(parameters, {Fraction(thickness), Fraction(camber)});
     if (const auto* unreachable = std::get_if<korvan::profile::Unreachable>(&designed))
         return UnreachableFailure(*unreachable);
-    return std::get<AirfoilParameters>(designed);
+    return Airfoil{std::get<AirfoilParameters>(designed), DesignNote(thickness, camber)};
 }
 
-// "for measured thickness 12 %, camber 3 %", the targets as given; empty without targets.
-std::string DesignNote(const CommandLineOptions& line)
-{
-    std::string note;
-    for (const auto& [option, name] : {std::pair{Option::TargetThickness, "thickness"}, std::pair{Option::TargetCamber, "camber"}}) {
-        if (!line[option])
-            continue;
-        note += (note.empty() ? "for measured " : ", ") + std::string(name) + " " +
-                korvan::dialogs::FormatDouble(*korvan::dialogs::ParseDouble(*line[option])) + " %";
-    }
-    return note;
-}
-
-Outcome<AirfoilParameters> ReadDocument(const std::string& path)
+Outcome<Airfoil> ReadDocument(const std::string& path)
 {
     CFile file(path.c_str());
     const std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
@@ -256,13 +266,13 @@ Outcome<AirfoilParameters> ReadDocument(const std::string& path)
     const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
     if (!parameters)
         return Failure{kFileFailure, Message(AFX_IDP_FAILED_INVALID_FORMAT)};
-    return *parameters;
+    return Airfoil{*parameters, {}};
 }
 
 // The parameters from the command line, then, if one is named, from the document.
-Outcome<AirfoilParameters> ParametersFor(const CommandLineOptions& line)
+Outcome<Airfoil> ParametersFor(const CommandLineOptions& line)
 {
-    Outcome<AirfoilParameters> parameters = ParametersOf(line);
+    Outcome<Airfoil> parameters = ParametersOf(line);
     if (std::holds_alternative<Failure>(parameters) || line.operands.empty())
         return parameters;
     return ReadDocument(line.operands.front());
@@ -280,7 +290,6 @@ Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line, 
     if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
         return *failure;
     options.pressure = line[Option::Pressure].has_value();
-    options.designNote = DesignNote(line);
     return options;
 }
 
@@ -316,24 +325,25 @@ std::string InfoText(const AirfoilParameters& parameters, const std::string& des
 
 Outcome<int> RunInfo(const CommandLineOptions& line)
 {
-    const Outcome<AirfoilParameters> parameters = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&parameters))
+    const Outcome<Airfoil> airfoil = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
-    return Print(InfoText(std::get<AirfoilParameters>(parameters), DesignNote(line)));
+    return Print(InfoText(std::get<Airfoil>(airfoil).parameters, std::get<Airfoil>(airfoil).designNote));
 }
 
 Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
 {
-    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line, format);
+    Outcome<ProfileExport::Options> options = ExportOptionsOf(line, format);
     if (const Failure* failure = std::get_if<Failure>(&options))
         return *failure;
-    const Outcome<AirfoilParameters> parameters = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&parameters))
+    const Outcome<Airfoil> airfoil = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
+    std::get<ProfileExport::Options>(options).designNote = std::get<Airfoil>(airfoil).designNote;
 
     const std::string& path = *line[Option::Export];
     const std::optional<std::string> content = ProfileExport::Render(
-        format, std::get<AirfoilParameters>(parameters), std::get<ProfileExport::Options>(options));
+        format, std::get<Airfoil>(airfoil).parameters, std::get<ProfileExport::Options>(options));
     if (!content)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     CFile file(path.c_str());
