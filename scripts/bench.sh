@@ -48,6 +48,7 @@ measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm 1.3 \
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-version - \
   "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$korvan" --version
 cmp -s "$work/korvan.svg" "$work/floor.svg" || echo "note: the SVG floor's file differs from the program's" >&2
+measure "$bench/korvan_window_menu_bench"
 measure bash "$root/bench/pointer/pointer-moves.sh" "$korvan" "$bench/korvan_mdi_floor"
 
 echo

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick xtrace
+  xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
   appstream desktop-file-utils dpkg-dev
 )
 

@@ -178,7 +178,10 @@
 #define SC_MOVE 0xF010
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
+#define SC_NEXTWINDOW 0xF040
+#define SC_PREVWINDOW 0xF050
 #define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 
@@ -208,6 +211,7 @@
 #define AFX_IDP_FILE_SHARING 61734
 #define AFX_IDP_FILE_GENERIC_READ 61735
 #define AFX_IDP_FILE_GENERIC_WRITE 61736
+#define AFX_IDP_FILE_NAME_NOT_UTF8 61739
 
 // Dialog data validation; %1 and %2 are the range's bounds.
 #define AFX_IDP_PARSE_INT 61744

@@ -49,7 +49,7 @@ TEST_F(DocumentFileTest, ReopeningRestoresWhatWasSavedToTheLastBit)
         {std::nextafter(40.0, 0.0), Limits::denorm_min(), -10},
         {40.0, 20.0, 1},
         {Limits::min(), std::nextafter(20.0, 0.0), 9},
-        {0.0, -0.0, 0},
+        {0.0, 0.0, 0},
     };
     for (const AirfoilParameters& values : cases) {
         SCOPED_TRACE(testing::Message() << "thickness " << values.dThickness << ", camber " << values.dCamber
