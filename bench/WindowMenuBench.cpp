@@ -64,7 +64,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     korvan::application::PrepareApplication(theApp, QCoreApplication::applicationFilePath().toStdString(), {});
-    if (!korvan::application::StartApplication(theApp)) {
+    // An exit status means the run ended at once, which here is a failure.
+    if (korvan::application::StartApplication(theApp)) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
