@@ -54,6 +54,6 @@ measure bash "$root/bench/pointer/pointer-moves.sh" "$korvan" "$bench/korvan_mdi
 echo
 awk '
   function show(value, unit) { return sprintf(value == int(value) ? "%d %s" : "%.2f %s", value, unit) }
-  BEGIN { printf "%-26s %14s %14s %7s %6s\n", "measure", "KORVAN", "floor", "ratio", "goal" }
-  { printf "%-26s %14s %14s %7.2f %6s\n", $2, show($4, $3), show($5, $3), $4 / $5, $6 }
+  BEGIN { printf "%-30s %14s %14s %7s %6s\n", "measure", "KORVAN", "floor", "ratio", "goal" }
+  { printf "%-30s %14s %14s %7.2f %6s\n", $2, show($4, $3), show($5, $3), $4 / $5, $6 }
 ' "$rows"
