@@ -42,9 +42,11 @@ measure "$bench/korvan_bench"
 measure env KORVAN_EXIT_AFTER_FIRST_PAINT=1 "$bench/korvan_command_pair_runner" --memory "$runs" start-up - \
   "$korvan" -- "$bench/korvan_startup_floor"
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) info-vs-version 1.3 \
-  "$korvan" --info -- "$korvan" --version
+  "$korvan" --info --thickness 12 --camber 4 -- "$korvan" --version
+# The SVG floor writes the program's text, taken from a copy made here.
+"$korvan" --export "$work/text.svg" --chord 1000
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm 1.3 \
-  "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$bench/korvan_svg_floor" "$work/floor.svg"
+  "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$bench/korvan_svg_floor" "$work/text.svg" "$work/floor.svg"
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-version - \
   "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$korvan" --version
 cmp -s "$work/korvan.svg" "$work/floor.svg" || echo "note: the SVG floor's file differs from the program's" >&2

@@ -213,6 +213,13 @@
 #define AFX_IDP_FILE_GENERIC_WRITE 61736
 #define AFX_IDP_FILE_NAME_NOT_UTF8 61739
 
+// What a screen reader calls the toolbar's parts that show no text: the button
+// of a command whose string has no tooltip, Qt's button for the buttons that do
+// not fit, and the close box of the floating bar.
+#define FW_IDS_NAME_FILE_PRINT 62208
+#define FW_IDS_NAME_TOOLBAR_OVERFLOW 62209
+#define FW_IDS_NAME_TOOLBAR_CLOSE 62210
+
 // Dialog data validation; %1 and %2 are the range's bounds.
 #define AFX_IDP_PARSE_INT 61744
 #define AFX_IDP_PARSE_REAL 61745

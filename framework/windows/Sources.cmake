@@ -13,6 +13,8 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LockKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MdiLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuItemAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MnemonicText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectWindowDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarDockedWidget.cpp

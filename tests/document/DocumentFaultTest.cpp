@@ -65,7 +65,8 @@ void DocumentFaultTest::SaveOrOpen(const std::string& path)
     ASSERT_NE(geteuid(), 0u) << "the child must run as a user whom permissions bind";
     const FaultCase& c = GetParam();
     korvan::test::MessageBoxLog boxes;
-    AirfoilDocument document({33.0, 2.5, 7});
+    CKORVANDoc document;
+    document.SetParameters({33.0, 2.5, 7});
     document.SetModifiedFlag(TRUE);
     if (c.operation == Operation::Save) {
         EXPECT_FALSE(document.OnSaveDocument(path.c_str()));

@@ -56,16 +56,17 @@ TEST_F(DocumentFileNameTest, ANameThatIsNotUtf8IsTheFilesExactName)
     const std::string name = "w\xFF.kvn";
     const std::string lookAlike = "w\xEF\xBF\xBD.kvn";
     const AirfoilParameters values{12.5, 4.0, -3};
-    AirfoilDocument saved(values);
+    CKORVANDoc saved;
+    saved.SetParameters(values);
     ASSERT_TRUE(saved.OnSaveDocument(Path(name).c_str()));
     EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{name});
     EXPECT_EQ(ReadBytes(Path(name)), AirfoilFileForm::Write(values));
 
     // With a look-alike beside it, each name still opens its own file.
     WriteBytes(Path(lookAlike), AirfoilFileForm::Write({30.0, 8.0, 5}));
-    AirfoilDocument reopened;
+    CKORVANDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(Path(name).c_str()));
-    ExpectSameBits(reopened.Parameters(), values);
+    ExpectSameBits(reopened.GetParameters(), values);
     EXPECT_TRUE(m_boxes.Take().empty());
 }
 
@@ -77,7 +78,8 @@ TEST_F(DocumentFileNameTest, TheNextSaveRemovesAStaleTemporaryFileOfItsOwnOnly)
     const std::string temporary = Path(".airfoil.kvn.korvan-save");
     WriteBytes(document, AirfoilFileForm::Write({1.0, 2.0, 3}));
     WriteBytes(temporary, "KORVAN airfoil 1\nthickn");
-    AirfoilDocument saved({12.5, 4.0, -3});
+    CKORVANDoc saved;
+    saved.SetParameters({12.5, 4.0, -3});
     ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
     EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{"airfoil.kvn"});
     EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({12.5, 4.0, -3}));
@@ -124,7 +126,8 @@ TEST_F(DocumentFileNameTest, AReplacedFileKeepsItsOwnerGroupAndMode)
     struct stat before {};
     ASSERT_EQ(stat(document.c_str(), &before), 0);
 
-    AirfoilDocument saved({12.5, 4.0, -3});
+    CKORVANDoc saved;
+    saved.SetParameters({12.5, 4.0, -3});
     ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
     struct stat after {};
     ASSERT_EQ(stat(document.c_str(), &after), 0);
@@ -141,7 +144,8 @@ TEST_F(DocumentFileNameTest, ASaveThroughALinkReplacesItsTarget)
     ASSERT_EQ(mkdir(Path("real").c_str(), 0755), 0);
     WriteBytes(Path("real/airfoil.kvn"), AirfoilFileForm::Write({1.0, 2.0, 3}));
     ASSERT_EQ(symlink("real/airfoil.kvn", Path("link.kvn").c_str()), 0);
-    AirfoilDocument saved({12.5, 4.0, -3});
+    CKORVANDoc saved;
+    saved.SetParameters({12.5, 4.0, -3});
     ASSERT_TRUE(saved.OnSaveDocument(Path("link.kvn").c_str()));
     struct stat status {};
     ASSERT_EQ(lstat(Path("link.kvn").c_str(), &status), 0);
