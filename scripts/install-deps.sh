@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
   poppler-utils python3-ezdxf
   appstream desktop-file-utils dpkg-dev
-  dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
+  dbus dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )
 
 missing=()
