@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "CommandLineOptions.h"
+#include "cli/CommandLineOptions.h"
 #include "HelpTestSupport.h"
 #include "help/HelpEngine.h"
 #include "help/HelpFile.h"
