@@ -5,10 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config python3
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libx11-dev
   libdxflib-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
+  # XFOIL reads the exported files in the tests; its plot window needs the "fixed" font.
+  xfoil xfonts-base
+  # The exported files are read back through poppler and ezdxf in the tests.
   poppler-utils python3-ezdxf
   appstream desktop-file-utils dpkg-dev
   dbus dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi

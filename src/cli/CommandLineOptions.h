@@ -22,8 +22,11 @@ enum class Option {
     Dpi,
     LineWidth,
     Inset,
+    Pressure,
+    TargetThickness,
+    TargetCamber,
 };
-inline constexpr std::size_t kOptionCount = 11;
+inline constexpr std::size_t kOptionCount = 14;
 
 // "--export", "--thickness", ...
 std::string_view OptionName(Option option);
