@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "application/CWinApp.h"
+#include "application/SettingsStore.h"
 #include "commands/CCmdUI.h"
 
 namespace korvan::application {
@@ -139,16 +139,13 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) const
     pCmdUI->Enable(TRUE);
 }
 
-void CRecentFileList::ReadList()
+void CRecentFileList::ReadList(const korvan::application::SettingsStore& settings)
 {
-    const CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return;
     std::size_t next = 0;
     for (int i = 0; i < GetSize(); ++i) {
         char entry[32];
         std::snprintf(entry, sizeof entry, m_strEntryFormat.c_str(), i + 1);
-        std::string name = pApp->GetProfileString(m_strSectionName.c_str(), entry, "");
+        std::string name = settings.GetString(m_strSectionName.c_str(), entry).value_or("");
         // No file has a longer path; such an entry would only cost the menu its time.
         if (name.size() >= PATH_MAX)
             continue;
@@ -157,17 +154,14 @@ void CRecentFileList::ReadList()
     }
 }
 
-void CRecentFileList::WriteList() const
+void CRecentFileList::WriteList(korvan::application::SettingsStore& settings) const
 {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return;
-    pApp->WriteProfileString(m_strSectionName.c_str(), nullptr, nullptr);
+    settings.WriteString(m_strSectionName.c_str(), nullptr, nullptr);
     for (int i = 0; i < GetSize(); ++i) {
         if (m_arrNames[i].empty())
             continue;
         char entry[32];
         std::snprintf(entry, sizeof entry, m_strEntryFormat.c_str(), i + 1);
-        pApp->WriteProfileString(m_strSectionName.c_str(), entry, m_arrNames[i].c_str());
+        settings.WriteString(m_strSectionName.c_str(), entry, m_arrNames[i].c_str());
     }
 }

@@ -7,6 +7,10 @@
 
 class CCmdUI;
 
+namespace korvan::application {
+class SettingsStore;
+}
+
 // The most recently opened or saved files, newest first, kept between runs in
 // the settings store's section "Recent File List" as File1, File2, ...
 class CRecentFileList {
@@ -29,8 +33,9 @@ public:
     // Replaces the placeholder item of pCmdUI's menu by one item per entry.
     void UpdateMenu(CCmdUI* pCmdUI) const;
 
-    void ReadList();
-    void WriteList() const;
+    // From the settings store's section and back into it, replacing the section.
+    void ReadList(const korvan::application::SettingsStore& settings);
+    void WriteList(korvan::application::SettingsStore& settings) const;
 
 private:
     std::vector<std::string> m_arrNames;  // empty entries are unused places

@@ -13,7 +13,6 @@
 #include "commands/CCmdUI.h"
 #include "docview/CDocManager.h"
 #include "docview/CDocTemplate.h"
-#include "docview/FilePath.h"
 #include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
@@ -30,10 +29,6 @@ constexpr char kSettingsSection[] = "Settings";
 constexpr char kPreviewPagesEntry[] = "PreviewPages";
 constexpr int kRecentFileDisplayLength = 30;
 
-QString Key(LPCTSTR lpszSection, LPCTSTR lpszEntry)
-{
-    return QString::fromUtf8(lpszSection) + "/" + QString::fromUtf8(lpszEntry);
-}
 
 }  // namespace
 
@@ -126,14 +121,14 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileSection, kRecentFileEntry,
                                                           static_cast<int>(nMaxMRU), kRecentFileDisplayLength);
-    m_pRecentFileList->ReadList();
+    m_pRecentFileList->ReadList(Settings());
     m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
 }
 
 void CWinApp::SaveStdProfileSettings()
 {
     if (m_pRecentFileList)
-        m_pRecentFileList->WriteList();
+        m_pRecentFileList->WriteList(Settings());
     if (m_nNumPreviewPages != 0)
         WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
     // One write of the whole store, atomically; a store that cannot be written
@@ -143,39 +138,23 @@ void CWinApp::SaveStdProfileSettings()
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
 {
-    const QVariant value = Settings().Value(Key(lpszSection, lpszEntry));
-    // A path that is not UTF-8 is kept as its bytes.
-    if (value.typeId() == QMetaType::QByteArray)
-        return value.toByteArray().toStdString();
-    if (!value.isValid() || !value.canConvert<QString>())
-        return lpszDefault;
-    return value.toString().toStdString();
+    return Settings().GetString(lpszSection, lpszEntry).value_or(lpszDefault);
 }
 
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
 {
-    bool ok = false;
-    const uint value = Settings().Value(Key(lpszSection, lpszEntry)).toUInt(&ok);
-    return ok ? value : static_cast<UINT>(nDefault);
+    return Settings().GetUnsigned(lpszSection, lpszEntry).value_or(static_cast<UINT>(nDefault));
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
-    korvan::application::SettingsStore& settings = Settings();
-    if (lpszEntry == nullptr)
-        settings.Remove(QString::fromUtf8(lpszSection));
-    else if (lpszValue == nullptr)
-        settings.Remove(Key(lpszSection, lpszEntry));
-    else if (korvan::docview::IsUtf8(lpszValue))
-        settings.SetValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
-    else
-        settings.SetValue(Key(lpszSection, lpszEntry), QByteArray(lpszValue));
+    Settings().WriteString(lpszSection, lpszEntry, lpszValue);
     return TRUE;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
-    Settings().SetValue(Key(lpszSection, lpszEntry), nValue);
+    Settings().WriteInt(lpszSection, lpszEntry, nValue);
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "docview/CFile.h"
+#include "docview/FilePath.h"
 
 namespace korvan::application {
 
@@ -27,6 +28,11 @@ std::optional<QByteArray> ReadBounded(const QString& fileName)
     if (!content)
         return std::nullopt;
     return QByteArray(content->data(), static_cast<qsizetype>(content->size()));
+}
+
+QString Key(const char* section, const char* entry)
+{
+    return QString::fromUtf8(section) + "/" + QString::fromUtf8(entry);
 }
 
 }  // namespace
@@ -59,6 +65,42 @@ void SettingsStore::Remove(const QString& key)
 {
     const QString below = key + "/";
     std::erase_if(m_values, [&](const auto& entry) { return entry.first == key || entry.first.startsWith(below); });
+}
+
+std::optional<std::string> SettingsStore::GetString(const char* section, const char* entry) const
+{
+    const QVariant value = Value(Key(section, entry));
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
+    if (!value.isValid() || !value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+std::optional<unsigned int> SettingsStore::GetUnsigned(const char* section, const char* entry) const
+{
+    bool ok = false;
+    const uint value = Value(Key(section, entry)).toUInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+void SettingsStore::WriteString(const char* section, const char* entry, const char* value)
+{
+    if (entry == nullptr)
+        Remove(QString::fromUtf8(section));
+    else if (value == nullptr)
+        Remove(Key(section, entry));
+    else if (docview::IsUtf8(value))
+        SetValue(Key(section, entry), QString::fromUtf8(value));
+    else
+        SetValue(Key(section, entry), QByteArray(value));
+}
+
+void SettingsStore::WriteInt(const char* section, const char* entry, int value)
+{
+    SetValue(Key(section, entry), value);
 }
 
 bool SettingsStore::Write() const

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace korvan::application {
 
@@ -22,6 +24,14 @@ public:
     // Removes key and every key below it.
     void Remove(const QString& key);
     void Clear() { m_values.clear(); }
+
+    // The same by section and entry, as the application's profile functions
+    // have them. Text that is not UTF-8 (a path, say) is kept as its bytes. A
+    // null entry removes the whole section, a null value the entry.
+    std::optional<std::string> GetString(const char* section, const char* entry) const;
+    std::optional<unsigned int> GetUnsigned(const char* section, const char* entry) const;
+    void WriteString(const char* section, const char* entry, const char* value);
+    void WriteInt(const char* section, const char* entry, int value);
 
     // Replaces the file, atomically, by what the store holds; false when the
     // old file had to stay.
