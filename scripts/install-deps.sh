@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick xtrace
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin xdg-utils man-db binutils
 )
 
 missing=()
