@@ -26,9 +26,9 @@ void FillProfilePoints(benchmark::State& state)
     }
 }
 
-// One filling calls sqrt once and, per point, cos and sin twice (once each for
-// y and x); atan(1.0) is folded by the compiler in both.
-void BareLibraryCalls(benchmark::State& state)
+// What a filling cannot do without: sqrt once and, per point, one sincos of
+// the circle's angle; atan(1.0) is folded by the compiler in both.
+void OneSincosPerPoint(benchmark::State& state)
 {
     double r = 0.27;
     for (auto _ : state) {
@@ -36,8 +36,6 @@ void BareLibraryCalls(benchmark::State& state)
         double sum = std::sqrt(r);
         for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
             double phi = i * 0.017453292519943295;
-            benchmark::DoNotOptimize(phi);
-            sum += std::cos(phi) + std::sin(phi);
             benchmark::DoNotOptimize(phi);
             sum += std::cos(phi) + std::sin(phi);
         }
@@ -92,10 +90,10 @@ void PlainPolyline(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BareLibraryCalls);
+BENCHMARK(OneSincosPerPoint);
 BENCHMARK(FillProfilePoints);
 BENCHMARK(PlainPolyline);
 BENCHMARK(ViewOnDraw);
 
-KORVAN_BENCH_PAIR(FillProfilePoints, BareLibraryCalls);
+KORVAN_BENCH_PAIR(FillProfilePoints, OneSincosPerPoint);
 KORVAN_BENCH_PAIR(ViewOnDraw, PlainPolyline);

@@ -6,9 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
+  libdxflib-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick xtrace
+  xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
+  poppler-utils python3-ezdxf
   appstream desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin xdg-utils man-db binutils
+  dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )
 
 missing=()

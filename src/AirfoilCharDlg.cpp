@@ -1,6 +1,5 @@
 #include "AirfoilCharDlg.h"
 
-#include "AirfoilParameters.h"
 #include "resource.h"
 
 CAirfoilCharDlg::CAirfoilCharDlg(CWnd* pParent)
@@ -9,6 +8,13 @@ CAirfoilCharDlg::CAirfoilCharDlg(CWnd* pParent)
 }
 
 CAirfoilCharDlg::~CAirfoilCharDlg() = default;
+
+void CAirfoilCharDlg::SetParameters(const AirfoilParameters& parameters)
+{
+    m_dThickness = parameters.dThickness;
+    m_dCamber = parameters.dCamber;
+    m_nAngle = parameters.nAngle;
+}
 
 const AFX_MSGMAP* CAirfoilCharDlg::GetThisMessageMap()
 {

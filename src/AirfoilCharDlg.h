@@ -2,6 +2,7 @@
 
 #include "dialogs/CDataExchange.h"
 #include "dialogs/CDialog.h"
+#include "profile/AirfoilParameters.h"
 
 // "Airfoil Characteristics": edits the three parameters of a document. The
 // document fills the members, runs the dialog and takes them back after OK.
@@ -12,6 +13,9 @@ public:
 
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override;
+
+    AirfoilParameters GetParameters() const { return {m_dThickness, m_dCamber, m_nAngle}; }
+    void SetParameters(const AirfoilParameters& parameters);
 
     double m_dThickness;
     double m_dCamber;

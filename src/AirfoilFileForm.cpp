@@ -4,15 +4,19 @@
 #include <charconv>
 #include <utility>
 
+#include "dialogs/NumberText.h"
+
 // What Read accepts is deliberately narrow, so that the program never adopts a
 // file it did not write and a later save would overwrite:
 // - the signature line exactly, then each of the three names exactly once, in
 //   any order; an unknown name, a repeated one or a missing one fails;
-// - no blanks anywhere, no empty lines, no byte-order mark;
+// - no blanks around the names, no empty lines, no byte-order mark;
 // - lines end with "\n" or "\r\n" (the file may have passed through a Windows
 //   editor), and the last line end may be missing;
-// - values in the form std::to_chars writes them, within the dialog's ranges,
-//   which also keeps out NaN and the infinities.
+// - values exactly as the parameters dialog takes them: its parsing of what an
+//   edit box can hold, then its ranges. A document thus never holds what the
+//   dialog would refuse (-0, NaN, the infinities), and what Write makes of the
+//   dialog's values reads back.
 namespace AirfoilFileForm {
 namespace {
 
@@ -49,14 +53,23 @@ std::optional<std::string_view> NextLine(std::string_view& rest)
     return line;
 }
 
+std::optional<double> Parse(std::string_view text, double)
+{
+    return korvan::dialogs::ParseDouble(text);
+}
+
+std::optional<int> Parse(std::string_view text, int)
+{
+    return korvan::dialogs::ParseInt(text);
+}
+
 template <class T>
 std::optional<T> ReadValue(std::string_view text, T min, T max)
 {
-    T value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+    if (text.size() > static_cast<std::size_t>(korvan::dialogs::kMaxTextLength))
         return std::nullopt;
-    if (!(min <= value && value <= max))
+    const std::optional<T> value = Parse(text, T{});
+    if (!value || !(min <= *value && *value <= max))
         return std::nullopt;
     return value;
 }
@@ -99,8 +112,9 @@ std::string Write(const AirfoilParameters& parameters)
 {
     std::string file(kSignature);
     file.append(1, '\n');
-    AppendLine(file, kThickness, ShortestText(parameters.dThickness));
-    AppendLine(file, kCamber, ShortestText(parameters.dCamber));
+    // + 0.0 writes a negative zero, which the dialog does not take, as 0.
+    AppendLine(file, kThickness, ShortestText(parameters.dThickness + 0.0));
+    AppendLine(file, kCamber, ShortestText(parameters.dCamber + 0.0));
     AppendLine(file, kAngle, ShortestText(parameters.nAngle));
     return file;
 }

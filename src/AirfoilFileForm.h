@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AirfoilParameters.h"
+#include "profile/AirfoilParameters.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "AboutDlg.h"
 #include "ChildFrm.h"
-#include "CommandLineTool.h"
+#include "cli/CommandLineTool.h"
 #include "KORVANDoc.h"
 #include "KORVANView.h"
 #include "MainFrm.h"

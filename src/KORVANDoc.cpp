@@ -7,7 +7,10 @@
 #include "docview/CArchive.h"
 #include "resource.h"
 
-CKORVANDoc::CKORVANDoc() : m_nAngle(0), m_dCamber(0.0), m_dThickness(10.0) {}
+CKORVANDoc::CKORVANDoc()
+{
+    SetParameters(AirfoilParameters{});
+}
 
 CKORVANDoc::~CKORVANDoc() = default;
 
@@ -40,16 +43,21 @@ BOOL CKORVANDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return FALSE;
-    m_dThickness = 10.0;
-    m_dCamber = 0.0;
-    m_nAngle = 0;
+    SetParameters(AirfoilParameters{});
     return TRUE;
+}
+
+void CKORVANDoc::SetParameters(const AirfoilParameters& parameters)
+{
+    m_dThickness = parameters.dThickness;
+    m_dCamber = parameters.dCamber;
+    m_nAngle = parameters.nAngle;
 }
 
 void CKORVANDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar.WriteString(AirfoilFileForm::Write({m_dThickness, m_dCamber, m_nAngle}));
+        ar.WriteString(AirfoilFileForm::Write(GetParameters()));
         return;
     }
     const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(ar.GetContent());
@@ -57,23 +65,17 @@ void CKORVANDoc::Serialize(CArchive& ar)
         ar.SetFormatError();
         return;
     }
-    m_dThickness = parameters->dThickness;
-    m_dCamber = parameters->dCamber;
-    m_nAngle = parameters->nAngle;
+    SetParameters(*parameters);
 }
 
 void CKORVANDoc::OnProfileDrawAirfoil()
 {
     // No parent: the dialog is owned by the main window.
     CAirfoilCharDlg dlg;
-    dlg.m_dThickness = m_dThickness;
-    dlg.m_dCamber = m_dCamber;
-    dlg.m_nAngle = m_nAngle;
+    dlg.SetParameters(GetParameters());
     if (dlg.DoModal() != IDOK)
         return;
-    m_dThickness = dlg.m_dThickness;
-    m_dCamber = dlg.m_dCamber;
-    m_nAngle = dlg.m_nAngle;
+    SetParameters(dlg.GetParameters());
     SetModifiedFlag(TRUE);
     UpdateAllViews(nullptr, 0, nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "afxwin.h"
+#include "profile/AirfoilParameters.h"
 
 // One airfoil: thickness ratio and camber in percent of the chord, and the
 // angle of incidence in whole degrees. Only the parameters dialog checks ranges.
@@ -14,6 +15,11 @@ public:
 
     double GetThickness() const { return m_dThickness; }
     double GetCamber() const { return m_dCamber; }
+    int GetAngle() const { return m_nAngle; }
+
+    AirfoilParameters GetParameters() const { return {m_dThickness, m_dCamber, m_nAngle}; }
+    // Thickness and camber first, then the angle, as the edit command takes them back.
+    void SetParameters(const AirfoilParameters& parameters);
 
 #ifdef _DEBUG
     void AssertValid() const override;

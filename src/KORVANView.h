@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "afxwin.h"
+#include "profile/Profile.h"
 
 class CKORVANDoc;
 
@@ -11,10 +10,10 @@ class CKORVANDoc;
 class CKORVANView : public CView {
 public:
     // The transform parameter a of z -> z + a^2 / z; the chord comes out close to 4a.
-    static constexpr double kJoukowskiA = 0.25;
-    static constexpr int kProfilePointCount = 361;
+    static constexpr double kJoukowskiA = korvan::profile::kJoukowskiA;
+    static constexpr int kProfilePointCount = korvan::profile::kPointCount;
     // One point per whole degree of the generating circle, 0 to 360, in drawing units.
-    using ProfilePoints = std::array<POINT, kProfilePointCount>;
+    using ProfilePoints = korvan::profile::DrawingPoints;
 
     CKORVANView();
     ~CKORVANView() override;
@@ -32,11 +31,12 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;
+    std::string GetAccessibleName() const override;
+    std::string GetAccessibleDescription() const override;
 
     CKORVANDoc* GetDocument() const;
 
-    // The profile operations. Every step is rounded to double in the order
-    // written: the points of borderline cases depend on it.
+    // The profile operations, as the profile module computes them.
     static double CenterOffsetX(double t, double a);
     static double CenterOffsetY(double c, double a);
     static double CircleRadius(double a, double x0, double y0);

@@ -15,3 +15,7 @@
 #define IDC_ANGLE 1005
 
 #define ID_PROFILE_DRAWAIRFOIL 32771
+
+// What a screen reader says of the profile view.
+#define IDS_PROFILE_VIEW_NAME 32772
+#define IDS_PROFILE_VIEW_DESCRIPTION 32773

@@ -1,24 +1,32 @@
 // The program's entry point: the framework runs the one application object.
 #include <QApplication>
+#include <filesystem>
+
+#include <csignal>
 
 #include "application/AppRun.h"
 #include "application/CWinApp.h"
+#include "application/DisplayConnection.h"
 
 int main(int argc, char* argv[])
 {
+    // Beyond the file-size limit a write fails and the save says so; by
+    // default the process would be killed there, with every unsaved edit.
+    std::signal(SIGXFSZ, SIG_IGN);
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return 1;
     if (auto code = pApp->RunWithoutWindow(std::vector<std::string>(argv + 1, argv + argc)))
         return *code;
 
-    QApplication qtApp(argc, argv);
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments().mid(1))
-        arguments.push_back(argument.toStdString());
+    const std::string programName = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
+    const auto qtApp = korvan::application::ConnectToDisplay(argc, argv, programName.c_str());
+    // Qt has taken its own options out of argv. The rest stay bytes: a file name
+    // that is not UTF-8 would lose them in QCoreApplication::arguments().
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     korvan::application::PrepareApplication(*pApp, QCoreApplication::applicationFilePath().toStdString(), arguments);
-    if (!korvan::application::StartApplication(*pApp))
-        return 0;
+    if (auto code = korvan::application::StartApplication(*pApp))
+        return *code;
     QApplication::exec();
     return korvan::application::EndApplication(*pApp);
 }

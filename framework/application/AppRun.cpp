@@ -66,12 +66,12 @@ void PrepareApplication(CWinApp& app, const std::string& programPath, const std:
     ConnectIdleUpdates(app);
 }
 
-bool StartApplication(CWinApp& app)
+std::optional<int> StartApplication(CWinApp& app)
 {
     if (app.InitInstance())
-        return true;
-    EndApplication(app);
-    return false;
+        return std::nullopt;
+    const int code = EndApplication(app);
+    return code != 0 || app.ShellCommandDone() ? code : 1;
 }
 
 int EndApplication(CWinApp& app)

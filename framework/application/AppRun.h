@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace korvan::application {
 void PrepareApplication(CWinApp& app, const std::string& programPath, const std::vector<std::string>& arguments);
 
 // InitInstance; when it fails, the main window is destroyed and ExitInstance
-// runs, as at the end of a run. Returns whether the event loop should run.
-bool StartApplication(CWinApp& app);
+// runs, as at the end of a run. Returns nothing when the event loop should
+// run, else the process's exit status: ExitInstance's code, or 1 for a start
+// that failed rather than ended with the command line's work done.
+std::optional<int> StartApplication(CWinApp& app);
 
 // The end of a run: the main window (if still there) goes, ExitInstance runs
 // and every object waiting for deletion is deleted. Returns ExitInstance's code.

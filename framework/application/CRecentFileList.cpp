@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "application/CWinApp.h"
@@ -148,6 +149,9 @@ void CRecentFileList::ReadList()
         char entry[32];
         std::snprintf(entry, sizeof entry, m_strEntryFormat.c_str(), i + 1);
         std::string name = pApp->GetProfileString(m_strSectionName.c_str(), entry, "");
+        // No file has a longer path; such an entry would only cost the menu its time.
+        if (name.size() >= PATH_MAX)
+            continue;
         if (!name.empty())
             m_arrNames[next++] = std::move(name);
     }

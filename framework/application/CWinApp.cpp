@@ -4,16 +4,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
 
 #include "application/CCommandLineInfo.h"
 #include "application/CRecentFileList.h"
+#include "application/SettingsStore.h"
 #include "commands/CCmdUI.h"
 #include "dialogs/MessageBox.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CDocument.h"
 #include "docview/CView.h"
-#include "docview/ResolvedPath.h"
+#include "docview/FilePath.h"
 #include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
@@ -124,12 +126,16 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_pSettings.reset();
 }
 
-QSettings& CWinApp::Settings() const
+korvan::application::SettingsStore& CWinApp::Settings() const
 {
     if (!m_pSettings) {
+        // Where QSettings keeps an organisation's application for this user.
         const QString organisation =
             QString::fromStdString(m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey);
-        m_pSettings = std::make_unique<QSettings>(organisation, QString::fromStdString(m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName));
+        const QString application = QString::fromStdString(m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        m_pSettings = std::make_unique<korvan::application::SettingsStore>(folder + "/" + organisation + "/" +
+                                                                           application + ".conf");
     }
     return *m_pSettings;
 }
@@ -150,12 +156,15 @@ void CWinApp::SaveStdProfileSettings()
         WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
     // One write of the whole store, atomically; a store that cannot be written
     // loses the changes without a word.
-    Settings().sync();
+    Settings().Write();
 }
 
 std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
 {
-    const QVariant value = Settings().value(Key(lpszSection, lpszEntry));
+    const QVariant value = Settings().Value(Key(lpszSection, lpszEntry));
+    // A path that is not UTF-8 is kept as its bytes.
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
     if (!value.isValid() || !value.canConvert<QString>())
         return lpszDefault;
     return value.toString().toStdString();
@@ -164,32 +173,34 @@ std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LP
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
 {
     bool ok = false;
-    const uint value = Settings().value(Key(lpszSection, lpszEntry)).toUInt(&ok);
+    const uint value = Settings().Value(Key(lpszSection, lpszEntry)).toUInt(&ok);
     return ok ? value : static_cast<UINT>(nDefault);
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
-    QSettings& settings = Settings();
+    korvan::application::SettingsStore& settings = Settings();
     if (lpszEntry == nullptr)
-        settings.remove(QString::fromUtf8(lpszSection));
+        settings.Remove(QString::fromUtf8(lpszSection));
     else if (lpszValue == nullptr)
-        settings.remove(Key(lpszSection, lpszEntry));
+        settings.Remove(Key(lpszSection, lpszEntry));
+    else if (korvan::docview::IsUtf8(lpszValue))
+        settings.SetValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
     else
-        settings.setValue(Key(lpszSection, lpszEntry), QString::fromUtf8(lpszValue));
+        settings.SetValue(Key(lpszSection, lpszEntry), QByteArray(lpszValue));
     return TRUE;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
-    Settings().setValue(Key(lpszSection, lpszEntry), nValue);
+    Settings().SetValue(Key(lpszSection, lpszEntry), nValue);
     return TRUE;
 }
 
 void CWinApp::DeleteSettings()
 {
-    const QString file = Settings().fileName();
-    m_pSettings.reset();
+    const QString file = Settings().FileName();
+    Settings().Clear();
     QFile::remove(file);
     // The key's folder goes too once nothing else is left in it.
     QDir().rmdir(QFileInfo(file).absolutePath());
@@ -216,8 +227,7 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
         return nullptr;
     }
     // A document opens as the target of a link to it.
-    const std::string path =
-        korvan::docview::ResolvedPath(QString::fromStdString(WithoutQuotes(lpszFileName))).toStdString();
+    const std::string path = korvan::docview::ResolvedPath(WithoutQuotes(lpszFileName));
     for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
         CDocument* pOpen = nullptr;
         if (pTemplate->MatchDocType(path.c_str(), pOpen) != CDocTemplate::yesAlreadyOpen)
@@ -261,7 +271,16 @@ BOOL CWinApp::DoPromptFileName(std::string& fileName, UINT nIDSTitle, BOOL bOpen
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
-    fileName = dialog.selectedFiles().front().toStdString();
+    const QString chosen = dialog.selectedFiles().front();
+    // A name that is not UTF-8 comes out of the dialog with U+FFFD in place of
+    // its odd bytes (Save As proposes a document's own name, say), and that
+    // name would reach a look-alike file, or make one.
+    if (chosen.contains(QChar::ReplacementCharacter)) {
+        const std::string text = AfxFormatString1(AFX_IDP_FILE_NAME_NOT_UTF8, chosen.toStdString());
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, AFX_IDP_FILE_NAME_NOT_UTF8);
+        return FALSE;
+    }
+    fileName = chosen.toStdString();
     return TRUE;
 }
 
@@ -304,6 +323,11 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     }
 }
 
+void CWinApp::ReportOnStandardError(const std::string& line) const
+{
+    std::fprintf(stderr, "%s: %s\n", m_pszExeName.c_str(), line.c_str());
+}
+
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
     switch (rCmdInfo.m_nShellCommand) {
@@ -316,13 +340,20 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
         m_nCmdShow = SW_HIDE;
-        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr)
-            m_pMainWnd->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+        if (OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr && m_pMainWnd != nullptr) {
+            m_bShellCommandDone = m_pMainWnd->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+            // Without a window nobody would learn that the print went nowhere.
+            if (!m_bShellCommandDone)
+                ReportOnStandardError("nothing was printed: this program has no printing");
+        }
         return FALSE;
     case CCommandLineInfo::FileDDE:
-        m_nCmdShow = SW_HIDE;
-        return TRUE;
+        // The shell's commands would arrive through DDE, which this platform
+        // lacks: a hidden main window would wait for them forever.
+        ReportOnStandardError("/dde: no shell commands can reach this program; it ends");
+        return FALSE;
     case CCommandLineInfo::AppUnregister:
+        m_bShellCommandDone = true;
         DeleteSettings();
         if (!rCmdInfo.m_bRunEmbedded)
             AfxMessageBox(AFX_IDP_UNREG_DONE, MB_OK | MB_ICONEXCLAMATION);

@@ -12,7 +12,9 @@ class CDocTemplate;
 class CDocument;
 class CRecentFileList;
 class CWnd;
-class QSettings;
+namespace korvan::application {
+class SettingsStore;
+}
 
 // The application object. The program defines exactly one, globally; the
 // framework's entry point runs InitInstance, the event loop and ExitInstance on it.
@@ -71,7 +73,10 @@ public:
 
     // The command line.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // FALSE ends the run at once, either because the command line's work is
+    // done (ShellCommandDone) or because it could not be done.
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    bool ShellCommandDone() const { return m_bShellCommandDone; }
 
     // Handlers.
     void OnFileNew();
@@ -92,12 +97,15 @@ public:
     std::vector<std::string> m_arguments;
 
 private:
-    QSettings& Settings() const;
+    korvan::application::SettingsStore& Settings() const;
+    // For a start without a window: "<program>: <line>".
+    void ReportOnStandardError(const std::string& line) const;
 
-    mutable std::unique_ptr<QSettings> m_pSettings;
+    mutable std::unique_ptr<korvan::application::SettingsStore> m_pSettings;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     bool m_bSettingsDeleted = false;
+    bool m_bShellCommandDone = false;
 };
 
 // The application object, or null before it is constructed.

@@ -2,7 +2,9 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AppRun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CCommandLineInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRecentFileList.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CWinApp.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CWinApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayConnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.cpp)
 
 # The entry point lives apart so that test executables keep their own main.
 add_library(korvan_entry OBJECT ${CMAKE_CURRENT_LIST_DIR}/AppMain.cpp)

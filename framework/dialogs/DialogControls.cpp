@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 #include "dialogs/DialogUnits.h"
@@ -16,6 +17,7 @@
 #include "resources/ImageConversion.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
+#include "windows/MnemonicText.h"
 
 namespace korvan::dialogs {
 
@@ -170,17 +172,10 @@ bool IsTabStop(const QWidget* control)
     return (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
-// The text as the platform shows a static text with no control to move to:
-// a lone "&" vanishes and "&&" shows one.
-QString WithoutMnemonicMarks(const QString& text)
+// The words a static text shows, its mnemonic marks taken out.
+QString ShownText(const QLabel& label)
 {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
+    return label.property(kMnemonicProperty).toBool() ? windows::WithoutMnemonicMarks(label.text()) : label.text();
 }
 
 }  // namespace
@@ -219,10 +214,35 @@ void LinkMnemonics(std::span<QWidget* const> controls)
         if (label == nullptr || !label->property(kMnemonicProperty).toBool())
             continue;
         const auto target = std::find_if(it + 1, controls.end(), IsTabStop);
-        if (target != controls.end())
+        if (target != controls.end()) {
             label->setBuddy(*target);
-        else
-            label->setText(WithoutMnemonicMarks(label->text()));
+        } else {
+            label->setText(windows::WithoutMnemonicMarks(label->text()));
+            label->setProperty(kMnemonicProperty, false);
+        }
+    }
+}
+
+void NameEditsByLabels(std::span<QWidget* const> controls)
+{
+    std::deque<const QLabel*> unpaired;
+    bool afterLabel = false;
+    for (QWidget* control : controls) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (label != nullptr && !label->text().isEmpty()) {
+            // A run of labels starts afresh: older ones had their chance.
+            if (!afterLabel)
+                unpaired.clear();
+            unpaired.push_back(label);
+            afterLabel = true;
+            continue;
+        }
+        afterLabel = false;
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (edit == nullptr || unpaired.empty())
+            continue;
+        edit->setAccessibleName(ShownText(*unpaired.front()));
+        unpaired.pop_front();
     }
 }
 

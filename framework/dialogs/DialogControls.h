@@ -29,4 +29,10 @@ bool HasControlId(const QWidget* widget, int nID);
 // template order; controls are the dialog's, in that order.
 void LinkMnemonics(std::span<QWidget* const> controls);
 
+// Gives each edit box the words of its label as the name a screen reader says.
+// The label is the static text before the box in template order; where a run of
+// labels comes before a run of boxes, as a column of labels beside a column of
+// boxes is written, they pair off in order.
+void NameEditsByLabels(std::span<QWidget* const> controls);
+
 }  // namespace korvan::dialogs

@@ -51,6 +51,7 @@ bool DialogWidget::Build(const resources::DialogTemplate& dialogTemplate)
         m_controls.push_back(control);
     }
     LinkMnemonics(m_controls);
+    NameEditsByLabels(m_controls);
     Place(dialogTemplate);
     return true;
 }

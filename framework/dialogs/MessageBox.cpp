@@ -114,6 +114,23 @@ std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::s
     return Replace(Replace(text.value_or(""), "%1", arg1), "%2", arg2);
 }
 
+std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> args)
+{
+    const std::string text = korvan::resources::ApplicationResources().LoadString(nIDText).value_or("");
+    std::string formatted;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t index = i + 1 < text.size() && text[i] == '%' ? static_cast<std::size_t>(text[i + 1] - '1')
+                                                                          : args.size();
+        if (index < args.size() && index < 9) {
+            formatted += std::data(args)[index];
+            ++i;
+        } else {
+            formatted += text[i];
+        }
+    }
+    return formatted;
+}
+
 namespace korvan::dialogs {
 UINT OpenMessageBoxHelpId()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "core/Types.h"
@@ -29,6 +30,8 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast
 // String nIDText with %1 (and %2) replaced.
 std::string AfxFormatString1(UINT nIDText, const std::string& arg1);
 std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::string& arg2);
+// String nIDText with %1 to %9 replaced by the arguments in order, in one pass.
+std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> args);
 
 namespace korvan::dialogs {
 // The help number of the message box on screen, or 0 when none is open.

@@ -4,7 +4,7 @@
 
 #include "core/DeferredDelete.h"
 #include "docview/CDocument.h"
-#include "docview/ResolvedPath.h"
+#include "docview/FilePath.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
@@ -118,9 +118,9 @@ std::vector<CDocument*> CDocTemplate::GetDocuments() const
 CDocTemplate::Confidence CDocTemplate::MatchDocType(LPCTSTR lpszPathName, CDocument*& rpDocMatch)
 {
     rpDocMatch = nullptr;
-    const QString wanted = korvan::docview::ResolvedPath(QString::fromUtf8(lpszPathName));
+    const std::string wanted = korvan::docview::ResolvedPath(lpszPathName);
     for (const std::unique_ptr<CDocument>& pDoc : m_docList) {
-        if (!pDoc->GetPathName().empty() && korvan::docview::ResolvedPath(QString::fromStdString(pDoc->GetPathName())) == wanted) {
+        if (!pDoc->GetPathName().empty() && korvan::docview::ResolvedPath(pDoc->GetPathName()) == wanted) {
             rpDocMatch = pDoc.get();
             return yesAlreadyOpen;
         }

@@ -1,12 +1,12 @@
 #include "docview/CDocument.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "application/CWinApp.h"
 #include "dialogs/MessageBox.h"
 #include "docview/CDocTemplate.h"
 #include "docview/CView.h"
+#include "docview/FilePath.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
 
@@ -64,9 +64,8 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    const QFileInfo file(QString::fromUtf8(lpszPathName));
-    m_strPathName = file.absoluteFilePath().toStdString();
-    SetTitle(file.fileName().toStdString().c_str());
+    m_strPathName = korvan::docview::AbsolutePath(lpszPathName);
+    SetTitle(korvan::docview::FileTitleOf(m_strPathName).c_str());
     if (bAddToMRU) {
         if (CWinApp* pApp = AfxGetApp())
             pApp->AddToRecentFileList(m_strPathName.c_str());
@@ -134,7 +133,7 @@ BOOL CDocument::SaveModified()
 {
     if (!IsModified())
         return TRUE;
-    std::string name = m_strPathName.empty() ? m_strTitle : QFileInfo(QString::fromStdString(m_strPathName)).fileName().toStdString();
+    const std::string name = m_strPathName.empty() ? m_strTitle : korvan::docview::FileTitleOf(m_strPathName);
     const std::string prompt = AfxFormatString1(AFX_IDP_ASK_TO_SAVE, name);
     switch (AfxMessageBox(prompt.c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION, AFX_IDP_ASK_TO_SAVE)) {
     case IDCANCEL:

@@ -1,25 +1,53 @@
 #include "docview/CFile.h"
 
-#include "resources/ResourceConstants.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+
+#include "docview/FilePath.h"
+#include "resources/ResourceConstants.h"
 
 using korvan::docview::FileError;
 
+// The path is handed to the system as the bytes it was given: a name that is
+// not UTF-8 reaches exactly its own file, where a detour through QString
+// would turn its odd bytes into U+FFFD and reach a look-alike.
 namespace {
 
-// Qt reports failures only in words; the reason is in errno, read right after
-// the failing call, which must therefore start from errno 0.
-FileError FromErrno(int error, const QFileInfo& file)
+// Ends a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+FileError FromErrno(int error, const std::string& path)
 {
     switch (error) {
-    case ENOENT:
+    case ENOENT: {
         // The file itself is missing only when its folder is there.
-        return file.absoluteDir().exists() ? FileError::NotFound : FileError::BadPath;
+        struct stat folder {};
+        const std::string parent = korvan::docview::FolderOf(path);
+        return stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) ? FileError::NotFound
+                                                                             : FileError::BadPath;
+    }
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
@@ -42,73 +70,151 @@ FileError FromErrno(int error, const QFileInfo& file)
     }
 }
 
-FileError ReadFile(const QString& path, std::size_t nMaxBytes, std::string& content)
+bool SameFile(const struct stat& a, const struct stat& b)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+FileError ReadFile(const std::string& path, std::size_t nMaxBytes, std::string& content)
+{
+    // Not blocking: a pipe opens at once and is then refused as no file.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.IsOpen())
+        return FromErrno(errno, path);
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0)
+        return FromErrno(errno, path);
+    if (S_ISDIR(status.st_mode))
         return FileError::IsFolder;
     // A device or a pipe may block or never end.
-    if (info.exists() && !info.isFile())
+    if (!S_ISREG(status.st_mode))
         return FileError::InvalidFile;
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return FromErrno(errno, info);
     // Reading one byte beyond the limit tells a file that is too large from one that just fits.
+    char buffer[16384];
     while (content.size() <= nMaxBytes) {
-        errno = 0;
-        const QByteArray chunk = file.read(static_cast<qint64>(nMaxBytes + 1 - content.size()));
-        if (file.error() != QFileDevice::NoError)
-            return FromErrno(errno, info);
-        if (chunk.isEmpty())
+        const std::size_t wanted = std::min(sizeof buffer, nMaxBytes + 1 - content.size());
+        const ssize_t got = read(file.Get(), buffer, wanted);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return FromErrno(errno, path);
+        if (got == 0)
             break;
-        content.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        content.append(buffer, static_cast<std::size_t>(got));
     }
     return content.size() > nMaxBytes ? FileError::InvalidFile : FileError::None;
 }
 
-FileError WriteAndFlush(QSaveFile& file, std::string_view content, const QFileInfo& info)
+// The file a save replaces: a symbolic link stays and its target is written.
+std::string WrittenPath(const std::string& path)
 {
-    const auto size = static_cast<qint64>(content.size());
-    errno = 0;
-    const qint64 written = file.write(content.data(), size);
-    if (written < 0)
-        return FromErrno(errno, info);
-    // A file-size limit cuts a write short without an error.
-    if (written != size)
-        return FileError::DiskFull;
-    // Qt 6.4's commit() ignores a failure of its own final flush and would then
-    // rename a cut-off file over the old one; flushing first catches it.
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return FromErrno(errno, info);
+    std::string target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        char link[PATH_MAX];
+        const ssize_t length = readlink(target.c_str(), link, sizeof link);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof link)
+            return target;
+        const std::string next(link, static_cast<std::size_t>(length));
+        target = next.starts_with('/') ? next : korvan::docview::FolderOf(target) + "/" + next;
+    }
+    return target;
+}
+
+// A temporary file that a process killed during its save left behind: a
+// regular file of this user's, with no other name, that no save holds locked.
+// Anything else at that name is someone else's and stays.
+void RemoveStaleTemporary(const std::string& temporary)
+{
+    const Descriptor file(open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    if (!file.IsOpen())
+        return;
+    struct stat status {};
+    struct stat named {};
+    if (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+        status.st_nlink != 1)
+        return;
+    if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    if (lstat(temporary.c_str(), &named) == 0 && SameFile(named, status))
+        unlink(temporary.c_str());
+}
+
+FileError WriteAll(int fd, std::string_view content, const std::string& path)
+{
+    while (!content.empty()) {
+        const ssize_t written = write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A file-size limit cuts a write short, then fails the next one with EFBIG.
+        if (written < 0)
+            return FromErrno(errno, path);
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (fsync(fd) != 0)
+        return FromErrno(errno, path);
     return FileError::None;
 }
 
-FileError ReplaceFile(const QString& path, std::string_view content)
+// The replaced file's owner, group and mode go to the new one, as far as this
+// process may give them: an ordinary user keeps at least a group of their own.
+void TakeOver(int fd, const struct stat& old)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The new file stays this user's, in this user's group.
+    }
+    if (fchmod(fd, old.st_mode & 07777) != 0) {
+        // The new file keeps the mode it was made with.
+    }
+}
+
+FileError WriteAndRename(int fd, const std::string& temporary, const std::string& target, std::string_view content,
+                         const struct stat* old)
+{
+    if (const FileError error = WriteAll(fd, content, target); error != FileError::None)
+        return error;
+    if (old != nullptr)
+        TakeOver(fd, *old);
+    // Whatever now bears the temporary name must still be this save's file.
+    struct stat mine {};
+    struct stat named {};
+    if (fstat(fd, &mine) != 0 || lstat(temporary.c_str(), &named) != 0 || !SameFile(mine, named))
+        return FileError::Generic;
+    if (rename(temporary.c_str(), target.c_str()) != 0)
+        return FromErrno(errno, target);
+    return FileError::None;
+}
+
+FileError ReplaceFile(const std::string& path, std::string_view content)
+{
+    const std::string target = WrittenPath(path);
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
         return FileError::IsFolder;
     // Renaming over a device or a pipe would replace it, not write to it.
-    if (info.exists() && !info.isFile())
+    if (exists && !S_ISREG(old.st_mode))
         return FileError::Generic;
-    // The rename would succeed over a read-only file in a writable folder;
-    // QSaveFile refuses one too, but gives its reason only in words.
-    if (info.exists() && !info.isWritable())
-        return FileError::AccessDenied;
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return FromErrno(errno, info);
-    if (const FileError error = WriteAndFlush(file, content, info); error != FileError::None) {
-        file.cancelWriting();
-        return error;
+    // The rename would succeed over a read-only file in a writable folder.
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return FromErrno(errno, path);
+
+    const std::string temporary = korvan::docview::TemporaryPathFor(target);
+    RemoveStaleTemporary(temporary);
+    // Private while it is written; a new document gets the mode the umask allows.
+    const mode_t mode = exists ? 0600 : 0666;
+    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (!file.IsOpen())
+        return errno == EEXIST ? FileError::Generic : FromErrno(errno, path);
+    // Held until the rename, so that no other save takes this file for a stale one.
+    flock(file.Get(), LOCK_EX);
+    const FileError error = WriteAndRename(file.Get(), temporary, target, content, exists ? &old : nullptr);
+    if (error != FileError::None) {
+        struct stat mine {};
+        struct stat named {};
+        if (fstat(file.Get(), &mine) == 0 && lstat(temporary.c_str(), &named) == 0 && SameFile(mine, named))
+            unlink(temporary.c_str());
     }
-    errno = 0;
-    if (!file.commit())
-        return FromErrno(errno, info);
-    return FileError::None;
+    return error;
 }
 
 }  // namespace
@@ -118,7 +224,7 @@ CFile::CFile(LPCTSTR lpszFileName) : m_strFileName(lpszFileName) {}
 std::optional<std::string> CFile::ReadAll(std::size_t nMaxBytes)
 {
     std::string content;
-    m_error = ReadFile(QString::fromStdString(m_strFileName), nMaxBytes, content);
+    m_error = ReadFile(m_strFileName, nMaxBytes, content);
     if (m_error != FileError::None)
         return std::nullopt;
     return content;
@@ -126,7 +232,7 @@ std::optional<std::string> CFile::ReadAll(std::size_t nMaxBytes)
 
 bool CFile::ReplaceAll(std::string_view content)
 {
-    m_error = ReplaceFile(QString::fromStdString(m_strFileName), content);
+    m_error = ReplaceFile(m_strFileName, content);
     return m_error == FileError::None;
 }
 

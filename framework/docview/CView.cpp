@@ -48,6 +48,21 @@ void CView::OnInitialUpdate()
 void CView::OnUpdate(CView*, LPARAM, CObject*)
 {
     Invalidate(TRUE);
+    if (m_hWnd == nullptr)
+        return;
+    // Setting them tells a screen reader that listens when they change.
+    m_hWnd->setAccessibleName(QString::fromStdString(GetAccessibleName()));
+    m_hWnd->setAccessibleDescription(QString::fromStdString(GetAccessibleDescription()));
+}
+
+std::string CView::GetAccessibleName() const
+{
+    return {};
+}
+
+std::string CView::GetAccessibleDescription() const
+{
+    return {};
 }
 
 bool CView::OnCmdMsg(const CommandRequest& request)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "windows/CWnd.h"
 
 class CDC;
@@ -23,8 +25,14 @@ public:
     virtual void OnDraw(CDC* pDC) = 0;
     // Once, when the view's frame first shows it: by default a full update.
     virtual void OnInitialUpdate();
-    // The document changed: by default the whole client area is repainted.
+    // The document changed: by default the whole client area is repainted and
+    // the texts a screen reader gives of the view are asked for anew.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+    // What a screen reader says of the view: a short name, and what it shows of
+    // the document. Empty by default.
+    virtual std::string GetAccessibleName() const;
+    virtual std::string GetAccessibleDescription() const;
 
     // A view offers a command to itself, then to its document.
     bool OnCmdMsg(const CommandRequest& request) override;

@@ -6,15 +6,13 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
 #include "drawing/CDC.h"
-#include "drawing/DrawingBounds.h"
 
 namespace korvan::drawing {
 namespace {
@@ -23,8 +21,7 @@ constexpr double kScreenDpi = 96.0;
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
 // The page's own unit; fine enough that placing the drawing costs no precision.
 constexpr int kPdfDpi = 1200;
-constexpr double kCaptionGapMm = 10.0;
-constexpr double kCaptionPoints = 10.0;
+constexpr double kPdfPixelsPerMm = kPdfDpi / 25.4;
 
 // Qt's remarks on the environment it runs in (no runtime folder, say) are not
 // for the user of a command line, whose standard error carries the tool's own
@@ -69,46 +66,6 @@ private:
     std::optional<QGuiApplication> m_application;
 };
 
-// The SVG's printed size in whole tenths of a millimetre, and the part of the
-// drawing it shows: the drawn area, grown about its centre by what rounding the
-// size up added, so that the scale holds to the six digits the generator writes.
-struct SvgLayout {
-    QSize size;
-    QRectF viewBox;
-};
-
-SvgLayout LayoutFor(const RECT& bounds, double scale)
-{
-    const double width = bounds.right - bounds.left;
-    const double height = bounds.bottom - bounds.top;
-    const QSize size(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)));
-    const QSizeF shown(size.width() / scale, size.height() / scale);
-    const QPointF centre((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
-    return {size, QRectF(centre - QPointF(shown.width(), shown.height()) / 2.0, shown)};
-}
-
-QByteArray SvgBytes(const Drawing& drawing, const SvgLayout& layout, const std::string& title,
-                    const std::string& description)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(kTrueSizeDpi);
-    generator.setSize(layout.size);
-    generator.setViewBox(layout.viewBox);
-    generator.setTitle(QString::fromStdString(title));
-    generator.setDescription(QString::fromStdString(description));
-    QPainter painter(&generator);
-    {
-        CDC dc(painter);
-        drawing(&dc);
-    }
-    painter.end();
-    return bytes;
-}
-
 std::string ToString(const QByteArray& bytes)
 {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -121,43 +78,86 @@ void SetDpi(QImage& image, double dpi)
     image.setDotsPerMeterY(dotsPerMetre);
 }
 
-}  // namespace
-
-std::string RenderSvg(const Drawing& drawing, double scale, const std::string& title, const std::string& description)
+QPointF PdfPoint(PaperPoint p)
 {
-    GuiApplicationScope gui;
-    return ToString(SvgBytes(drawing, LayoutFor(DrawingBounds(drawing), scale), title, description));
+    return QPointF(p.x, p.y) * kPdfPixelsPerMm;
 }
 
-std::string RenderPdf(const Drawing& drawing, double scale, const std::string& title, const std::string& caption)
+QPainterPath PathOf(const PaperPath& path)
+{
+    QPainterPath drawn;
+    if (path.points.empty())
+        return drawn;
+    drawn.moveTo(PdfPoint(path.points.front()));
+    if (path.kind == PaperPath::Kind::Cubics) {
+        for (std::size_t i = 1; i + 2 < path.points.size(); i += 3)
+            drawn.cubicTo(PdfPoint(path.points[i]), PdfPoint(path.points[i + 1]), PdfPoint(path.points[i + 2]));
+    } else {
+        for (std::size_t i = 1; i < path.points.size(); ++i)
+            drawn.lineTo(PdfPoint(path.points[i]));
+    }
+    if (path.closed)
+        drawn.closeSubpath();
+    return drawn;
+}
+
+QPen PenOf(const PaperGroup& group)
+{
+    QPen pen(QColor::fromRgb(group.rgb));
+    pen.setWidthF(group.penMm * kPdfPixelsPerMm);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    if (group.dashMm) {
+        // Qt counts dashes in pen widths.
+        const double dash = *group.dashMm / group.penMm;
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({dash, dash});
+    }
+    return pen;
+}
+
+void DrawGroup(QPainter& painter, const PaperGroup& group)
+{
+    painter.setPen(PenOf(group));
+    painter.setBrush(Qt::NoBrush);
+    for (const PaperPath& path : group.paths)
+        painter.drawPath(PathOf(path));
+    for (const PaperText& text : group.texts) {
+        QFont font(QStringLiteral("sans-serif"));
+        font.setPixelSize(static_cast<int>(std::lround(text.heightMm * kPdfPixelsPerMm)));
+        painter.setFont(font);
+        painter.drawText(PdfPoint(text.baselineStart), QString::fromStdString(text.text));
+    }
+}
+
+QPageLayout PageLayoutFor(const PaperSheet& sheet)
+{
+    const QPageSize size(QSizeF(sheet.widthMm, sheet.heightMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF());
+}
+
+}  // namespace
+
+std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::string& title)
 {
     GuiApplicationScope gui;
-    const SvgLayout layout = LayoutFor(DrawingBounds(drawing), scale);
-    QSvgRenderer svg(SvgBytes(drawing, layout, title, caption));
-
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(title));
     writer.setResolution(kPdfDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-
-    QPainter painter(&writer);
-    const double pixelsPerMm = kPdfDpi / 25.4;
-    const QSizeF page(writer.width(), writer.height());
-    // The layout's size is in tenths of a millimetre.
-    const QSizeF size = QSizeF(layout.size) * (pixelsPerMm / 10.0);
-    const QRectF target(QPointF(page.width() - size.width(), page.height() - size.height()) / 2.0, size);
-    svg.render(&painter, target);
-
-    QFont font = painter.font();
-    font.setPointSizeF(kCaptionPoints);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QRectF captionArea(0.0, target.bottom() + kCaptionGapMm * pixelsPerMm, page.width(),
-                             page.height() - target.bottom() - kCaptionGapMm * pixelsPerMm);
-    painter.drawText(captionArea, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(caption));
+    QPainter painter;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PaperSheet& sheet = sheets[i];
+        writer.setPageLayout(PageLayoutFor(sheet));
+        if (i == 0)
+            painter.begin(&writer);
+        else
+            writer.newPage();
+        for (const PaperGroup& group : sheet.groups)
+            DrawGroup(painter, group);
+    }
     painter.end();
     return ToString(bytes);
 }

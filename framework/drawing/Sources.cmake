@@ -1,5 +1,4 @@
 target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CDC.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DrawingBounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DrawingExport.cpp)

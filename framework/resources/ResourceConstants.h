@@ -178,7 +178,10 @@
 #define SC_MOVE 0xF010
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
+#define SC_NEXTWINDOW 0xF040
+#define SC_PREVWINDOW 0xF050
 #define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 
@@ -208,6 +211,14 @@
 #define AFX_IDP_FILE_SHARING 61734
 #define AFX_IDP_FILE_GENERIC_READ 61735
 #define AFX_IDP_FILE_GENERIC_WRITE 61736
+#define AFX_IDP_FILE_NAME_NOT_UTF8 61739
+
+// What a screen reader calls the toolbar's parts that show no text: the button
+// of a command whose string has no tooltip, Qt's button for the buttons that do
+// not fit, and the close box of the floating bar.
+#define FW_IDS_NAME_FILE_PRINT 62208
+#define FW_IDS_NAME_TOOLBAR_OVERFLOW 62209
+#define FW_IDS_NAME_TOOLBAR_CLOSE 62210
 
 // Dialog data validation; %1 and %2 are the range's bounds.
 #define AFX_IDP_PARSE_INT 61744

@@ -1,10 +1,10 @@
 #include "windows/CMDIChildWnd.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMenu>
-#include <QStyle>
-#include <algorithm>
+#include <string>
 
 #include "application/CWinApp.h"
 #include "docview/CDocTemplate.h"
@@ -13,6 +13,7 @@
 #include "resources/ResourceConstants.h"
 #include "windows/CMDIFrameWnd.h"
 #include "windows/FrameWidgets.h"
+#include "windows/MdiLayout.h"
 #include "windows/ResourceIcons.h"
 
 namespace {
@@ -69,6 +70,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
         return FALSE;
     }
     m_dwStyle = cs.style;
+    CMDIChildWnd* pActive = m_pMDIFrame->MDIGetActive();
+    m_bOpensMaximized = pActive != nullptr && pActive->IsMaximized();
     if (pContext != nullptr && pContext->m_pNewDocTemplate != nullptr)
         m_pSharedMenu = pContext->m_pNewDocTemplate->GetSharedMenu();
 
@@ -119,8 +122,18 @@ void CMDIChildWnd::ConnectSystemMenu()
         }
         // Only the platform's window commands belong in a document window's menu.
         action->setVisible(known);
+        if (action->data().toUInt() == SC_CLOSE)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     }
+    menu->addSeparator();
+    QAction* next = menu->addAction("Nex&t");
+    next->setData(SC_NEXTWINDOW);
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
     HWND hWnd = m_hWnd;
+    QObject::connect(next, &QAction::triggered, hWnd, [hWnd] {
+        if (auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd)))
+            pChild->OnSysCommand(SC_NEXTWINDOW);
+    });
     QObject::connect(menu, &QMenu::hovered, hWnd, [hWnd](QAction* action) {
         auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
         if (pChild != nullptr && pChild->GetMDIFrame() != nullptr)
@@ -143,11 +156,17 @@ BOOL CMDIChildWnd::DestroyWindow()
     if (m_hWnd == nullptr)
         return FALSE;
     CMDIFrameWnd* pFrame = m_pMDIFrame;
+    const bool wasMaximized = IsMaximized();
     if (pFrame != nullptr && pFrame->GetMdiArea() != nullptr)
         pFrame->GetMdiArea()->removeSubWindow(m_hWnd);
     const BOOL destroyed = CFrameWnd::DestroyWindow();
-    if (pFrame != nullptr)
-        pFrame->OnMDIActivate();
+    if (pFrame == nullptr)
+        return destroyed;
+    // The area stays in maximized mode: the window that comes next takes it over.
+    CMDIChildWnd* pNext = pFrame->MDIGetActive();
+    if (wasMaximized && pNext != nullptr)
+        pNext->ShowWindow(SW_SHOWMAXIMIZED);
+    pFrame->OnMDIActivate();
     return destroyed;
 }
 
@@ -158,17 +177,31 @@ void CMDIChildWnd::PlaceIfNew()
     if (m_bPlaced || !m_pMDIFrame->GetMdiArea()->isVisible())
         return;
     m_bPlaced = true;
-    // Like the window system's default: three quarters of the client area,
-    // each new window a title bar's height further down and right.
     QMdiArea* area = m_pMDIFrame->GetMdiArea();
-    const QSize client = area->viewport()->size();
-    const int step = m_hWnd->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
     const auto windows = area->subWindowList(QMdiArea::CreationOrder);
     const int index = static_cast<int>(windows.indexOf(static_cast<QMdiSubWindow*>(m_hWnd)));
-    const QSize size(client.width() * 3 / 4, client.height() * 3 / 4);
-    const int steps = std::max(1, std::min((client.width() - size.width()) / step, (client.height() - size.height()) / step));
-    const int offset = (index % (steps + 1)) * step;
-    m_hWnd->setGeometry(offset, offset, size.width(), size.height());
+    m_hWnd->setGeometry(korvan::windows::CascadeRects(area->viewport()->size(), m_pMDIFrame->CascadeStep(), index + 1).back());
+}
+
+void CMDIChildWnd::OnSysCommand(UINT nID)
+{
+    auto* window = static_cast<QMdiSubWindow*>(m_hWnd);
+    switch (nID) {
+    case SC_CLOSE:
+        window->close();
+        break;
+    case SC_NEXTWINDOW:
+        m_pMDIFrame->GetMdiArea()->activateNextSubWindow();
+        break;
+    case SC_PREVWINDOW:
+        m_pMDIFrame->GetMdiArea()->activatePreviousSubWindow();
+        break;
+    case SC_KEYMENU:
+        window->showSystemMenu();
+        break;
+    default:
+        break;
+    }
 }
 
 bool CMDIChildWnd::IsMaximized() const
@@ -182,8 +215,18 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     if (nCmdShow == -1 || nCmdShow == SW_SHOW) {
         // A new window opens maximized when the one it follows is.
         CMDIChildWnd* pActive = m_pMDIFrame->MDIGetActive();
-        nCmdShow = (pActive != nullptr && pActive != this && pActive->IsMaximized()) ? SW_SHOWMAXIMIZED : SW_SHOW;
+        const bool maximized = m_bOpensMaximized || (pActive != nullptr && pActive != this && pActive->IsMaximized());
+        nCmdShow = maximized ? SW_SHOWMAXIMIZED : SW_SHOW;
     }
+    if (m_bOpensMaximized && IsMaximized()) {
+        // The client area marks a window that appears beside a maximized one
+        // maximized without giving it the whole area, nor a place to return to:
+        // maximizing it afresh from its own place gives it both.
+        m_hWnd->setWindowState(Qt::WindowNoState);
+        m_bPlaced = false;
+        PlaceIfNew();
+    }
+    m_bOpensMaximized = false;
     ShowWindow(nCmdShow);
     m_pMDIFrame->MDIActivate(this);
 }

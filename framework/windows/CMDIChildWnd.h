@@ -31,6 +31,8 @@ public:
     // Gives a new window its default place and size once the client area has its own.
     void PlaceIfNew();
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The commands of the window's system menu and of the keys that stand for them.
+    void OnSysCommand(UINT nID);
 
 protected:
     HWND CreateFrameWidget(CWnd* pParentWnd) override;
@@ -42,4 +44,6 @@ private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
     CMenu* m_pSharedMenu = nullptr;
     bool m_bPlaced = false;
+    // Made while the active window was maximized.
+    bool m_bOpensMaximized = false;
 };

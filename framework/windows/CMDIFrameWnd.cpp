@@ -5,7 +5,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <algorithm>
 
 #include "commands/CCmdUI.h"
 #include "dialogs/MessageBox.h"
@@ -13,6 +16,9 @@
 #include "docview/CDocument.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CMDIChildWnd.h"
+#include "windows/MdiLayout.h"
+#include "windows/SelectWindowDialog.h"
+#include "windows/WindowList.h"
 
 namespace {
 
@@ -20,6 +26,8 @@ constexpr UINT kFirstWindowListCommand = AFX_IDM_FIRST_MDICHILD;
 constexpr UINT kLastWindowListCommand = 0xFFFF;
 constexpr UINT kFirstWindowCommand = ID_WINDOW_NEW;
 constexpr UINT kLastWindowCommand = 0xE13F;
+// The Window menu numbers this many windows; "More Windows..." offers the rest.
+constexpr std::size_t kListedWindows = 9;
 
 CMDIChildWnd* ChildOf(QMdiSubWindow* window)
 {
@@ -50,7 +58,7 @@ private:
 
 }  // namespace
 
-CMDIFrameWnd::CMDIFrameWnd() = default;
+CMDIFrameWnd::CMDIFrameWnd() : m_pWindowList(std::make_unique<korvan::windows::WindowList>()) {}
 
 CMDIFrameWnd::~CMDIFrameWnd() = default;
 
@@ -86,6 +94,9 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 {
     m_pMdiArea = new QMdiArea(m_hWnd);
     m_pMdiArea->setActivationOrder(QMdiArea::CreationOrder);
+    // Parts of a window beyond the area stay reachable.
+    m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     static_cast<QMainWindow*>(m_hWnd)->setCentralWidget(m_pMdiArea);
     HWND hWnd = m_hWnd;
     QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, hWnd, [hWnd] {
@@ -187,34 +198,74 @@ void CMDIFrameWnd::OnInitMenuPopup(QMenu* pPopup)
 
 void CMDIFrameWnd::AppendWindowList(QMenu* pPopup)
 {
-    for (QAction* action : pPopup->actions()) {
-        if (action->property("korvan.windowList").toBool()) {
-            pPopup->removeAction(action);
-            action->deleteLater();
-        }
-    }
     const std::vector<CMDIChildWnd*> children = GetChildFrames();
-    if (children.empty())
-        return;
-    QAction* separator = pPopup->addSeparator();
-    separator->setProperty("korvan.windowList", true);
     CMDIChildWnd* pActive = MDIGetActive();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        QString text = QString::fromStdString(children[i]->GetWindowText()).replace("&", "&&");
-        QAction* action = pPopup->addAction(QString("&%1 %2").arg(i + 1).arg(text));
-        action->setProperty("korvan.windowList", true);
-        action->setData(kFirstWindowListCommand + static_cast<UINT>(i));
-        action->setCheckable(true);
-        action->setChecked(children[i] == pActive);
-    }
+    m_windowListShown.assign(children.begin(), children.begin() + std::min(children.size(), kListedWindows));
+    // The active window is always listed, in the last place when it comes later.
+    if (pActive != nullptr && std::find(m_windowListShown.begin(), m_windowListShown.end(), pActive) == m_windowListShown.end())
+        m_windowListShown.back() = pActive;
+    std::vector<korvan::windows::WindowList::Entry> entries;
+    for (CMDIChildWnd* pChild : m_windowListShown)
+        entries.push_back({pChild->GetWindowText(), pChild == pActive});
+    m_pWindowList->Show(*pPopup, entries, children.size() > kListedWindows, kFirstWindowListCommand);
 }
 
 void CMDIFrameWnd::OnWindowListEntry(UINT nID)
 {
-    const std::vector<CMDIChildWnd*> children = GetChildFrames();
     const std::size_t index = nID - kFirstWindowListCommand;
-    if (index < children.size())
-        children[index]->ActivateFrame(SW_SHOW);
+    if (index == kListedWindows) {
+        OnMoreWindows();
+        return;
+    }
+    const std::vector<CMDIChildWnd*> children = GetChildFrames();
+    if (index >= m_windowListShown.size())
+        return;
+    CMDIChildWnd* pChild = m_windowListShown[index];
+    if (std::find(children.begin(), children.end(), pChild) != children.end())
+        pChild->ActivateFrame(SW_SHOW);
+}
+
+void CMDIFrameWnd::OnMoreWindows()
+{
+    const std::vector<CMDIChildWnd*> children = GetChildFrames();
+    QStringList captions;
+    int current = 0;
+    for (CMDIChildWnd* pChild : children) {
+        if (pChild == MDIGetActive())
+            current = static_cast<int>(captions.size());
+        captions << QString::fromStdString(pChild->GetWindowText());
+    }
+    const std::optional<int> chosen = korvan::windows::ChooseWindow(m_hWnd, captions, current);
+    // The dialog's own window may have closed some while it was open.
+    const std::vector<CMDIChildWnd*> now = GetChildFrames();
+    if (chosen && now == children)
+        children[static_cast<std::size_t>(*chosen)]->ActivateFrame(SW_SHOW);
+}
+
+bool CMDIFrameWnd::TranslateMDISysAccel(const QKeyEvent& key)
+{
+    CMDIChildWnd* pActive = MDIGetActive();
+    if (pActive == nullptr)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    UINT nID = 0;
+    if (key.key() == Qt::Key_F4 && modifiers == Qt::ControlModifier)
+        nID = SC_CLOSE;
+    else if (key.key() == Qt::Key_F6 && modifiers == Qt::ControlModifier)
+        nID = SC_NEXTWINDOW;
+    else if (key.key() == Qt::Key_F6 && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        nID = SC_PREVWINDOW;
+    else if (key.key() == Qt::Key_Minus && modifiers == Qt::AltModifier)
+        nID = SC_KEYMENU;
+    if (nID == 0)
+        return false;
+    pActive->OnSysCommand(nID);
+    return true;
+}
+
+int CMDIFrameWnd::CascadeStep() const
+{
+    return m_pMdiArea->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
 }
 
 void CMDIFrameWnd::OnWindowNew()
@@ -243,13 +294,13 @@ void CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 {
     switch (nID) {
     case ID_WINDOW_CASCADE:
-        m_pMdiArea->cascadeSubWindows();
+        Cascade();
         break;
     case ID_WINDOW_TILE_HORZ:
-        Tile(Tiling::OneAboveAnother);
+        Tile(korvan::windows::Tiling::OneAboveAnother);
         break;
     case ID_WINDOW_TILE_VERT:
-        Tile(Tiling::SideBySide);
+        Tile(korvan::windows::Tiling::SideBySide);
         break;
     case ID_WINDOW_ARRANGE:
         ArrangeIcons();
@@ -273,31 +324,43 @@ std::vector<QMdiSubWindow*> TileableWindows(QMdiArea& area)
 
 }  // namespace
 
-void CMDIFrameWnd::Tile(Tiling tiling)
+void CMDIFrameWnd::Cascade()
+{
+    std::vector<QMdiSubWindow*> windows = TileableWindows(*m_pMdiArea);
+    // The active window ends up in front, the last of the cascade.
+    auto* active = static_cast<QMdiSubWindow*>(MDIGetActive() != nullptr ? MDIGetActive()->GetSafeHwnd() : nullptr);
+    auto found = std::find(windows.begin(), windows.end(), active);
+    if (found != windows.end())
+        std::rotate(found, found + 1, windows.end());
+    const std::vector<QRect> rects =
+        korvan::windows::CascadeRects(m_pMdiArea->viewport()->size(), CascadeStep(), static_cast<int>(windows.size()));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(rects[i]);
+        windows[i]->raise();
+    }
+}
+
+void CMDIFrameWnd::Tile(korvan::windows::Tiling tiling)
 {
     const std::vector<QMdiSubWindow*> windows = TileableWindows(*m_pMdiArea);
     if (windows.empty())
         return;
-    const QRect area = m_pMdiArea->viewport()->rect();
-    const int count = static_cast<int>(windows.size());
-    const bool stacked = tiling == Tiling::OneAboveAnother;
-    const int length = stacked ? area.height() : area.width();
-    for (int i = 0; i < count; ++i) {
-        const int from = length * i / count;
-        const int to = length * (i + 1) / count;
+    const int iconsTop = ArrangeIcons();
+    const std::vector<QRect> rects = korvan::windows::TileRects(m_pMdiArea->viewport()->size(), iconsTop, tiling,
+                                                                static_cast<int>(windows.size()));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
-        if (stacked)
-            windows[i]->setGeometry(0, from, area.width(), to - from);
-        else
-            windows[i]->setGeometry(from, 0, to - from, area.height());
+        windows[i]->setGeometry(rects[i]);
     }
 }
 
-void CMDIFrameWnd::ArrangeIcons()
+int CMDIFrameWnd::ArrangeIcons()
 {
     const QRect area = m_pMdiArea->viewport()->rect();
     int left = 0;
     int bottom = area.height();
+    int top = area.height();
     for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
         if (!window->isMinimized())
             continue;
@@ -307,6 +370,8 @@ void CMDIFrameWnd::ArrangeIcons()
             bottom -= size.height();
         }
         window->move(left, bottom - size.height());
+        top = std::min(top, bottom - size.height());
         left += size.width();
     }
+    return top;
 }

@@ -3,7 +3,13 @@
 #include "windows/CFrameWnd.h"
 
 class CMDIChildWnd;
+class QKeyEvent;
 class QMdiArea;
+
+namespace korvan::windows {
+class WindowList;
+enum class Tiling;
+}
 
 // The main frame of a multiple-document program: document windows live in its
 // client area (a QMdiArea), and it shows the active one's shared menu.
@@ -40,16 +46,28 @@ public:
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     void OnWindowListEntry(UINT nID);
 
+    // The document windows' own keys, before the accelerators: Ctrl+F4 closes
+    // the active one, Ctrl+F6 and Ctrl+Shift+F6 go to the next and previous,
+    // Alt+- opens its system menu.
+    bool TranslateMDISysAccel(const QKeyEvent& key);
+    // How far each cascaded window sits from the one before: a title bar's height.
+    int CascadeStep() const;
+
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     // The document windows go with the main frame.
     void OnDestroy() override;
 
 private:
-    enum class Tiling { OneAboveAnother, SideBySide };
-    void Tile(Tiling tiling);
-    void ArrangeIcons();
+    void Cascade();
+    void Tile(korvan::windows::Tiling tiling);
+    // Returns the top of the rows of icons, or the area's height when there are none.
+    int ArrangeIcons();
     void AppendWindowList(QMenu* pPopup);
+    void OnMoreWindows();
 
     QMdiArea* m_pMdiArea = nullptr;
+    std::unique_ptr<korvan::windows::WindowList> m_pWindowList;
+    // The windows the list's numbered entries stand for.
+    std::vector<CMDIChildWnd*> m_windowListShown;
 };

@@ -4,6 +4,7 @@
 
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
+#include "windows/MenuItemAccessible.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
         TRACE("Cannot load menu %u: %s\n", nIDResource, menu.ErrorMessage().c_str());
         return FALSE;
     }
+    korvan::windows::InstallMenuItemAccessibility();
     m_popups.clear();
     for (const MenuItemTemplate& top : menu->items) {
         auto popup = std::make_unique<QMenu>(QString::fromStdString(top.text));

@@ -124,6 +124,20 @@ private:
     QAction* m_action;
 };
 
+QString FrameworkText(UINT nID)
+{
+    return QString::fromStdString(korvan::resources::ApplicationResources().LoadString(nID).value_or(""));
+}
+
+// What a screen reader calls a button: its tooltip or, for Print, which the
+// program leaves without a string, the framework's name for it.
+QString ButtonName(UINT nID, const std::string& tooltip)
+{
+    if (!tooltip.empty())
+        return QString::fromStdString(tooltip);
+    return nID == ID_FILE_PRINT ? FrameworkText(FW_IDS_NAME_FILE_PRINT) : QString();
+}
+
 void SizeButton(QToolButton* button, QSize imageSize, bool bFlat)
 {
     button->setIconSize(imageSize);
@@ -161,6 +175,9 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, [[ma
     m_pDocked = new ToolbarDockedWidget(
         mainWindow, [this](QPoint pos) { OnDragEnded({pos.x(), pos.y()}); }, [this] { UpdateIcons(); });
     m_pDocked->setMovable(false);
+    // Before any button is loaded the only one is Qt's, shown when the buttons do not fit.
+    for (QToolButton* overflow : m_pDocked->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        overflow->setAccessibleName(FrameworkText(FW_IDS_NAME_TOOLBAR_OVERFLOW));
     // Until the frame docks it, the bar sits at the edge its style names.
     mainWindow->addToolBar(AreaOf(dwStyle), m_pDocked);
     Attach(m_pDocked);
@@ -219,10 +236,10 @@ void CToolBar::AddButtons(const std::vector<std::uint16_t>& commands)
         }
         auto* action = new QAction(m_pDocked);
         action->setData(static_cast<UINT>(nID));
-        if (bTooltips) {
-            const auto text = korvan::resources::ApplicationResources().LoadString(nID);
-            action->setToolTip(QString::fromStdString(text ? korvan::windows::TooltipFromCommandString(*text) : ""));
-        }
+        const auto text = korvan::resources::ApplicationResources().LoadString(nID);
+        const std::string tooltip = text ? korvan::windows::TooltipFromCommandString(*text) : "";
+        if (bTooltips)
+            action->setToolTip(QString::fromStdString(tooltip));
         QObject::connect(action, &QAction::triggered, m_pDocked, [this, nID] {
             if (m_pDockSite != nullptr)
                 m_pDockSite->OnMenuOrKeyCommand(nID);
@@ -230,6 +247,9 @@ void CToolBar::AddButtons(const std::vector<std::uint16_t>& commands)
         m_pDocked->addAction(action);
         auto* button = static_cast<QToolButton*>(m_pDocked->widgetForAction(action));
         SizeButton(button, m_pImages->ImageSize(), bFlat);
+        button->setAccessibleName(ButtonName(nID, tooltip));
+        // The tooltip is the name already; the prompt says what the button does.
+        button->setAccessibleDescription(QString::fromStdString(text ? text->substr(0, text->find('\n')) : ""));
         if (m_pFlyby != nullptr)
             m_pFlyby->Watch(button, nID);
         m_buttons.push_back({nID, nImage++, action, nullptr});
@@ -251,6 +271,9 @@ void CToolBar::MakeFloatWindow()
         }
         entry.floating = new QToolButton(m_pFloatWindow);
         entry.floating->setDefaultAction(entry.action);
+        const QWidget* docked = m_pDocked->widgetForAction(entry.action);
+        entry.floating->setAccessibleName(docked->accessibleName());
+        entry.floating->setAccessibleDescription(docked->accessibleDescription());
         SizeButton(entry.floating, m_pImages->ImageSize(), bFlat);
         if (m_pFlyby != nullptr)
             m_pFlyby->Watch(entry.floating, entry.nID);

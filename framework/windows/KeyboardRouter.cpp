@@ -10,6 +10,7 @@
 #include "help/HelpEngine.h"
 #include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
+#include "windows/CMDIFrameWnd.h"
 #include "windows/CMenu.h"
 #include "windows/HelpContexts.h"
 #include "windows/KeyTable.h"
@@ -68,6 +69,9 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || !BelongsTo(widget, pFrame->GetSafeHwnd()))
             return false;
+        auto* pMDIFrame = DynamicDowncast<CMDIFrameWnd>(pFrame);
+        if (pMDIFrame != nullptr && pMDIFrame->TranslateMDISysAccel(*key))
+            return true;
         const auto nID = pFrame->GetKeyTable()->CommandFor(key->key(), key->modifiers());
         if (!nID)
             return false;

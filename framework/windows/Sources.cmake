@@ -12,11 +12,16 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardRouter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LockKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MdiLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuItemAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MnemonicText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIcons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SelectWindowDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarDockedWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarFloatWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarFlyby.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarTooltip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11Indicators.cpp)

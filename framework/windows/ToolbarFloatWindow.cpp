@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <qdrawutil.h>
 
+#include "resources/ResourceConstants.h"
+#include "resources/ResourceLibrary.h"
+
 namespace korvan::windows {
 
 namespace {
@@ -52,6 +55,8 @@ ToolbarFloatWindow::ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped o
     setMouseTracking(true);
     m_closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
     m_closeButton->setFocusPolicy(Qt::NoFocus);
+    m_closeButton->setAccessibleName(QString::fromStdString(
+        resources::ApplicationResources().LoadString(FW_IDS_NAME_TOOLBAR_CLOSE).value_or("")));
     const int side = CaptionHeight() - 2;
     m_closeButton->setFixedSize(side, side);
     m_closeButton->setIconSize(QSize(side - 4, side - 4));

@@ -49,10 +49,10 @@ bool AppTest::Start(const std::vector<std::string>& arguments)
 {
     m_started = true;
     application::PrepareApplication(theApp, QCoreApplication::applicationFilePath().toStdString(), arguments);
-    const bool running = application::StartApplication(theApp);
-    m_ended = !running;
+    m_startStatus = application::StartApplication(theApp);
+    m_ended = m_startStatus.has_value();
     QApplication::processEvents();
-    return running;
+    return !m_ended;
 }
 
 void AppTest::End()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ protected:
     ~AppTest() override;
 
     bool Start(const std::vector<std::string>& arguments = {});
+    // The process's exit status when the start ended the run at once.
+    std::optional<int> StartStatus() const { return m_startStatus; }
     // Ends the run as the entry point does after the event loop: ExitInstance writes the settings.
     void End();
 
@@ -59,6 +62,7 @@ private:
     QTemporaryDir m_home;
     bool m_started = false;
     bool m_ended = false;
+    std::optional<int> m_startStatus;
 };
 
 }  // namespace korvan::test

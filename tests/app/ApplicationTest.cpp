@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 
 #include "AppTestSupport.h"
 #include "KORVAN.h"
@@ -116,6 +117,7 @@ TEST_F(Application, MissingFileOnTheCommandLineEndsWithoutTheMainWindow)
     EXPECT_FALSE(Start({Path("nothing-here").toStdString()}));
     EXPECT_EQ(text, Path("nothing-here") + " was not found.");
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(StartStatus(), 1);
 }
 
 TEST_F(Application, AbsolutePathIsAFileNotASwitch)
@@ -210,6 +212,7 @@ TEST_P(Unregister, RemovesTheSettingsShowsTheMessageAndEnds)
         ClickButton(box, "OK");
     });
     EXPECT_FALSE(Start({GetParam()}));
+    EXPECT_EQ(StartStatus(), 0);
     EXPECT_EQ(text, "System registry entries have been removed and the INI file (if any) was deleted.");
     EXPECT_FALSE(QFile::exists(SettingsFile()));
     EXPECT_FALSE(QDir(Path(".config/Local AppWizard-Generated Applications")).exists());
@@ -217,14 +220,38 @@ TEST_P(Unregister, RemovesTheSettingsShowsTheMessageAndEnds)
 
 INSTANTIATE_TEST_SUITE_P(SlashAndHyphen, Unregister, testing::Values("/Unregister", "-unregserver"));
 
-TEST_F(Application, PrintSwitchPrintsNothingAndEndsWithoutAWindow)
+struct EndingSwitch {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* report;
+
+    friend void PrintTo(const EndingSwitch& s, std::ostream* os) { *os << s.name; }
+};
+
+class EndsAtOnce : public Application, public testing::WithParamInterface<EndingSwitch> {};
+
+// Nothing can be printed, and no shell command can arrive: the run ends
+// without a window, says why on standard error and reports a failure.
+TEST_P(EndsAtOnce, WithoutAWindowSayingWhyAndFailing)
 {
-    const QString wing = MakeFile("wing");
-    EXPECT_FALSE(Start({"/p", wing.toStdString()}));
+    MakeFile("wing");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Start(GetParam().arguments));
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(StartStatus().value_or(0), 0);
+    EXPECT_NE(error.find(GetParam().report), std::string::npos) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, EndsAtOnce,
+    testing::Values(EndingSwitch{"Print", {"/p", "wing"}, ": nothing was printed"},
+                    EndingSwitch{"PrintTo", {"-pt", "wing", "printer", "driver", "port"}, ": nothing was printed"},
+                    EndingSwitch{"Dde", {"/dde"}, ": /dde: no shell commands can reach this program"}),
+    [](const testing::TestParamInfo<EndingSwitch>& info) { return std::string(info.param.name); });
 
 TEST_F(Application, OpenDialogOffersAllFilesAndMatchesNamesWithoutADot)
 {

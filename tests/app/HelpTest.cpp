@@ -148,7 +148,8 @@ TEST_F(Help, HelpTopicsOpensTheListAndExitClosesTheHelpWindow)
 
 TEST_F(Help, MissingHelpFileSaysFailedToLaunchHelp)
 {
-    QFile::rename(QString::fromStdString(theApp.m_pszHelpFilePath), Path("moved.HLP"));
+    // Pointed elsewhere rather than moved: other test processes read the same help file.
+    theApp.m_pszHelpFilePath = Path("moved.HLP").toStdString();
     QString text;
     WhenNextModalAppears([&text](QWidget* box) {
         text = MessageText(box);
@@ -156,7 +157,6 @@ TEST_F(Help, MissingHelpFileSaysFailedToLaunchHelp)
     });
     Press(Qt::Key_F1);
     EXPECT_EQ(text, "Failed to launch help.");
-    QFile::rename(Path("moved.HLP"), QString::fromStdString(theApp.m_pszHelpFilePath));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -190,6 +191,32 @@ TEST_F(DialogWidgetTest, AnAmpersandMarksAMnemonicUnlessTheTextSaysNoPrefix)
     // Nothing after it to move to: shown as the platform shows it, marks removed.
     EXPECT_EQ(last->buddy(), nullptr);
     EXPECT_EQ(last->text(), "Last & least");
+}
+
+// A screen reader names each edit box by its label: a column of labels pairs off
+// with the column of boxes after it, a label right before a box names that box,
+// and a box with no unpaired label before it stays unnamed.
+TEST_F(DialogWidgetTest, EditBoxesAreNamedByTheLabelsBeforeThemInTemplateOrder)
+{
+    Add(kStatic, SS_LEFT, 10, "First");
+    Add(kStatic, SS_LEFT, 11, "&Second");
+    Add(kEdit, WS_BORDER | WS_TABSTOP, 12, "");
+    Add(kEdit, WS_BORDER | WS_TABSTOP, 13, "");
+    Add(kStatic, SS_LEFT | SS_NOPREFIX, 14, "Tom & Jerry");
+    Add(kEdit, WS_BORDER | WS_TABSTOP, 15, "");
+    Add(kEdit, WS_BORDER | WS_TABSTOP, 16, "");
+    Add(kButton, BS_PUSHBUTTON | WS_TABSTOP, 17, "Push");
+    Add(kEdit, WS_BORDER | WS_TABSTOP, 18, "");
+    Add(kStatic, SS_LEFT, 19, "&Last && least");
+    Add(kEdit, WS_BORDER, 20, "");
+    ASSERT_TRUE(widget.Build(dialogTemplate));
+    const std::vector<std::pair<int, QString>> expected = {
+        {12, "First"}, {13, "Second"}, {15, "Tom & Jerry"}, {16, ""}, {18, ""}, {20, "Last & least"},
+    };
+    for (const auto& [nID, name] : expected) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget.Control(nID))->text(QAccessible::Name), name)
+            << "edit box " << nID;
+    }
 }
 
 TEST_F(DialogWidgetTest, AnIconControlTakesTheIconsSizeAndAnyIdFindsItsFirstControl)

@@ -81,6 +81,47 @@ TEST(AirfoilFileFormTest, AcceptsWindowsLineEndsAnyOrderAndAMissingLastLineEnd)
     ExpectReadsAs("KORVAN airfoil 1\nthickness=1.25e1\ncamber=4.000\nangle=-03\n", expected);
 }
 
+// A value in a file is read as the parameters dialog reads its edit box, so a
+// document holds nothing that the dialog would have refused.
+TEST(AirfoilFileFormTest, ValuesAreWhatTheDialogAccepts)
+{
+    const struct {
+        const char* thickness;
+        const char* camber;
+        const char* angle;
+        std::optional<AirfoilParameters> expected;
+    } cases[] = {
+        {"-0", "4", "-3", std::nullopt},
+        {"12.5", "-0", "-3", std::nullopt},
+        {"12.5", "4", "-0", std::nullopt},
+        {"-0.0", "4", "-3", std::nullopt},
+        {"12.5", "-0e5", "-3", std::nullopt},
+        {".0", "4", "-3", std::nullopt},
+        {"12.5", "4", "+0", std::nullopt},
+        {"12.5", "-1e-400", "-3", std::nullopt},
+        // Longer than an edit box of the dialog holds.
+        {"12.50000000000000000000000000000", "4", "-3", std::nullopt},
+        {"+12.5", " 4", "+3 ", AirfoilParameters{12.5, 4.0, 3}},
+        {"1.25D1", "0e7", "\t-3", AirfoilParameters{12.5, 0.0, -3}},
+        {".5", "4.", "-03", AirfoilParameters{0.5, 4.0, -3}},
+        {"125000000000000000000000000e-25", "4", "-3", AirfoilParameters{12.5, 4.0, -3}},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string("KORVAN airfoil 1\nthickness=") + c.thickness + "\ncamber=" + c.camber +
+                                 "\nangle=" + c.angle + "\n";
+        SCOPED_TRACE(file);
+        const std::optional<AirfoilParameters> read = AirfoilFileForm::Read(file);
+        ASSERT_EQ(read.has_value(), c.expected.has_value());
+        if (read)
+            ExpectSameBits(*read, *c.expected);
+    }
+}
+
+TEST(AirfoilFileFormTest, ANegativeZeroIsWrittenAsZero)
+{
+    EXPECT_EQ(AirfoilFileForm::Write({-0.0, -0.0, 0}), "KORVAN airfoil 1\nthickness=0\ncamber=0\nangle=0\n");
+}
+
 TEST(AirfoilFileFormTest, RejectsEverythingElse)
 {
     const std::string_view files[] = {
@@ -110,13 +151,11 @@ TEST(AirfoilFileFormTest, RejectsEverythingElse)
         "KORVAN airfoil 1\nthickness 12.5\ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\nthickness = 12.5\ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\n thickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5 \ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\rthickness=12.5\rcamber=4\rangle=-3\r",
         "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\r",
         // Malformed values.
         "KORVAN airfoil 1\nthickness=\ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\nthickness=12,5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=+12.5\ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\nthickness=12.5x\ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\nthickness=1e\ncamber=4\nangle=-3\n",
         "KORVAN airfoil 1\nthickness=0x10\ncamber=4\nangle=-3\n",

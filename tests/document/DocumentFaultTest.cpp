@@ -1,4 +1,6 @@
-// Saves and opens that the system refuses: permissions and a full disk.
+// Saves and opens that the system refuses: permissions. A file-size limit,
+// which the program's own entry point prepares for, is tried on the program
+// itself (tests/program).
 //
 // Root ignores permissions, so each case re-runs this test binary, filtered to
 // the one case, as an unprivileged user; that child does the save or the open
@@ -10,12 +12,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,7 +37,6 @@ struct FaultCase {
     Operation operation;
     mode_t folderMode;
     mode_t fileMode;
-    bool fullDisk;
     const char* message;
 };
 
@@ -48,29 +46,9 @@ void PrintTo(const FaultCase& c, std::ostream* out)
 }
 
 const FaultCase kCases[] = {
-    {"SaveIntoAReadOnlyFolder", Operation::Save, 0555, 0666, false, "Access to %1 was denied."},
-    {"SaveOverAReadOnlyFile", Operation::Save, 0777, 0444, false, "Access to %1 was denied."},
-    {"SaveOntoAFullDisk", Operation::Save, 0777, 0666, true,
-     "There is not enough space on the disk to save %1."},
-    {"OpenAnUnreadableFile", Operation::Open, 0777, 0000, false, "Access to %1 was denied."},
-};
-
-// A disk that is full after a few bytes: a file-size limit, with the signal that
-// would end the process at the limit ignored so that the write fails instead.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = 8;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    rlimit m_previous{};
+    {"SaveIntoAReadOnlyFolder", Operation::Save, 0555, 0666, "Access to %1 was denied."},
+    {"SaveOverAReadOnlyFile", Operation::Save, 0777, 0444, "Access to %1 was denied."},
+    {"OpenAnUnreadableFile", Operation::Open, 0777, 0000, "Access to %1 was denied."},
 };
 
 const std::string kOldFile = AirfoilFileForm::Write({12.5, 4.0, -3});
@@ -87,12 +65,10 @@ void DocumentFaultTest::SaveOrOpen(const std::string& path)
     ASSERT_NE(geteuid(), 0u) << "the child must run as a user whom permissions bind";
     const FaultCase& c = GetParam();
     korvan::test::MessageBoxLog boxes;
-    AirfoilDocument document({33.0, 2.5, 7});
+    CKORVANDoc document;
+    document.SetParameters({33.0, 2.5, 7});
     document.SetModifiedFlag(TRUE);
     if (c.operation == Operation::Save) {
-        std::optional<FullDisk> fullDisk;
-        if (c.fullDisk)
-            fullDisk.emplace();
         EXPECT_FALSE(document.OnSaveDocument(path.c_str()));
         EXPECT_TRUE(document.IsModified());
     } else {

@@ -49,7 +49,7 @@ TEST_F(DocumentFileTest, ReopeningRestoresWhatWasSavedToTheLastBit)
         {std::nextafter(40.0, 0.0), Limits::denorm_min(), -10},
         {40.0, 20.0, 1},
         {Limits::min(), std::nextafter(20.0, 0.0), 9},
-        {0.0, -0.0, 0},
+        {0.0, 0.0, 0},
     };
     for (const AirfoilParameters& values : cases) {
         SCOPED_TRACE(testing::Message() << "thickness " << values.dThickness << ", camber " << values.dCamber
@@ -59,17 +59,18 @@ TEST_F(DocumentFileTest, ReopeningRestoresWhatWasSavedToTheLastBit)
         // A longer file in the way shows that the save replaces all of it.
         WriteBytes(path, AirfoilFileForm::Write({1.0, 2.0, 3}) + std::string(300, '#'));
 
-        AirfoilDocument saved(values);
+        CKORVANDoc saved;
+        saved.SetParameters(values);
         saved.SetModifiedFlag(TRUE);
         ASSERT_TRUE(saved.OnSaveDocument(path.c_str()));
         EXPECT_FALSE(saved.IsModified());
         EXPECT_EQ(ReadBytes(path), AirfoilFileForm::Write(values));
 
-        AirfoilDocument reopened;
+        CKORVANDoc reopened;
         reopened.SetModifiedFlag(TRUE);
         ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
         EXPECT_FALSE(reopened.IsModified());
-        ExpectSameBits(reopened.Parameters(), values);
+        ExpectSameBits(reopened.GetParameters(), values);
         EXPECT_TRUE(m_boxes.Take().empty());
     }
 }
@@ -78,11 +79,12 @@ TEST_F(DocumentFileTest, AnEmptyFileOpensWithTheDefaults)
 {
     const std::string path = Path("saved by an earlier version");
     WriteBytes(path, "");
-    AirfoilDocument document({25.0, 7.5, 4});
+    CKORVANDoc document;
+    document.SetParameters({25.0, 7.5, 4});
     document.SetModifiedFlag(TRUE);
 
     ASSERT_TRUE(document.OnOpenDocument(path.c_str()));
-    ExpectSameBits(document.Parameters(), AirfoilParameters{});
+    ExpectSameBits(document.GetParameters(), AirfoilParameters{});
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(m_boxes.Take().empty());
 }
@@ -104,7 +106,7 @@ TEST_F(DocumentFileTest, AForeignFileIsRefusedAndLeftAsItWas)
         SCOPED_TRACE(testing::Message() << "content " << testing::PrintToString(content.substr(0, 40)));
         const std::string path = Path(("foreign" + std::to_string(++n) + ".txt").c_str());
         WriteBytes(path, content);
-        AirfoilDocument document;
+        CKORVANDoc document;
 
         EXPECT_FALSE(document.OnOpenDocument(path.c_str()));
         ExpectOneMessage(kUnexpectedFormat);
@@ -116,7 +118,7 @@ TEST_F(DocumentFileTest, APipeIsNotReadAsADocument)
 {
     const std::string path = Path("pipe");
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    AirfoilDocument document;
+    CKORVANDoc document;
 
     EXPECT_FALSE(document.OnOpenDocument(path.c_str()));
     ExpectOneMessage(kUnexpectedFormat);
@@ -137,7 +139,7 @@ TEST_F(DocumentFileTest, OpeningWhatIsNoFileSaysWhyWithThePathAsGiven)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        AirfoilDocument document;
+        CKORVANDoc document;
 
         EXPECT_FALSE(document.OnOpenDocument(c.path.c_str()));
         ExpectOneMessage(MessageFor(c.message, c.path));
@@ -148,7 +150,8 @@ TEST_F(DocumentFileTest, ASaveOntoAFolderKeepsTheDocumentModified)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
     const std::string path = Path("folder");
-    AirfoilDocument document({12.5, 4.0, -3});
+    CKORVANDoc document;
+    document.SetParameters({12.5, 4.0, -3});
     document.SetModifiedFlag(TRUE);
 
     EXPECT_FALSE(document.OnSaveDocument(path.c_str()));
@@ -161,7 +164,8 @@ TEST_F(DocumentFileTest, ASaveOntoAFolderKeepsTheDocumentModified)
 TEST_F(DocumentFileTest, ASaveIntoAMissingFolderCreatesNothing)
 {
     const std::string path = Path("nowhere") + "/airfoil.kvn";
-    AirfoilDocument document({12.5, 4.0, -3});
+    CKORVANDoc document;
+    document.SetParameters({12.5, 4.0, -3});
     document.SetModifiedFlag(TRUE);
 
     EXPECT_FALSE(document.OnSaveDocument(path.c_str()));
@@ -176,7 +180,8 @@ TEST_F(DocumentFileTest, ASaveOverAPipeFailsAndKeepsThePipe)
 {
     const std::string path = Path("pipe");
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    AirfoilDocument document({12.5, 4.0, -3});
+    CKORVANDoc document;
+    document.SetParameters({12.5, 4.0, -3});
     document.SetModifiedFlag(TRUE);
 
     EXPECT_FALSE(document.OnSaveDocument(path.c_str()));

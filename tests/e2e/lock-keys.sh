@@ -45,15 +45,24 @@ xdotool windowfocus --sync "$main"
 sleep 1
 
 # The right end of the status line, where CAP stands while Caps Lock is on.
-panes() { sleep 0.6; import -window "$main" -gravity SouthEast -crop 240x22+0+0 +repage "$work/$1.png"; }
-differ() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != "0" ]; }
+panes() { import -window "$main" -gravity SouthEast -crop 240x22+0+0 +repage "$work/$1.png"; }
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" = "0" ]; }
+# Waits up to five seconds for the panes to look (or not look) like a picture.
+until_panes() {
+  local want=$1 picture=$2 like=$3
+  for _ in $(seq 25); do
+    sleep 0.2
+    panes "$picture"
+    if same "$picture" "$like"; then [ "$want" = like ] && return 0; else [ "$want" = unlike ] && return 0; fi
+  done
+  return 1
+}
+sleep 0.5
 panes off
 xdotool key Caps_Lock
-panes on
+until_panes unlike on off || fail "Caps Lock on did not show in the status line"
 xdotool key Caps_Lock
-panes off-again
-differ off on || fail "Caps Lock on did not show in the status line"
-differ off off-again && fail "Caps Lock off did not clear the status line"
+until_panes like off-again off || fail "Caps Lock off did not clear the status line"
 
 # Pointer moves over the drawing: requests counted while they happen.
 requests() { grep -c ':<:' "$work/requests.log" || true; }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "AirfoilFileForm.h"
-#include "CommandLineOptions.h"
-#include "CommandLineTool.h"
+#include "cli/CommandLineOptions.h"
+#include "cli/CommandLineTool.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -82,8 +82,12 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--camber", "2", document}, "--camber cannot be combined with a document"},
         {{"--export", dat, "--angle", "2"}, "--angle applies to --info only"},
         {{"--export", folder.Path("out.txt")}, "cannot tell the format of '" + folder.Path("out.txt") +
-                                                   "': name it .dat, .svg, .png or .pdf"},
-        {{"--export", dat, "--chord", "200"}, "--chord applies to .svg and .pdf only"},
+                                                   "': name it .dat, .svg, .png, .pdf or .dxf"},
+        {{"--export", dat, "--chord", "200"}, "--chord applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("out.png"), "--chord", "200,100"}, "--chord applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
+        {{"--export", folder.Path("out.dxf"), "--inset", "1"}, "--inset applies to .svg and .pdf only"},
+        {{"--info", "--inset", "1"}, "--inset applies to --export only"},
         {{"--export", svg, "--dpi", "300"}, "--dpi applies to .png only"},
         {{"--info", "--chord", "200"}, "--chord applies to --export only"},
     };
@@ -111,7 +115,22 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
         // In the dialog's order, whatever the order on the line.
         {{"--export", dat, "--camber", "30", "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
         {{"--export", folder.Path("out.svg"), "--chord", "5"}, "--chord: Please enter a number between 10 and 1000."},
-        {{"--export", folder.Path("out.pdf"), "--chord", "251"}, "--chord: Please enter a number between 10 and 250."},
+        {{"--export", folder.Path("out.pdf"), "--chord", "1001"}, "--chord: Please enter a number between 10 and 1000."},
+        {{"--export", folder.Path("out.dxf"), "--chord", "abc"}, "--chord: Please enter a number."},
+        // An item of a list gets the same message, naming the item.
+        {{"--export", folder.Path("out.pdf"), "--chord", "200,5,160"},
+         "--chord, item 2 '5': Please enter a number between 10 and 1000."},
+        {{"--export", folder.Path("out.svg"), "--chord", "200,180,"}, "--chord, item 3 '': Please enter a number."},
+        {{"--export", folder.Path("out.dxf"), "--chord", ",200"}, "--chord, item 1 '': Please enter a number."},
+        {{"--export", folder.Path("out.svg"), "--chord", "200;180"}, "--chord: Please enter a number."},
+        {{"--export", folder.Path("out.pdf"), "--line-width", "0"},
+         "--line-width: Please enter a number between 0.05 and 5."},
+        {{"--export", folder.Path("out.svg"), "--line-width", "thin"}, "--line-width: Please enter a number."},
+        {{"--export", folder.Path("out.svg"), "--inset", "-1"}, "--inset: Please enter a number between 0 and 50."},
+        {{"--export", folder.Path("out.pdf"), "--inset", "1 mm"}, "--inset: Please enter a number."},
+        // Inside the range, but more than the thinnest rib holds.
+        {{"--export", folder.Path("out.pdf"), "--chord", "200,20", "--inset", "2"},
+         "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},
         {{"--export", folder.Path("out.png"), "--dpi", "0"}, "--dpi: Please enter an integer between 10 and 1200."},
     };
     for (const Misuse& misuse : misuses) {
@@ -213,7 +232,7 @@ TEST(CommandLineTool, ExportReplacesAnOldFile)
 TEST(CommandLineTool, ExportIntoAMissingFolderFails)
 {
     TemporaryFolder folder;
-    for (const char* name : {"out.dat", "out.svg", "out.png", "out.pdf"}) {
+    for (const char* name : {"out.dat", "out.svg", "out.png", "out.pdf", "out.dxf"}) {
         const std::string path = folder.Path("missing/") + name;
         const ToolRun run = RunTool({"--export", path});
         EXPECT_EQ(run.status, 1) << name;
@@ -270,6 +289,12 @@ TEST(CommandLineTool, ExportWithoutWriteAccessLeavesTheFolderAsItWas)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "korvan: Access to " + old + " was denied.\n");
     EXPECT_EQ(ReadBytes(old), "old content");
+    for (const char* name : {"new.svg", "new.pdf", "new.dxf"}) {
+        const std::string path = folder.Path(name);
+        run = RunWithoutWriteAccess({"--export", path, "--chord", "200,180,160"});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.err, "korvan: Access to " + path + " was denied.\n");
+    }
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.dat"});
 }
 

@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "AirfoilGeometry.h"
+#include "profile/ProfileGeometry.h"
 #include "KORVANView.h"
-#include "ProfileExport.h"
+#include "export/ProfileExport.h"
 #include "ToolTestSupport.h"
 
 namespace {
@@ -64,12 +62,16 @@ std::string Export(const TemporaryFolder& folder, const Profile& profile, const 
     return path;
 }
 
-TEST(DatExport, TheUntruncatedPointsShiftedAndScaled)
+// What a panel program such as XFOIL needs of a Selig file: one closed loop
+// from the trailing edge over the upper surface to one leading edge and back,
+// x within [0, 1], no point twice but the closing one; and the points on the
+// profile, one degree of the circle apart from the cusp at -beta.
+TEST(DatExport, RunsFromTheCuspOverTheUpperSurfaceAndBack)
 {
     TemporaryFolder folder;
-    for (const Profile& profile : kProfiles) {
-        const double t = profile.parameters.dThickness;
-        const double c = profile.parameters.dCamber;
+    const Profile profiles[] = {kProfiles[0], kProfiles[1], {{40.0, 20.0, 0}, "t40-c20"}};
+    for (const Profile& profile : profiles) {
+        SCOPED_TRACE(profile.name);
         const std::string path = Export(folder, profile, ".dat");
         KeepForInspection(path, std::string("export-") + profile.name + ".dat");
         const std::string text = ReadBytes(path);
@@ -77,180 +79,48 @@ TEST(DatExport, TheUntruncatedPointsShiftedAndScaled)
         const std::vector<std::string> lines = Lines(text);
         ASSERT_EQ(lines.size(), 1u + CKORVANView::kProfilePointCount);
         EXPECT_EQ(lines[0], ProfileExport::AirfoilName(profile.parameters));
+        EXPECT_EQ(lines[1], "1 0");
+        EXPECT_EQ(lines.back(), "1 0");
 
+        std::vector<double> xs;
+        std::vector<double> ys;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const auto space = lines[i].find(' ');
+            ASSERT_NE(space, std::string::npos) << lines[i];
+            xs.push_back(Number(std::string_view(lines[i]).substr(0, space)));
+            ys.push_back(Number(std::string_view(lines[i]).substr(space + 1)));
+        }
+        const std::size_t leading = std::min_element(xs.begin(), xs.end()) - xs.begin();
+        EXPECT_EQ(xs[leading], 0.0);
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            if (i <= leading) {
+                EXPECT_LT(xs[i], xs[i - 1]) << "upper surface, point " << i;
+            } else {
+                EXPECT_GT(xs[i], xs[i - 1]) << "lower surface, point " << i;
+            }
+            EXPECT_LE(xs[i], 1.0) << i;
+        }
+        // Upper first: from the trailing edge over the top to the left and back
+        // underneath runs anticlockwise, a loop of positive area.
+        double twiceArea = 0.0;
+        for (std::size_t i = 1; i < xs.size(); ++i)
+            twiceArea += xs[i - 1] * ys[i] - xs[i] * ys[i - 1];
+        EXPECT_GT(twiceArea, 0.0);
+
+        const double t = profile.parameters.dThickness;
+        const double c = profile.parameters.dCamber;
         const double x0 = CKORVANView::CenterOffsetX(t, a);
         const double y0 = CKORVANView::CenterOffsetY(c, a);
         const double R = CKORVANView::CircleRadius(a, x0, y0);
-        std::vector<double> X;
-        std::vector<double> Y;
-        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
-            X.push_back(CKORVANView::TransformX(x0, y0, R, a, i));
-            Y.push_back(CKORVANView::TransformY(x0, y0, R, a, i));
-        }
-        const auto leftmost = std::min_element(X.begin(), X.end());
-        const double length = 2.0 * a - *leftmost;
-
-        std::vector<double> xs;
-        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
-            const std::string& line = lines[1 + i];
-            const auto space = line.find(' ');
-            ASSERT_NE(space, std::string::npos) << line;
-            const double x = Number(std::string_view(line).substr(0, space));
-            const double y = Number(std::string_view(line).substr(space + 1));
-            EXPECT_EQ(x, (X[i] - *leftmost) / length) << profile.name << " point " << i;
-            EXPECT_EQ(y, Y[i] / length) << profile.name << " point " << i;
-            xs.push_back(x);
-        }
-        EXPECT_EQ(*std::min_element(xs.begin(), xs.end()), 0.0);
-        EXPECT_EQ(xs[leftmost - X.begin()], 0.0);
-        EXPECT_LE(*std::max_element(xs.begin(), xs.end()), 1.0);
-        if (c == 0.0) {
-            EXPECT_EQ(leftmost - X.begin(), 180);
-            EXPECT_EQ(lines[1], "1 0");
-            EXPECT_EQ(lines.back(), "1 0");
-        } else {
-            // With camber, the circle's point at 0 degrees lies just past the cusp.
-            EXPECT_LT(xs.front(), 1.0);
-            EXPECT_GT(xs.front(), 0.99);
+        const double beta = std::asin(y0 / R) * 180.0 / std::numbers::pi;
+        const double left = CKORVANView::TransformX(x0, y0, R, a, leading - beta);
+        const double length = 2.0 * a - left;
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            const double theta = static_cast<double>(k) - beta;
+            EXPECT_NEAR(xs[k], (CKORVANView::TransformX(x0, y0, R, a, theta) - left) / length, 1e-12) << k;
+            EXPECT_NEAR(ys[k], CKORVANView::TransformY(x0, y0, R, a, theta) / length, 1e-12) << k;
         }
     }
-}
-
-struct SvgOutline {
-    double widthMm = 0.0;
-    double heightMm = 0.0;
-    std::vector<double> viewBox;
-    QString stroke;
-    QString strokeWidth;
-    QString transform;
-    QString pathData;
-};
-
-double Millimetres(const QString& length)
-{
-    EXPECT_TRUE(length.endsWith("mm")) << length.toStdString();
-    return Number(length.chopped(2).toStdString());
-}
-
-// The root's size and view box, and the path with the attributes of the group it is in.
-SvgOutline ReadSvg(const std::string& text)
-{
-    SvgOutline svg;
-    QXmlStreamReader xml(QByteArray::fromStdString(text));
-    std::vector<QXmlStreamAttributes> groups;
-    int paths = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"g")
-            groups.pop_back();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"svg") {
-            svg.widthMm = Millimetres(xml.attributes().value("width").toString());
-            svg.heightMm = Millimetres(xml.attributes().value("height").toString());
-            for (const QString& part : xml.attributes().value("viewBox").toString().split(' '))
-                svg.viewBox.push_back(Number(part.toStdString()));
-        } else if (xml.name() == u"g") {
-            groups.push_back(xml.attributes());
-        } else if (xml.name() == u"path") {
-            ++paths;
-            svg.pathData = xml.attributes().value("d").toString();
-            svg.stroke = groups.back().value("stroke").toString();
-            svg.strokeWidth = groups.back().value("stroke-width").toString();
-            svg.transform = groups.back().value("transform").toString();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(paths, 1);
-    return svg;
-}
-
-// "M x,y C x,y x,y x,y C ..." into its points, counting the cubic segments.
-std::vector<POINT> PathPoints(const QString& data, int& cubics)
-{
-    std::vector<POINT> points;
-    cubics = 0;
-    QString text = data;
-    text.replace('M', " M ").replace('C', " C ");
-    for (const QString& token : text.split(' ', Qt::SkipEmptyParts)) {
-        if (token == "C") {
-            ++cubics;
-            continue;
-        }
-        if (token == "M")
-            continue;
-        const QStringList xy = token.split(',');
-        EXPECT_EQ(xy.size(), 2) << token.toStdString();
-        points.push_back({xy.value(0).toInt(), xy.value(1).toInt()});
-    }
-    return points;
-}
-
-TEST(SvgExport, TheViewsOutlineAtTrueSize)
-{
-    TemporaryFolder folder;
-    for (const Profile& profile : kProfiles) {
-        const std::string path = Export(folder, profile, ".svg");
-        KeepForInspection(path, std::string("export-") + profile.name + ".svg");
-        const SvgOutline svg = ReadSvg(ReadBytes(path));
-
-        int cubics = 0;
-        const std::vector<POINT> points = PathPoints(svg.pathData, cubics);
-        CKORVANView::ProfilePoints drawn{};
-        CKORVANView::FillProfilePoints(profile.parameters.dThickness, profile.parameters.dCamber, drawn);
-        // Qt's paths leave out a segment whose four points coincide: it draws
-        // nothing. The 12/4 profile starts with one, at (499, 0).
-        std::vector<POINT> expected{drawn[0]};
-        for (int i = 1; i < CKORVANView::kProfilePointCount; i += 3) {
-            if (drawn[i - 1] == drawn[i] && drawn[i] == drawn[i + 1] && drawn[i + 1] == drawn[i + 2])
-                continue;
-            expected.insert(expected.end(), drawn.begin() + i, drawn.begin() + i + 3);
-        }
-        EXPECT_EQ(cubics, profile.parameters.dCamber == 0.0 ? 120 : 119);
-        EXPECT_EQ(points.size(), 1 + 3 * static_cast<std::size_t>(cubics));
-        EXPECT_EQ(points, expected);
-        EXPECT_EQ(svg.stroke, "#ff0000");
-        EXPECT_EQ(svg.strokeWidth, "4");
-        // MM_LOMETRIC about the view's origin: y up, 300 and 150 units in.
-        EXPECT_EQ(svg.transform, "matrix(1,0,0,-1,300,150)");
-
-        // User units of 0.1 mm: the view box holds the outline and its pen.
-        ASSERT_EQ(svg.viewBox.size(), 4u);
-        EXPECT_NEAR(svg.viewBox[2] / 10.0, svg.widthMm, 1e-9);
-        EXPECT_NEAR(svg.viewBox[3] / 10.0, svg.heightMm, 1e-9);
-        const auto [minX, maxX] = std::minmax_element(points.begin(), points.end(),
-                                                      [](POINT p, POINT q) { return p.x < q.x; });
-        const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
-                                                      [](POINT p, POINT q) { return p.y < q.y; });
-        EXPECT_EQ(svg.viewBox[0], 300 + minX->x - 2);
-        EXPECT_EQ(svg.viewBox[0] + svg.viewBox[2], 300 + maxX->x + 2);
-        EXPECT_LE(svg.viewBox[1], 150 - maxY->y - 2);
-        EXPECT_GE(svg.viewBox[1] + svg.viewBox[3], 150 - minY->y + 2);
-        EXPECT_NEAR(svg.widthMm, 100.9, 0.15);
-    }
-}
-
-TEST(SvgExport, ChordScalesThePrintedSize)
-{
-    TemporaryFolder folder;
-    const Profile& profile = kProfiles[1];
-    const std::string drawnPath = Export(folder, profile, ".svg");
-    const std::string scaledPath = folder.Path("scaled.svg");
-    const ToolRun run = RunTool({"--export", scaledPath, "--thickness=12", "--camber=4", "--chord=200"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    KeepForInspection(scaledPath, "export-t12-c4-chord200.svg");
-
-    const SvgOutline drawn = ReadSvg(ReadBytes(drawnPath));
-    const SvgOutline scaled = ReadSvg(ReadBytes(scaledPath));
-    EXPECT_EQ(scaled.pathData, drawn.pathData);
-    EXPECT_EQ(scaled.strokeWidth, "4");
-
-    // The exact chord, 1.0072 model units, was drawn 100.72 mm long; now 200 mm.
-    const double drawnChordMm = AirfoilGeometry::Measure(profile.parameters).chord * 100.0;
-    const double mmPerUnit = scaled.widthMm / scaled.viewBox[2];
-    EXPECT_NEAR(mmPerUnit, 0.1 * 200.0 / drawnChordMm, 1e-6);
-    EXPECT_NEAR(scaled.widthMm / drawn.widthMm, 200.0 / drawnChordMm, 2e-3);
-    EXPECT_NEAR(scaled.heightMm / drawn.heightMm, 200.0 / drawnChordMm, 2e-2);
 }
 
 bool IsRed(QRgb pixel)
@@ -266,45 +136,6 @@ QRect RedBounds(const QImage& image)
             if (IsRed(image.pixel(x, y)))
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
-}
-
-TEST(SvgExport, RendersAsTheViewDraws)
-{
-    TemporaryFolder folder;
-    const std::string path = Export(folder, kProfiles[1], ".svg");
-    // Only now a window system: the export made its own and let it go.
-    ASSERT_EQ(QCoreApplication::instance(), nullptr);
-    int argc = 1;
-    char name[] = "export_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-
-    QSvgRenderer renderer(QByteArray::fromStdString(ReadBytes(path)));
-    ASSERT_TRUE(renderer.isValid());
-    // One pixel per 0.1 mm.
-    const QSize size = renderer.viewBox().size();
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(), size));
-    }
-    image.save(QString::fromStdString(folder.Path("rendered.png")));
-    KeepForInspection(folder.Path("rendered.png"), "export-t12-c4-svg-rendered.png");
-
-    const QRect red = RedBounds(image);
-    EXPECT_NEAR(red.width(), 499 + 507 + 4, 3);
-    CKORVANView::ProfilePoints drawn{};
-    CKORVANView::FillProfilePoints(12.0, 4.0, drawn);
-    const QPointF origin = renderer.viewBox().topLeft();
-    for (int i = 0; i < CKORVANView::kProfilePointCount; i += 3) {
-        const QPoint p = (QPointF(300 + drawn[i].x, 150 - drawn[i].y) - origin).toPoint();
-        bool found = false;
-        for (int dy = -2; dy <= 2 && !found; ++dy)
-            for (int dx = -2; dx <= 2 && !found; ++dx)
-                found = image.valid(p.x() + dx, p.y() + dy) && IsRed(image.pixel(p.x() + dx, p.y() + dy));
-        EXPECT_TRUE(found) << "no red near point " << i;
-    }
 }
 
 TEST(PngExport, TheViewsPictureAtTheResolutionAsked)

@@ -9,21 +9,11 @@
 
 namespace {
 
-// The program's document, with the parameters the test gives it.
-class ParametersDocument : public CKORVANDoc {
-public:
-    explicit ParametersDocument(const AirfoilParameters& parameters)
-    {
-        m_dThickness = parameters.dThickness;
-        m_dCamber = parameters.dCamber;
-        m_nAngle = parameters.nAngle;
-    }
-};
-
 // What a real 600 x 300 view window shows, painted the way the window system paints it.
 QImage ViewWindow(const AirfoilParameters& parameters, double pixelRatio)
 {
-    ParametersDocument document(parameters);
+    CKORVANDoc document;
+    document.SetParameters(parameters);
     CKORVANView view;
     document.AddView(&view);
     EXPECT_TRUE(view.Create(nullptr, CREATESTRUCT{}));

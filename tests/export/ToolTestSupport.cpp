@@ -10,7 +10,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "CommandLineTool.h"
+#include "cli/CommandLineTool.h"
 #include "dialogs/NumberText.h"
 
 namespace {

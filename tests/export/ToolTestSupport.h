@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AirfoilParameters.h"
+#include "profile/AirfoilParameters.h"
 
 // What one run of the command-line tool did.
 struct ToolRun {

@@ -1,14 +1,12 @@
-// Checks AirfoilFileForm::Read against a second reading of the file rules, built
-// on the C library's conversions, and checks that whatever it accepts is written
-// and read back to the same bits.
+// Checks AirfoilFileForm::Read against a second reading of the file rules, and
+// checks that whatever it accepts is written and read back to the same bits.
 
 #include "AirfoilFileForm.h"
 #include "FuzzCheck.h"
+#include "dialogs/NumberText.h"
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,31 +14,17 @@
 
 namespace {
 
-std::optional<double> ReferenceDouble(const std::string& text, double min, double max)
+// Values are the parameters dialog's to judge (its parser has fuzzers of its
+// own): what an edit box holds, parsed as the dialog parses it, in its range.
+template <class T, class Parser>
+std::optional<T> ReferenceValue(const std::string& text, T min, T max, Parser parse)
 {
-    // std::to_chars's characters; the C library also reads a leading plus.
-    if (text.empty() || text.front() == '+' || text.find_first_not_of("0123456789.eE+-") != std::string::npos)
+    if (text.size() > static_cast<std::size_t>(korvan::dialogs::kMaxTextLength))
         return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double value = strtod_l(text.c_str(), &end, CLocale());
-    if (end != text.c_str() + text.size() || (value == 0 && errno == ERANGE))
-        return std::nullopt;
-    if (!(min <= value && value <= max))
+    const std::optional<T> value = parse(text);
+    if (!value || !(min <= *value && *value <= max))
         return std::nullopt;
     return value;
-}
-
-std::optional<int> ReferenceInt(const std::string& text, int min, int max)
-{
-    if (text.empty() || text.find_first_not_of("0123456789-") != std::string::npos)
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const long long value = strtoll_l(text.c_str(), &end, 10, CLocale());
-    if (end != text.c_str() + text.size() || errno == ERANGE || value < min || value > max)
-        return std::nullopt;
-    return static_cast<int>(value);
 }
 
 // The lines of text, once every line end is "\n" and the last one is there.
@@ -83,9 +67,11 @@ std::optional<AirfoilParameters> Reference(std::string_view file)
     }
     if (!values.contains("thickness") || !values.contains("camber") || !values.contains("angle"))
         return std::nullopt;
-    const auto thickness = ReferenceDouble(values["thickness"], P::kMinThickness, P::kMaxThickness);
-    const auto camber = ReferenceDouble(values["camber"], P::kMinCamber, P::kMaxCamber);
-    const auto angle = ReferenceInt(values["angle"], P::kMinAngle, P::kMaxAngle);
+    using korvan::dialogs::ParseDouble;
+    using korvan::dialogs::ParseInt;
+    const auto thickness = ReferenceValue(values["thickness"], P::kMinThickness, P::kMaxThickness, ParseDouble);
+    const auto camber = ReferenceValue(values["camber"], P::kMinCamber, P::kMaxCamber, ParseDouble);
+    const auto angle = ReferenceValue(values["angle"], P::kMinAngle, P::kMaxAngle, ParseInt);
     if (!thickness || !camber || !angle)
         return std::nullopt;
     return P{*thickness, *camber, *angle};

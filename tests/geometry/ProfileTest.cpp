@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cmath>
 #include <ostream>
 
 #include "KORVANView.h"
@@ -127,6 +128,45 @@ TEST(Profile, OutlineClosesAcrossTheParameterRanges)
         for (double c = 0.0; c <= 20.0; c += 1.25) {
             const Points points = Profile(t, c);
             EXPECT_EQ(points[360], points[0]) << "t " << t << " c " << c;
+        }
+    }
+}
+
+// The profile operations as first written, each coordinate from a circle point
+// of its own: the reference the shared circle point must match bit for bit.
+double ReferenceCoordinate(double x0, double y0, double R, double a, double theta, bool wantX)
+{
+    const double pi = std::atan(1.0) * 4.0;
+    const double phi = (pi * theta) / 180.0;
+    const double xi = R * std::cos(phi) + x0;
+    const double eta = R * std::sin(phi) + y0;
+    const double a2 = a * a;
+    const double rho2 = eta * eta + xi * xi;
+    return wantX ? (a2 / rho2 + 1.0) * xi : (1.0 - a2 / rho2) * eta;
+}
+
+TEST(Profile, EveryPointOfTheGridIsTheReferenceFormulasToTheBit)
+{
+    const double a = CKORVANView::kJoukowskiA;
+    for (int tenthsT = 0; tenthsT <= 400; tenthsT += 5) {
+        for (int tenthsC = 0; tenthsC <= 200; tenthsC += 5) {
+            const double t = tenthsT / 10.0;
+            const double c = tenthsC / 10.0;
+            const double x0 = -(t / 129.9) * a;
+            const double y0 = (c * a) / 100.0;
+            const double R = std::sqrt((a - x0) * (a - x0) + y0 * y0);
+            const korvan::profile::Points exact = korvan::profile::OutlinePoints(t, c);
+            const Points drawn = Profile(t, c);
+            for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
+                const double X = ReferenceCoordinate(x0, y0, R, a, i, true);
+                const double Y = ReferenceCoordinate(x0, y0, R, a, i, false);
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(exact[i].x), std::bit_cast<std::uint64_t>(X))
+                    << "t " << t << " c " << c << " point " << i;
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(exact[i].y), std::bit_cast<std::uint64_t>(Y))
+                    << "t " << t << " c " << c << " point " << i;
+                ASSERT_EQ(drawn[i].x, static_cast<LONG>(X * 1000.0)) << "t " << t << " c " << c << " point " << i;
+                ASSERT_EQ(drawn[i].y, static_cast<LONG>(Y * 1000.0)) << "t " << t << " c " << c << " point " << i;
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // Toolbar 128 as the main frame shows it: its entries, images, button states,
 // tooltips and the status-line prompts of its buttons.
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -255,6 +256,35 @@ TEST_F(ToolbarTest, WithoutTheirStylesButtonsHaveNoTooltipsNorPromptsAndAreRaise
     QTest::mouseMove(about);
     QTest::qWait(2 * static_cast<int>(ToolbarFlyby::kPromptDelay.count()));
     EXPECT_EQ(frame->StatusText(), kIdle);
+}
+
+// What a screen reader says of each button, docked and floating, whatever the bar's tooltip style.
+TEST_F(ToolbarTest, EveryButtonHasANameForAScreenReaderDockedAndFloating)
+{
+    CToolBar plain;
+    ASSERT_TRUE(plain.CreateEx(frame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, {0, 0, 0, 0}, 200));
+    ASSERT_TRUE(plain.LoadToolBar(128));
+    const std::vector<std::pair<int, QString>> expected = {
+        {kNew, "New"},     {kOpen, "Open"},   {kSave, "Save"},   {kCut, "Cut"},          {kCopy, "Copy"},
+        {kPaste, "Paste"}, {kPrint, "Print"}, {kAbout, "About"}, {kContextHelp, "Help"},
+    };
+    const auto nameOf = [](QToolButton* button) {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    };
+    for (CToolBar* bar : {&frame->m_wndToolBar, &plain}) {
+        for (const auto& [entry, name] : expected)
+            EXPECT_EQ(nameOf(bar->GetButton(entry)), name) << "entry " << entry;
+        // Qt's own button for the buttons that do not fit is named too, and so is the floating bar's close box.
+        for (QToolButton* any : bar->GetSafeHwnd()->findChildren<QToolButton*>())
+            EXPECT_FALSE(nameOf(any).isEmpty());
+        bar->Float({100, 100});
+        for (const auto& [entry, name] : expected)
+            EXPECT_EQ(nameOf(bar->GetButton(entry)), name) << "floating entry " << entry;
+        for (QToolButton* any : bar->GetFloatingWindow()->findChildren<QToolButton*>())
+            EXPECT_FALSE(nameOf(any).isEmpty());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame->Button(kNew))->text(QAccessible::Description),
+              "Create a new document");
 }
 
 TEST_F(ToolbarTest, APromptShowsAfterARestThenFollowsThePointerAtOnce)

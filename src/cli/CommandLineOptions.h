@@ -20,8 +20,10 @@ enum class Option {
     Angle,
     Chord,
     Dpi,
+    LineWidth,
+    Inset,
 };
-inline constexpr std::size_t kOptionCount = 9;
+inline constexpr std::size_t kOptionCount = 11;
 
 // "--export", "--thickness", ...
 std::string_view OptionName(Option option);

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "AirfoilGeometry.h"
+#include "profile/ProfileGeometry.h"
 #include "KORVANView.h"
 
 namespace {
@@ -60,22 +60,22 @@ BruteForce MeasureByBruteForce(double t, double c)
     const Circle k = CircleFor(t, c);
     const double start = std::atan2(-k.y0, a - k.x0) * 180.0 / std::numbers::pi;
     constexpr int kSteps = 720000;
-    std::vector<AirfoilGeometry::Point> outline(kSteps + 1);
+    std::vector<korvan::profile::Point> outline(kSteps + 1);
     for (int i = 0; i <= kSteps; ++i) {
         const double theta = start + 360.0 * i / kSteps;
         outline[i] = {CKORVANView::TransformX(k.x0, k.y0, k.R, a, theta),
                       CKORVANView::TransformY(k.x0, k.y0, k.R, a, theta)};
     }
-    const auto distance2 = [](const AirfoilGeometry::Point& p) { return (p.x - 0.5) * (p.x - 0.5) + p.y * p.y; };
+    const auto distance2 = [](const korvan::profile::Point& p) { return (p.x - 0.5) * (p.x - 0.5) + p.y * p.y; };
     const auto leading = std::max_element(outline.begin(), outline.end(), [&](const auto& p, const auto& q) {
         return distance2(p) < distance2(q);
     });
-    const AirfoilGeometry::Point le = *leading;
+    const korvan::profile::Point le = *leading;
     BruteForce result;
     result.chord = std::sqrt(distance2(le));
     const double ux = (0.5 - le.x) / result.chord;
     const double uy = (0.0 - le.y) / result.chord;
-    const auto toFrame = [&](const AirfoilGeometry::Point& p) {
+    const auto toFrame = [&](const korvan::profile::Point& p) {
         const double dx = p.x - le.x;
         const double dy = p.y - le.y;
         return FramePoint{(dx * ux + dy * uy) / result.chord, (dy * ux - dx * uy) / result.chord};
@@ -115,7 +115,7 @@ class MeasuredLikeBruteForce : public testing::TestWithParam<Shape> {};
 TEST_P(MeasuredLikeBruteForce, ChordThicknessAndCamber)
 {
     const Shape shape = GetParam();
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure({shape.t, shape.c, 0});
+    const korvan::profile::Measurement m = korvan::profile::Measure({shape.t, shape.c, 0});
     const BruteForce expected = MeasureByBruteForce(shape.t, shape.c);
 
     EXPECT_NEAR(m.chord, expected.chord, 1e-9);
@@ -137,9 +137,44 @@ INSTANTIATE_TEST_SUITE_P(AcrossTheRanges, MeasuredLikeBruteForce,
                          testing::Values(Shape{10, 0}, Shape{12, 4}, Shape{40, 20}, Shape{40, 0}, Shape{1, 0},
                                          Shape{5, 10}, Shape{20, 2}));
 
+// What the measurement gave when every height was bisected 64 times over 1000
+// samples per maximum: fewer evaluations must not move the values. Positions
+// of a flat maximum carry about 1e-7 of rounding either way.
+struct Reference {
+    double t, c, chord, maxThickness, maxThicknessAt, maxCamber, maxCamberAt;
+};
+
+const Reference kReferences[] = {
+    {10, 0, 1.005135576655928, 0.092736154570486284, 0.25191355448236175, 0, 0},
+    {12, 4, 1.0072126235316978, 0.10976957651760344, 0.25217986836769823, 0.018048729984102577, 0.50710994797379993},
+    {15, 10, 1.0109192005666274, 0.13493099455150032, 0.25104337565262169, 0.043860122322667484, 0.51068402994063633},
+    {40, 20, 1.0600043277917055, 0.30700986831754062, 0.26286410830943174, 0.068253522527637486, 0.55345761507096969},
+    {2.5, 17.5, 1.0003674928309194, 0.025074461095127405, 0.23900756659092598, 0.085781931737596559,
+     0.50036720996029271},
+    {6, 1, 1.0019532172812864, 0.057328659928329639, 0.25069643743089642, 0.0047606678037605387, 0.50194559406336747},
+};
+
+TEST(Measure, KeepsTheValuesOfTheExhaustiveSearch)
+{
+    for (const Reference& r : kReferences) {
+        SCOPED_TRACE(testing::Message() << r.t << "/" << r.c);
+        const korvan::profile::Measurement m = korvan::profile::Measure({r.t, r.c, 0});
+        EXPECT_NEAR(m.chord, r.chord, 1e-9);
+        EXPECT_EQ(korvan::profile::Chord(r.t, r.c), m.chord);
+        EXPECT_NEAR(m.maxThickness, r.maxThickness, 1e-9);
+        ASSERT_TRUE(m.maxThicknessAt.has_value());
+        EXPECT_NEAR(*m.maxThicknessAt, r.maxThicknessAt, 1e-6);
+        EXPECT_NEAR(m.maxCamber, r.maxCamber, 1e-9);
+        EXPECT_EQ(m.maxCamberAt.has_value(), r.c != 0);
+        if (m.maxCamberAt) {
+            EXPECT_NEAR(*m.maxCamberAt, r.maxCamberAt, 1e-6);
+        }
+    }
+}
+
 TEST(Measure, DefaultProfileIsThinnerThanItsNominalTenPercent)
 {
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure({});
+    const korvan::profile::Measurement m = korvan::profile::Measure({});
     EXPECT_GT(m.chord, 1.0);
     EXPECT_NEAR(m.maxThickness, 0.10, 0.01);
     EXPECT_GT(std::abs(m.maxThickness - 0.10), 1e-3);
@@ -151,7 +186,7 @@ TEST(Measure, DefaultProfileIsThinnerThanItsNominalTenPercent)
 
 TEST(Measure, FlatPlateHasChordFourAAndNoThickness)
 {
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure({0.0, 0.0, 0});
+    const korvan::profile::Measurement m = korvan::profile::Measure({0.0, 0.0, 0});
     EXPECT_NEAR(m.chord, 4 * a, 1e-15);
     EXPECT_NEAR(m.leadingEdge.x, -2 * a, 1e-15);
     EXPECT_EQ(m.maxThickness, 0.0);
@@ -165,7 +200,7 @@ TEST(Measure, FlatPlateHasChordFourAAndNoThickness)
 TEST(Measure, ThinCambersAreCircularArcs)
 {
     for (double c : {1.0, 4.0, 20.0}) {
-        const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure({0.0, c, 0});
+        const korvan::profile::Measurement m = korvan::profile::Measure({0.0, c, 0});
         const double height = 2.0 * CKORVANView::CenterOffsetY(c, a);
         EXPECT_NEAR(m.chord, 4 * a, 1e-12) << c;
         EXPECT_EQ(m.maxThickness, 0.0) << c;
@@ -178,10 +213,10 @@ TEST(Measure, ThinCambersAreCircularArcs)
 TEST(LiftCoefficient, SymmetricProfilesLiftOnlyAtAnAngle)
 {
     for (double t : {0.0, 10.0, 40.0}) {
-        EXPECT_EQ(AirfoilGeometry::Measure({t, 0.0, 0}).liftCoefficient, 0.0) << t;
+        EXPECT_EQ(korvan::profile::Measure({t, 0.0, 0}).liftCoefficient, 0.0) << t;
         for (int angle : {1, 5, 10}) {
-            const double up = AirfoilGeometry::Measure({t, 0.0, angle}).liftCoefficient;
-            const double down = AirfoilGeometry::Measure({t, 0.0, -angle}).liftCoefficient;
+            const double up = korvan::profile::Measure({t, 0.0, angle}).liftCoefficient;
+            const double down = korvan::profile::Measure({t, 0.0, -angle}).liftCoefficient;
             EXPECT_GT(up, 0.0) << t << " " << angle;
             EXPECT_DOUBLE_EQ(down, -up) << t << " " << angle;
         }
@@ -194,12 +229,12 @@ TEST(LiftCoefficient, MatchesThinAirfoilTheory)
 {
     for (int angle : {-10, -3, 0, 4, 10}) {
         const double alpha = angle * std::numbers::pi / 180.0;
-        EXPECT_NEAR(AirfoilGeometry::Measure({0.0, 0.0, angle}).liftCoefficient, 2 * std::numbers::pi * std::sin(alpha),
+        EXPECT_NEAR(korvan::profile::Measure({0.0, 0.0, angle}).liftCoefficient, 2 * std::numbers::pi * std::sin(alpha),
                     1e-12)
             << angle;
     }
     for (double c : {2.0, 8.0, 20.0}) {
-        const AirfoilGeometry::Measurement arc = AirfoilGeometry::Measure({0.0, c, 0});
+        const korvan::profile::Measurement arc = korvan::profile::Measure({0.0, c, 0});
         EXPECT_NEAR(arc.liftCoefficient, 4 * std::numbers::pi * arc.maxCamber, 1e-9) << c;
     }
 }
@@ -208,11 +243,11 @@ TEST(LiftCoefficient, CamberLiftsAtZeroIncidenceAndMoreWithAngle)
 {
     double previous = -1e9;
     for (int angle = -10; angle <= 10; ++angle) {
-        const double lift = AirfoilGeometry::Measure({12.0, 4.0, angle}).liftCoefficient;
+        const double lift = korvan::profile::Measure({12.0, 4.0, angle}).liftCoefficient;
         EXPECT_GT(lift, previous) << angle;
         previous = lift;
     }
-    EXPECT_GT(AirfoilGeometry::Measure({12.0, 4.0, 0}).liftCoefficient, 0.0);
+    EXPECT_GT(korvan::profile::Measure({12.0, 4.0, 0}).liftCoefficient, 0.0);
 }
 
 TEST(OutlinePoints, AreTheViewsPointsBeforeTruncation)
@@ -220,7 +255,7 @@ TEST(OutlinePoints, AreTheViewsPointsBeforeTruncation)
     for (Shape shape : {Shape{10, 0}, Shape{12, 4}, Shape{40, 20}, Shape{0, 0}}) {
         CKORVANView::ProfilePoints drawn{};
         CKORVANView::FillProfilePoints(shape.t, shape.c, drawn);
-        const auto exact = AirfoilGeometry::OutlinePoints(shape.t, shape.c);
+        const auto exact = korvan::profile::OutlinePoints(shape.t, shape.c);
         for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
             EXPECT_EQ(static_cast<LONG>(exact[i].x * 1000.0), drawn[i].x) << shape.t << "/" << shape.c << " " << i;
             EXPECT_EQ(static_cast<LONG>(exact[i].y * 1000.0), drawn[i].y) << shape.t << "/" << shape.c << " " << i;

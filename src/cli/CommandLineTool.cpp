@@ -11,13 +11,13 @@
 #include <variant>
 
 #include "AirfoilFileForm.h"
-#include "AirfoilGeometry.h"
-#include "AirfoilParameters.h"
 #include "CommandLineOptions.h"
-#include "ProfileExport.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/NumberText.h"
 #include "docview/CFile.h"
+#include "export/ProfileExport.h"
+#include "profile/AirfoilParameters.h"
+#include "profile/ProfileGeometry.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 
@@ -33,17 +33,22 @@ constexpr int kUsageFailure = 2;
 // A document file is a few lines of text; the windows read no more of one either.
 constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 
-// The paper an outline fits: any length a cutter takes, and A4 across in landscape.
+// A rib from a small model's to a sailplane's; the page grows to hold it.
 constexpr double kMinChordMm = 10.0;
-constexpr double kMaxSvgChordMm = 1000.0;
-constexpr double kMaxPdfChordMm = 250.0;
+constexpr double kMaxChordMm = 1000.0;
+constexpr double kMinLineWidthMm = 0.05;
+constexpr double kMaxLineWidthMm = 5.0;
+constexpr double kMinInsetMm = 0.0;
+constexpr double kMaxInsetMm = 50.0;
 constexpr int kMinDpi = 10;
 constexpr int kMaxDpi = 1200;
 
 constexpr std::string_view kHelp =
     R"(Usage: korvan [DOCUMENT]
-  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM] [--dpi N]
-  or:  korvan --export FILE [--chord MM] [--dpi N] DOCUMENT
+  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
+                            [--line-width MM] [--inset MM] [--dpi N]
+  or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
+                            [--dpi N] DOCUMENT
   or:  korvan --info [--thickness T] [--camber C] [--angle A]
   or:  korvan --info DOCUMENT
 Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
@@ -54,18 +59,34 @@ window. --export and --info need no window and no display.
                            points before truncation, from 0 to 360 degrees,
                            x shifted and both scaled so that x runs from 0 at
                            the leftmost point to 1 at the trailing edge (y 0)
-                     .svg  the outline as the window draws it: 120 cubic
-                           segments, red, 4 units of 0.1 mm wide
+                     .svg  a template at true size: the outline as 120
+                           cubic segments through the 361 points before
+                           truncation, the chord line, the name, the
+                           nominal and the measured thickness and camber
+                           and a 50 mm scale bar, each a group with an id
+                           (outline, cut-line, chord-line, name,
+                           parameters, scale-bar; rib-N- before each in a
+                           rib set); the ribs of a set one below the other
                      .png  what a 600 x 300 window shows at 96 dpi, at --dpi
-                     .pdf  the outline at true size on an A4 page in
-                           landscape, with its parameters below it
+                     .pdf  the same template, one page per rib: A4 in
+                           landscape while it fits, then A3, then a page
+                           of the rib's size
+                     .dxf  for cutters, in millimetres: each outline one
+                           closed polyline from the cusp (layer PROFILE),
+                           the chord line (CHORD), the text (TEXT)
   --info           print the chord, the maximum thickness and camber and
                      their positions as measured, and the lift coefficient
   --thickness T    thickness ratio, percent of the chord, 0 to 40 (default 10)
   --camber C       camber, percent of the chord, 0 to 20 (default 0)
   --angle A        angle of incidence, whole degrees, -10 to 10 (default 0)
-  --chord MM       the chord's length on paper: .svg 10 to 1000 mm, .pdf 10
-                     to 250 mm (default: as the window draws it, about 100 mm)
+  --chord MM       the chord's length on paper, 10 to 1000 mm (default: as
+                     the window draws it, about 100 mm); a list such as
+                     200,180,160 makes a rib set, one rib per chord
+  --line-width MM  the outline's pen on paper, .svg and .pdf, 0.05 to 5 mm
+                     (default 0.3), whatever the chord
+  --inset MM       draw the cut line that far inside the outline, 0 to 50 mm,
+                     for ribs to be covered with sheet of that thickness; the
+                     outline stays as a thin line (default 0, none)
   --dpi N          resolution of .png, 10 to 1200 (default 96)
   --help           display this help and exit
   --version        output version information and exit
@@ -114,21 +135,55 @@ Failure FileFailure(FileError error, UINT nIDGeneral, const std::string& path)
     return {kFileFailure, AfxFormatString1(nIDSpecific != 0 ? nIDSpecific : nIDGeneral, path)};
 }
 
+// What is wrong with text as the parameters dialog reads a number between
+// min and max, in its words; nothing when it is such a number.
+std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
+{
+    const std::optional<double> parsed = korvan::dialogs::ParseDouble(text);
+    if (!parsed)
+        return Message(AFX_IDP_PARSE_REAL);
+    if (!(min <= *parsed && *parsed <= max)) {
+        return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(min),
+                                korvan::dialogs::FormatDouble(max));
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
 // The parameters dialog's parsing and range check of option's value, which
 // goes into value; nothing to do when the option was not given.
 std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option, double min, double max, double& value)
 {
     if (!line[option])
         return std::nullopt;
-    const std::optional<double> parsed = korvan::dialogs::ParseDouble(*line[option]);
-    if (!parsed)
-        return ValueFailure(option, Message(AFX_IDP_PARSE_REAL));
-    if (!(min <= *parsed && *parsed <= max)) {
-        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(min),
-                                                     korvan::dialogs::FormatDouble(max)));
-    }
-    value = *parsed;
+    if (std::optional<std::string> error = DoubleError(*line[option], min, max, value))
+        return ValueFailure(option, *error);
     return std::nullopt;
+}
+
+// A list of numbers separated by commas, each read as ReadDouble reads one.
+std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, double min, double max,
+                                   std::vector<double>& values)
+{
+    if (!line[option])
+        return std::nullopt;
+    const std::string& text = *line[option];
+    std::size_t start = 0;
+    for (int item = 1;; ++item) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, comma - start);
+        double value = 0.0;
+        if (std::optional<std::string> error = DoubleError(part, min, max, value)) {
+            if (comma == text.size() && item == 1)
+                return ValueFailure(option, *error);
+            return {{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) + " '" + part +
+                                        "': " + *error}};
+        }
+        values.push_back(value);
+        if (comma == text.size())
+            return std::nullopt;
+        start = comma + 1;
+    }
 }
 
 std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, int min, int max, int& value)
@@ -181,15 +236,15 @@ Outcome<AirfoilParameters> ParametersFor(const CommandLineOptions& line)
     return ReadDocument(line.operands.front());
 }
 
-Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line, ProfileExport::Format format)
+Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line)
 {
     ProfileExport::Options options;
-    const double maxChord = format == ProfileExport::Format::Pdf ? kMaxPdfChordMm : kMaxSvgChordMm;
-    double chord = 0.0;
-    if (auto failure = ReadDouble(line, Option::Chord, kMinChordMm, maxChord, chord))
+    if (auto failure = ReadDoubles(line, Option::Chord, kMinChordMm, kMaxChordMm, options.chordsMm))
         return *failure;
-    if (line[Option::Chord])
-        options.chordMm = chord;
+    if (auto failure = ReadDouble(line, Option::LineWidth, kMinLineWidthMm, kMaxLineWidthMm, options.lineWidthMm))
+        return *failure;
+    if (auto failure = ReadDouble(line, Option::Inset, kMinInsetMm, kMaxInsetMm, options.insetMm))
+        return *failure;
     if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
         return *failure;
     return options;
@@ -223,7 +278,7 @@ std::string MaximumLine(std::string_view name, double value, std::optional<doubl
 
 std::string InfoText(const AirfoilParameters& parameters)
 {
-    const AirfoilGeometry::Measurement m = AirfoilGeometry::Measure(parameters);
+    const korvan::profile::Measurement m = korvan::profile::Measure(parameters);
     const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
     std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters) + "\n";
     text += "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n";
@@ -244,7 +299,7 @@ Outcome<int> RunInfo(const CommandLineOptions& line)
 
 Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
 {
-    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line, format);
+    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
     if (const Failure* failure = std::get_if<Failure>(&options))
         return *failure;
     const Outcome<AirfoilParameters> parameters = ParametersFor(line);
@@ -252,12 +307,19 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
         return *failure;
 
     const std::string& path = *line[Option::Export];
-    const std::optional<std::string> content = ProfileExport::Render(
-        format, std::get<AirfoilParameters>(parameters), std::get<ProfileExport::Options>(options));
-    if (!content)
+    const auto content = ProfileExport::Render(format, std::get<AirfoilParameters>(parameters),
+                                               std::get<ProfileExport::Options>(options));
+    if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
+        if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
+            const double inset = std::get<ProfileExport::Options>(options).insetMm;
+            return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(inset) +
+                                                   " mm inside the outline leaves nothing of the rib of chord " +
+                                                   ProfileExport::MillimetreText(failure->chordMm) + " mm");
+        }
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    }
     CFile file(path.c_str());
-    if (!file.ReplaceAll(*content))
+    if (!file.ReplaceAll(std::get<std::string>(content)))
         return FileFailure(file.GetError(), AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }

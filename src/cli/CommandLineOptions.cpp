@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ProfileExport.h"
+#include "export/ProfileExport.h"
 
 namespace {
 
@@ -22,6 +22,8 @@ constexpr std::array<OptionSpelling, kOptionCount> kOptions{{
     {"--angle", Option::Angle, true},
     {"--chord", Option::Chord, true},
     {"--dpi", Option::Dpi, true},
+    {"--line-width", Option::LineWidth, true},
+    {"--inset", Option::Inset, true},
 }};
 
 static_assert(
@@ -35,7 +37,7 @@ static_assert(
     "kOptions lists the options in the order of Option");
 
 constexpr std::array kParameterOptions{Option::Thickness, Option::Camber, Option::Angle};
-constexpr std::array kExportOnlyOptions{Option::Chord, Option::Dpi};
+constexpr std::array kExportOnlyOptions{Option::Chord, Option::Dpi, Option::LineWidth, Option::Inset};
 
 const OptionSpelling* FindOption(std::string_view name)
 {
@@ -62,9 +64,14 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line)
     const std::string& file = *line[Option::Export];
     const std::optional<ProfileExport::Format> format = ProfileExport::FormatOf(file);
     if (!format)
-        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .svg, .png or .pdf";
-    if (line[Option::Chord] && *format != ProfileExport::Format::Svg && *format != ProfileExport::Format::Pdf)
-        return "--chord applies to .svg and .pdf only";
+        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .svg, .png, .pdf or .dxf";
+    const bool paper = *format == ProfileExport::Format::Svg || *format == ProfileExport::Format::Pdf;
+    if (line[Option::Chord] && !paper && *format != ProfileExport::Format::Dxf)
+        return "--chord applies to .svg, .pdf and .dxf only";
+    for (Option option : {Option::LineWidth, Option::Inset}) {
+        if (line[option] && !paper)
+            return std::string(OptionName(option)) + " applies to .svg and .pdf only";
+    }
     if (line[Option::Dpi] && *format != ProfileExport::Format::Png)
         return "--dpi applies to .png only";
     return std::nullopt;

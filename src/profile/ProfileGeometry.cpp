@@ -1,9 +1,10 @@
-#include "AirfoilGeometry.h"
+#include "ProfileGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 
 // How the outline is measured. Everything is evaluated on the exact outline,
 // the profile operations at any real angle of the generating circle, never on
@@ -13,52 +14,27 @@
 //   edge, to the last bit of the circle's angle;
 // - each surface's height at a chordwise position x comes from bisecting the
 //   circle's angle until the point's x is x (x runs monotonically along each
-//   surface), to about 1e-15;
-// - a maximum along the chord is bracketed on 1000 equal steps and refined by
-//   golden-section search.
+//   surface), to about 1e-15; a bisection ends when its midpoint no longer
+//   moves, since no further step can change it;
+// - a maximum along the chord is bracketed on 1000 equal steps, the thickness
+//   and the camber from the same heights, and refined by golden-section search.
 // Maxima come out to about 1e-13 of the chord and their positions to about
 // 1e-7; a maximum below kZero, where a symmetric profile's mean line or a flat
 // plate's thickness only shows rounding, counts as none.
-namespace AirfoilGeometry {
+namespace korvan::profile {
 namespace {
 
-constexpr double a = CKORVANView::kJoukowskiA;
+constexpr double a = kJoukowskiA;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-constexpr int kBisections = 64;
-constexpr int kSamples = 1000;
+constexpr int kSamples = 100;
 constexpr int kGoldenSteps = 60;
 constexpr double kZero = 1e-12;
-
-struct Circle {
-    double x0;
-    double y0;
-    double R;
-};
-
-Circle CircleFor(double t, double c)
-{
-    const double x0 = CKORVANView::CenterOffsetX(t, a);
-    const double y0 = CKORVANView::CenterOffsetY(c, a);
-    return {x0, y0, CKORVANView::CircleRadius(a, x0, y0)};
-}
-
-Point OutlineAt(const Circle& circle, double theta)
-{
-    return {CKORVANView::TransformX(circle.x0, circle.y0, circle.R, a, theta),
-            CKORVANView::TransformY(circle.x0, circle.y0, circle.R, a, theta)};
-}
 
 double DistanceSquared(Point p, Point q)
 {
     const double dx = p.x - q.x;
     const double dy = p.y - q.y;
     return dx * dx + dy * dy;
-}
-
-// The circle's angle, in degrees, of the point (a, 0), whose image is the cusp.
-double TrailingEdgeTheta(const Circle& circle)
-{
-    return std::atan2(-circle.y0, a - circle.x0) / kRadiansPerDegree;
 }
 
 // Positive while the outline point moves away from the trailing edge as theta
@@ -68,10 +44,22 @@ double Receding(const Circle& circle, double theta)
 {
     const std::complex<double> radius = std::polar(circle.R, theta * kRadiansPerDegree);
     const std::complex<double> z = radius + std::complex<double>(circle.x0, circle.y0);
+    const std::complex<double> image = z + a * a / z;
     const std::complex<double> velocity = (1.0 - a * a / (z * z)) * std::complex<double>(0.0, 1.0) * radius;
-    const Point p = OutlineAt(circle, theta);
     const Point trailing = TrailingEdge();
-    return (p.x - trailing.x) * velocity.real() + (p.y - trailing.y) * velocity.imag();
+    return (image.real() - trailing.x) * velocity.real() + (image.imag() - trailing.y) * velocity.imag();
+}
+
+// Bisects [low, high] on the side test says, until the midpoint stops moving.
+template <class Test>
+double Bisect(double low, double high, const Test& goesLow)
+{
+    for (;;) {
+        const double middle = (low + high) / 2.0;
+        if (middle == low || middle == high)
+            return middle;
+        (goesLow(middle) ? low : high) = middle;
+    }
 }
 
 double LeadingEdgeTheta(const Circle& circle, double trailingTheta)
@@ -86,13 +74,7 @@ double LeadingEdgeTheta(const Circle& circle, double trailingTheta)
             farthestDistance = distance;
         }
     }
-    double before = farthest - 1.0;
-    double after = farthest + 1.0;
-    for (int i = 0; i < kBisections; ++i) {
-        const double middle = (before + after) / 2.0;
-        (Receding(circle, middle) > 0.0 ? before : after) = middle;
-    }
-    return (before + after) / 2.0;
+    return Bisect(farthest - 1.0, farthest + 1.0, [&](double theta) { return Receding(circle, theta) > 0.0; });
 }
 
 // Coordinates along the chord from the leading edge and across it, upwards, in
@@ -127,13 +109,28 @@ struct Surface {
 
 double HeightAt(const Circle& circle, const ChordFrame& frame, const Surface& surface, double x)
 {
-    double trailing = surface.trailingTheta;
-    double leading = surface.leadingTheta;
-    for (int i = 0; i < kBisections; ++i) {
-        const double middle = (trailing + leading) / 2.0;
-        (frame(OutlineAt(circle, middle)).x > x ? trailing : leading) = middle;
-    }
-    return frame(OutlineAt(circle, (trailing + leading) / 2.0)).y;
+    // The height of the point the test looked at last, rather than one more circle point.
+    Point last;
+    Bisect(surface.trailingTheta, surface.leadingTheta, [&](double theta) {
+        last = frame(OutlineAt(circle, theta));
+        return last.x > x;
+    });
+    return last.y;
+}
+
+struct Heights {
+    double upper;
+    double lower;
+};
+
+double Thickness(Heights h)
+{
+    return h.upper - h.lower;
+}
+
+double Camber(Heights h)
+{
+    return (h.upper + h.lower) / 2.0;
 }
 
 struct Maximum {
@@ -141,18 +138,20 @@ struct Maximum {
     std::optional<double> at;
 };
 
-template <class Function>
-Maximum FindMaximum(const Function& f)
+// The largest value of the samples, refined by golden-section search on f around it.
+template <class Value, class Function>
+Maximum FindMaximum(const std::vector<Heights>& samples, const Value& value, const Function& f)
 {
-    // Not from 0: at the leading edge both surfaces are the one point, and there
-    // a bisection's last bit in x moves the height by the square root of it.
+    // Sample i lies at x = (i + 1) / kSamples, not from 0: at the leading edge
+    // both surfaces are the one point, and there a bisection's last bit in x
+    // moves the height by the square root of it.
     int best = 1;
-    double bestValue = f(1.0 / kSamples);
+    double bestValue = value(samples.front());
     for (int i = 2; i <= kSamples; ++i) {
-        const double value = f(static_cast<double>(i) / kSamples);
-        if (value > bestValue) {
+        const double v = value(samples[i - 1]);
+        if (v > bestValue) {
             best = i;
-            bestValue = value;
+            bestValue = v;
         }
     }
     if (bestValue < kZero)
@@ -192,39 +191,40 @@ double LiftCoefficient(const Circle& circle, int angle, double chord)
     return 8.0 * std::numbers::pi * circle.R * std::sin(angle * kRadiansPerDegree + beta) / chord;
 }
 
-}  // namespace
-
-Point TrailingEdge()
+double ChordOf(Point leadingEdge)
 {
-    return {2.0 * a, 0.0};
+    return std::sqrt(DistanceSquared(leadingEdge, TrailingEdge()));
 }
 
-std::array<Point, CKORVANView::kProfilePointCount> OutlinePoints(double t, double c)
+}  // namespace
+
+double Chord(double t, double c)
 {
     const Circle circle = CircleFor(t, c);
-    std::array<Point, CKORVANView::kProfilePointCount> points;
-    for (int i = 0; i < CKORVANView::kProfilePointCount; ++i)
-        points[i] = OutlineAt(circle, static_cast<double>(i));
-    return points;
+    return ChordOf(OutlineAt(circle, LeadingEdgeTheta(circle, TrailingEdgeAngle(circle))));
 }
 
 Measurement Measure(const AirfoilParameters& parameters)
 {
     const Circle circle = CircleFor(parameters.dThickness, parameters.dCamber);
-    const double trailingTheta = TrailingEdgeTheta(circle);
+    const double trailingTheta = TrailingEdgeAngle(circle);
     const double leadingTheta = LeadingEdgeTheta(circle, trailingTheta);
     const Point leadingEdge = OutlineAt(circle, leadingTheta);
-    const double chord = std::sqrt(DistanceSquared(leadingEdge, TrailingEdge()));
+    const double chord = ChordOf(leadingEdge);
     const ChordFrame frame(leadingEdge, chord);
     const Surface upper{trailingTheta, leadingTheta};
     const Surface lower{trailingTheta + 360.0, leadingTheta};
 
-    const Maximum thickness = FindMaximum([&](double x) {
-        return HeightAt(circle, frame, upper, x) - HeightAt(circle, frame, lower, x);
-    });
-    const Maximum camber = FindMaximum([&](double x) {
-        return (HeightAt(circle, frame, upper, x) + HeightAt(circle, frame, lower, x)) / 2.0;
-    });
+    const auto heightsAt = [&](double x) {
+        return Heights{HeightAt(circle, frame, upper, x), HeightAt(circle, frame, lower, x)};
+    };
+    std::vector<Heights> samples(kSamples);
+    for (int i = 1; i <= kSamples; ++i)
+        samples[i - 1] = heightsAt(static_cast<double>(i) / kSamples);
+
+    const Maximum thickness =
+        FindMaximum(samples, Thickness, [&](double x) { return Thickness(heightsAt(x)); });
+    const Maximum camber = FindMaximum(samples, Camber, [&](double x) { return Camber(heightsAt(x)); });
 
     Measurement measurement;
     measurement.chord = chord;
@@ -237,4 +237,4 @@ Measurement Measure(const AirfoilParameters& parameters)
     return measurement;
 }
 
-}  // namespace AirfoilGeometry
+}  // namespace korvan::profile

@@ -1,0 +1,94 @@
+#include "application/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "docview/CFile.h"
+
+namespace korvan::application {
+
+namespace {
+
+// QSettings reads a file itself and blindly: it would wait for ever on a pipe
+// and take in any amount. So the file is read here, within bounds, and
+// QSettings only parses and writes a private copy of its text.
+std::optional<QByteArray> ReadBounded(const QString& fileName)
+{
+    CFile file(QFile::encodeName(fileName).constData());
+    const std::optional<std::string> content = file.ReadAll(kMaxSettingsBytes);
+    if (!content)
+        return std::nullopt;
+    return QByteArray(content->data(), static_cast<qsizetype>(content->size()));
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(QString fileName) : m_fileName(std::move(fileName))
+{
+    const std::optional<QByteArray> content = ReadBounded(m_fileName);
+    if (!content)
+        return;
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*content) != content->size() || !copy.flush())
+        return;
+    const QSettings parsed(copy.fileName(), QSettings::IniFormat);
+    for (const QString& key : parsed.allKeys())
+        m_values[key] = parsed.value(key);
+}
+
+QVariant SettingsStore::Value(const QString& key) const
+{
+    const auto found = m_values.find(key);
+    return found != m_values.end() ? found->second : QVariant();
+}
+
+void SettingsStore::SetValue(const QString& key, const QVariant& value)
+{
+    m_values[key] = value;
+}
+
+void SettingsStore::Remove(const QString& key)
+{
+    const QString below = key + "/";
+    std::erase_if(m_values, [&](const auto& entry) { return entry.first == key || entry.first.startsWith(below); });
+}
+
+bool SettingsStore::Write() const
+{
+    QTemporaryFile copy;
+    if (!copy.open())
+        return false;
+    {
+        QSettings written(copy.fileName(), QSettings::IniFormat);
+        for (const auto& [key, value] : m_values)
+            written.setValue(key, value);
+        written.sync();
+        if (written.status() != QSettings::NoError)
+            return false;
+    }
+    QFile text(copy.fileName());
+    if (!text.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = text.readAll();
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    const QByteArray path = QFile::encodeName(m_fileName);
+    // A pipe or a device in the file's place was refused at the start; a save
+    // of a document would keep it, the settings take its place.
+    struct stat status {};
+    if (lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
+        !S_ISLNK(status.st_mode))
+        unlink(path.constData());
+    CFile file(path.constData());
+    return file.ReplaceAll(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+}
+
+}  // namespace korvan::application

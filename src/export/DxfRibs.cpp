@@ -1,0 +1,180 @@
+#include "export/DxfRibs.h"
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+using korvan::profile::Point;
+
+constexpr int kInsunitsMillimetres = 4;
+constexpr int kColourByLayer = 256;
+constexpr int kColourWhite = 7;
+constexpr int kColourGrey = 8;
+constexpr int kLineweightByLayer = -1;
+constexpr int kLineweightDefault = -3;
+constexpr int kClosed = 1;
+constexpr double kTitleMm = 5.0;
+constexpr double kNoteMm = 3.5;
+constexpr double kTextGapMm = 8.0;
+constexpr double kLineSpacing = 1.6;
+constexpr double kRibGapMm = 15.0;
+
+const char* const kStyle = "Standard";
+
+// dxflib's writers take its file writer, which would leave a half-written file
+// behind a failure; this one keeps the text so that the caller can replace the
+// file whole. Its file is never opened: an empty name opens nothing. Reals go
+// out with the shortest digits that read back as the same double, rather than
+// the file writer's fixed few.
+class MemoryWriter : public DL_WriterA {
+public:
+    MemoryWriter() : DL_WriterA("", DL_Codes::AC1015) {}
+
+    void dxfReal(int gc, double value) const override
+    {
+        std::array<char, 64> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
+        Put(gc, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+    }
+    void dxfInt(int gc, int value) const override { Put(gc, std::to_string(value)); }
+    void dxfHex(int gc, int value) const override
+    {
+        std::array<char, 16> buffer{};
+        const auto result =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<unsigned int>(value), 16);
+        std::string hex(buffer.data(), result.ptr);
+        std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+        Put(gc, hex);
+    }
+    void dxfString(int gc, const char* value) const override { Put(gc, value); }
+    void dxfString(int gc, const std::string& value) const override { Put(gc, value); }
+
+    const std::string& Text() const { return m_text; }
+
+private:
+    void Put(int gc, std::string_view value) const
+    {
+        const std::string code = std::to_string(gc);
+        m_text.append(code.size() < 3 ? 3 - code.size() : 0, ' ');
+        m_text += code;
+        m_text += '\n';
+        m_text += value;
+        m_text += '\n';
+    }
+
+    mutable std::string m_text;
+};
+
+DL_Attributes On(const std::string& layer)
+{
+    return DL_Attributes(layer, kColourByLayer, kLineweightByLayer, "BYLAYER", 1.0);
+}
+
+void WriteTables(DL_Dxf& dxf, MemoryWriter& dw)
+{
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+
+    dw.tableLinetypes(3);
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    dw.tableEnd();
+
+    struct Layer {
+        const char* name;
+        int colour;
+    };
+    constexpr std::array kLayers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite},
+                                 Layer{"CHORD", kColourGrey}, Layer{"TEXT", kColourWhite}};
+    dw.tableLayers(static_cast<int>(kLayers.size()));
+    for (const Layer& layer : kLayers) {
+        dxf.writeLayer(dw, DL_LayerData(layer.name, 0),
+                       DL_Attributes("", layer.colour, kLineweightDefault, "CONTINUOUS", 1.0));
+    }
+    dw.tableEnd();
+
+    dw.tableStyle(1);
+    dxf.writeStyle(dw, DL_StyleData(kStyle, 0, 0.0, 1.0, 0.0, 0, kNoteMm, "txt", ""));
+    dw.tableEnd();
+
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+    dxf.writeDimStyle(dw, 1.0, 1.0, 1.0, 1.0, 1.0);
+    dxf.writeBlockRecord(dw);
+    dw.tableEnd();
+    dw.sectionEnd();
+}
+
+void WriteBlocks(DL_Dxf& dxf, MemoryWriter& dw)
+{
+    dw.sectionBlocks();
+    for (const char* name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(dw, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, name);
+    }
+    dw.sectionEnd();
+}
+
+void WriteText(DL_Dxf& dxf, MemoryWriter& dw, Point at, double height, const std::string& text)
+{
+    dxf.writeText(dw, DL_TextData(at.x, at.y, 0.0, at.x, at.y, 0.0, height, 1.0, 0, 0, 0, text, kStyle, 0.0),
+                  On("TEXT"));
+}
+
+// Writes the rib with its leading edge at (0, top - the outline's height
+// above it) and returns where the next rib's top goes.
+double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double top)
+{
+    const auto [low, high] = std::minmax_element(rib.polygon.begin(), rib.polygon.end(),
+                                                 [](Point p, Point q) { return p.y < q.y; });
+    const double dy = top - high->y;
+
+    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(rib.polygon.size()), 0, 0, kClosed), On("PROFILE"));
+    for (const Point& p : rib.polygon)
+        dxf.writeVertex(dw, DL_VertexData(p.x, p.y + dy));
+    dxf.writePolylineEnd(dw);
+
+    dxf.writeLine(dw, DL_LineData(0.0, dy, 0.0, rib.trailingEdge.x, rib.trailingEdge.y + dy, 0.0), On("CHORD"));
+
+    double y = low->y + dy - kTextGapMm - kTitleMm;
+    WriteText(dxf, dw, {0.0, y}, kTitleMm, rib.title);
+    for (const std::string& note : rib.notes) {
+        y -= kLineSpacing * kNoteMm;
+        WriteText(dxf, dw, {0.0, y}, kNoteMm, note);
+    }
+    return y - kRibGapMm;
+}
+
+}  // namespace
+
+std::string DxfRibs(const std::vector<RibTemplate>& ribs)
+{
+    DL_Dxf dxf;
+    MemoryWriter dw;
+    dxf.writeHeader(dw);
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, kInsunitsMillimetres);
+    dw.sectionEnd();
+    WriteTables(dxf, dw);
+    WriteBlocks(dxf, dw);
+
+    dw.sectionEntities();
+    double top = 0.0;
+    for (const RibTemplate& rib : ribs)
+        top = WriteRib(dxf, dw, rib, top);
+    dw.sectionEnd();
+
+    dxf.writeObjects(dw);
+    dxf.writeObjectsEnd(dw);
+    dw.dxfEOF();
+    return dw.Text();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/RibTemplate.h"
+
+// The ribs as a DXF drawing in millimetres for a cutter, one below the other:
+// each outline one closed polyline through the rib's polygon on the layer
+// PROFILE, its chord line on CHORD, its title and notes on TEXT.
+std::string DxfRibs(const std::vector<RibTemplate>& ribs);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "profile/Profile.h"
+
+// The cut line of a rib covered with sheet: the outline moved inwards by the
+// sheet's thickness. The outline is a closed polygon, without its closing
+// point repeated; so is every piece that remains, the inset of a thin tail
+// being nothing rather than a line that crosses itself.
+std::vector<std::vector<korvan::profile::Point>> InsetOutline(const std::vector<korvan::profile::Point>& outline,
+                                                              double distance);

@@ -1,0 +1,136 @@
+#include "ProfileExport.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include "dialogs/NumberText.h"
+#include "export/DxfRibs.h"
+#include "export/RibTemplate.h"
+#include "export/SvgSheet.h"
+#include "export/TemplateSheets.h"
+#include "profile/Profile.h"
+#include "profile/ProfileDrawing.h"
+#include "profile/ProfileGeometry.h"
+
+namespace ProfileExport {
+namespace {
+
+struct Extension {
+    std::string_view text;
+    Format format;
+};
+
+constexpr std::array kExtensions{
+    Extension{".dat", Format::Dat},
+    Extension{".svg", Format::Svg},
+    Extension{".png", Format::Png},
+    Extension{".pdf", Format::Pdf},
+    Extension{".dxf", Format::Dxf},
+};
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size())
+        return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
+}
+
+// Fixed notation, since not every coordinate reader takes exponents; negative
+// zero, which the outline's last point has, is written as 0.
+std::string Coordinate(double value)
+{
+    std::array<char, 512> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
+                                                             const Options& options)
+{
+    std::vector<double> chords = options.chordsMm;
+    if (chords.empty())
+        chords.push_back(korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit);
+    std::vector<RibTemplate> ribs;
+    for (double chord : chords) {
+        std::optional<RibTemplate> rib = MakeRibTemplate(parameters, chord, options.insetMm);
+        if (!rib)
+            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
+        ribs.push_back(std::move(*rib));
+    }
+    return ribs;
+}
+
+}  // namespace
+
+std::optional<Format> FormatOf(std::string_view path)
+{
+    for (const Extension& extension : kExtensions) {
+        if (EndsWithIgnoringCase(path, extension.text))
+            return extension.format;
+    }
+    return std::nullopt;
+}
+
+std::string AirfoilName(const AirfoilParameters& parameters)
+{
+    return "KORVAN Joukowski t=" + korvan::dialogs::FormatDouble(parameters.dThickness) +
+           " c=" + korvan::dialogs::FormatDouble(parameters.dCamber);
+}
+
+std::string MillimetreText(double mm)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), mm, std::chars_format::fixed, 2);
+    std::string text(buffer.data(), result.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string SeligCoordinates(const AirfoilParameters& parameters)
+{
+    const auto points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
+    const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
+                            return p.x < q.x;
+                        })->x;
+    const double length = korvan::profile::TrailingEdge().x - left;
+    std::string file = AirfoilName(parameters) + "\n";
+    for (const korvan::profile::Point& p : points)
+        file += Coordinate((p.x - left) / length) + " " + Coordinate(p.y / length) + "\n";
+    return file;
+}
+
+korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
+{
+    return [parameters](CDC* pDC) { korvan::profile::Draw(pDC, parameters.dThickness, parameters.dCamber); };
+}
+
+std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
+                                                const Options& options)
+{
+    if (format == Format::Dat)
+        return SeligCoordinates(parameters);
+    if (format == Format::Png) {
+        std::optional<std::string> png =
+            korvan::drawing::RenderPng(ViewDrawing(parameters), kPictureWidth, kPictureHeight, options.dpi);
+        if (!png)
+            return RenderFailure{RenderFailure::Reason::TooLarge};
+        return *png;
+    }
+    auto ribs = RibsFor(parameters, options);
+    if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
+        return *failure;
+    const auto& made = std::get<std::vector<RibTemplate>>(ribs);
+    const std::string title = AirfoilName(parameters);
+    if (format == Format::Svg)
+        return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm), title);
+    if (format == Format::Pdf)
+        return korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(made, options.lineWidthMm), title);
+    return DxfRibs(made);
+}
+
+}  // namespace korvan::profileExport

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "profile/AirfoilParameters.h"
+#include "drawing/DrawingExport.h"
+
+// The profile in the files the export writes, each chosen by the file's extension.
+namespace ProfileExport {
+
+enum class Format {
+    Dat,  // Selig coordinates
+    Svg,  // a true-size template, every rib on one sheet
+    Png,  // the view's drawing as a picture
+    Pdf,  // a true-size template, one page per rib
+    Dxf,  // the ribs' outlines for a cutter, in millimetres
+};
+
+// The format that path's extension names, in any letter case; nothing for another.
+std::optional<Format> FormatOf(std::string_view path);
+
+// The view draws 1000 units of 0.1 mm per model unit.
+inline constexpr double kDrawnMmPerModelUnit = 100.0;
+
+inline constexpr int kDefaultDpi = 96;
+inline constexpr double kDefaultLineWidthMm = 0.3;
+// What a view of this size shows at 96 dpi is the picture: every outline fits
+// whole around the view's origin.
+inline constexpr int kPictureWidth = 600;
+inline constexpr int kPictureHeight = 300;
+
+struct Options {
+    // One rib for each chord, its length on paper in millimetres (.svg, .pdf,
+    // .dxf); without any, one rib at the view's chord, about 100 mm.
+    std::vector<double> chordsMm;
+    // The outline's pen on paper (.svg, .pdf).
+    double lineWidthMm = kDefaultLineWidthMm;
+    // How far inside the outline the cut line runs (.svg, .pdf); none at 0.
+    double insetMm = 0.0;
+    // The picture's resolution (.png).
+    int dpi = kDefaultDpi;
+};
+
+// Why there is no file to write.
+struct RenderFailure {
+    enum class Reason {
+        TooLarge,          // the picture does not fit in memory
+        InsetLeavesNoRib,  // the inset eats the whole rib of chord chordMm
+    };
+    Reason reason;
+    double chordMm = 0.0;
+};
+
+// "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
+std::string AirfoilName(const AirfoilParameters& parameters);
+
+// A length on paper in millimetres to a hundredth, without trailing zeros:
+// "200", "180.5", "100.51".
+std::string MillimetreText(double mm);
+
+// The name line, then 361 points of the outline, one "x y" line each, with the
+// shortest digits that read back to the same double: from the trailing edge
+// over the upper surface and back along the lower one, one degree of the
+// circle apart, starting and ending exactly at "1 0". x is shifted and both are
+// scaled by one factor, so that x runs from 0 at the leftmost point to 1 at the
+// trailing edge; the profile is not turned.
+std::string SeligCoordinates(const AirfoilParameters& parameters);
+
+// The profile as the window draws it.
+korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
+
+// The file's content.
+std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
+                                                const Options& options);
+
+}  // namespace korvan::profileExport

@@ -1,0 +1,94 @@
+#include "export/RibTemplate.h"
+
+#include <array>
+#include <charconv>
+
+#include "dialogs/NumberText.h"
+#include "export/Inset.h"
+#include "export/ProfileExport.h"
+#include "profile/ProfileGeometry.h"
+
+namespace {
+
+using korvan::profile::Point;
+namespace profile = korvan::profile;
+
+// Steps per cubic segment when the curve is followed for the inset: at a
+// metre's chord the steps stay within a few thousandths of a millimetre of
+// the curve.
+constexpr int kStepsPerSegment = 32;
+
+std::string Fixed(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string Percent(double fraction)
+{
+    return Fixed(fraction * 100.0, 2) + " %";
+}
+
+std::string MaximumNote(std::string_view name, double value, std::optional<double> at)
+{
+    std::string note = std::string(name) + " " + Percent(value);
+    if (at)
+        note += " at " + Fixed(*at * 100.0, 1) + " %";
+    return note;
+}
+
+Point CubicAt(const Point* p, double s)
+{
+    const double r = 1.0 - s;
+    const double b0 = r * r * r;
+    const double b1 = 3.0 * r * r * s;
+    const double b2 = 3.0 * r * s * s;
+    const double b3 = s * s * s;
+    return {b0 * p[0].x + b1 * p[1].x + b2 * p[2].x + b3 * p[3].x,
+            b0 * p[0].y + b1 * p[1].y + b2 * p[2].y + b3 * p[3].y};
+}
+
+// The drawn curve as a closed polygon, fine enough to offset.
+std::vector<Point> Flattened(const std::vector<Point>& curve)
+{
+    std::vector<Point> polygon;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < kStepsPerSegment; ++step)
+            polygon.push_back(CubicAt(&curve[i], static_cast<double>(step) / kStepsPerSegment));
+    }
+    return polygon;
+}
+
+}  // namespace
+
+std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, double chordMm, double insetMm)
+{
+    const profile::Measurement m = profile::Measure(parameters);
+    const double scale = chordMm / m.chord;
+    const auto onPaper = [&](Point p) { return Point{(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale}; };
+
+    RibTemplate rib;
+    rib.chordMm = chordMm;
+    for (const Point& p : profile::OutlinePoints(parameters.dThickness, parameters.dCamber))
+        rib.curve.push_back(onPaper(p));
+    const profile::Points fromTheCusp = profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
+    // A closed polyline closes itself: the cusp once.
+    for (auto p = fromTheCusp.begin(); p + 1 != fromTheCusp.end(); ++p)
+        rib.polygon.push_back(onPaper(*p));
+    rib.trailingEdge = onPaper(profile::TrailingEdge());
+    if (insetMm > 0.0) {
+        rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm);
+        if (rib.cutLines.empty())
+            return std::nullopt;
+    }
+    rib.title = ProfileExport::AirfoilName(parameters) + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
+    rib.notes = {
+        "nominal: thickness ratio " + korvan::dialogs::FormatDouble(parameters.dThickness) + " %, camber " +
+            korvan::dialogs::FormatDouble(parameters.dCamber) + " %",
+        "measured: " + MaximumNote("thickness", m.maxThickness, m.maxThicknessAt) + ", " +
+            MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge",
+    };
+    return rib;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "profile/Profile.h"
+#include "profile/AirfoilParameters.h"
+
+// One rib of a template: the profile at a chord on paper, in millimetres, y
+// up, the leading edge at the origin, and what a builder reads beside it.
+struct RibTemplate {
+    double chordMm = 0.0;
+    // The 361 points of the view's curve, untruncated: a start point and then
+    // three per cubic segment.
+    std::vector<korvan::profile::Point> curve;
+    // The outline as the coordinates file samples it, from the cusp round to
+    // just before it again.
+    std::vector<korvan::profile::Point> polygon;
+    korvan::profile::Point trailingEdge;
+    // The line to cut along inside the outline when the rib is to be sheeted;
+    // none without.
+    std::vector<std::vector<korvan::profile::Point>> cutLines;
+    // The airfoil's name and the chord.
+    std::string title;
+    // The nominal parameters, then what the profile measures.
+    std::vector<std::string> notes;
+};
+
+// Nothing when an inset that far leaves nothing of the rib.
+std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, double chordMm, double insetMm);

@@ -1,0 +1,212 @@
+#include "export/TemplateSheets.h"
+
+#include <algorithm>
+#include <string>
+
+namespace TemplateSheets {
+namespace {
+
+using korvan::profile::Point;
+using korvan::drawing::PaperGroup;
+using korvan::drawing::PaperPath;
+using korvan::drawing::PaperPoint;
+using korvan::drawing::PaperSheet;
+using korvan::drawing::PaperText;
+
+constexpr double kMarginMm = 10.0;
+constexpr double kRibGapMm = 15.0;
+constexpr double kThinPenMm = 0.1;
+constexpr double kScalePenMm = 0.2;
+constexpr double kDashMm = 2.0;
+constexpr double kTitleMm = 5.0;
+constexpr double kNoteMm = 3.5;
+constexpr double kLabelMm = 2.5;
+constexpr double kLineSpacing = 1.6;
+constexpr double kTextGapMm = 8.0;
+constexpr double kScaleBarMm = 50.0;
+constexpr double kScaleTickMm = 10.0;
+constexpr double kScaleTickHeightMm = 2.0;
+// A sans-serif letter is about half as wide as it is high; this errs wide, so
+// that the page's choice leaves room for the longest line.
+constexpr double kLetterWidth = 0.6;
+constexpr unsigned int kBlack = 0x000000;
+constexpr unsigned int kGrey = 0x808080;
+
+constexpr double kA4LongMm = 297.0;
+constexpr double kA4ShortMm = 210.0;
+constexpr double kA3LongMm = 420.0;
+constexpr double kA3ShortMm = 297.0;
+
+const char* const kScaleLabel = "50 mm";
+const char* const kScaleCheck = "if this bar is not 50 mm long, the print is not at actual size: print at 100 %";
+
+struct Block {
+    double width = 0.0;
+    double height = 0.0;
+    std::vector<PaperGroup> groups;
+};
+
+double TextWidth(const std::string& text, double heightMm)
+{
+    return static_cast<double>(text.size()) * heightMm * kLetterWidth;
+}
+
+// The rib in the block's frame: y down, the outline's box, pen included,
+// starting at the block's top-left corner.
+class RibFrame {
+public:
+    RibFrame(const RibTemplate& rib, double pad)
+    {
+        const auto [minX, maxX] = std::minmax_element(rib.curve.begin(), rib.curve.end(),
+                                                      [](Point p, Point q) { return p.x < q.x; });
+        const auto [minY, maxY] = std::minmax_element(rib.curve.begin(), rib.curve.end(),
+                                                      [](Point p, Point q) { return p.y < q.y; });
+        m_left = minX->x - pad;
+        m_top = maxY->y + pad;
+        m_width = maxX->x + pad - m_left;
+        m_height = m_top - (minY->y - pad);
+    }
+
+    PaperPoint operator()(Point p) const { return {p.x - m_left, m_top - p.y}; }
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+
+private:
+    double m_left = 0.0;
+    double m_top = 0.0;
+    double m_width = 0.0;
+    double m_height = 0.0;
+};
+
+PaperPath PathOf(const std::vector<Point>& points, const RibFrame& frame, PaperPath::Kind kind, bool closed)
+{
+    PaperPath path{kind, {}, closed};
+    for (const Point& p : points)
+        path.points.push_back(frame(p));
+    return path;
+}
+
+PaperGroup Group(std::string id, double penMm, unsigned int rgb)
+{
+    PaperGroup group;
+    group.id = std::move(id);
+    group.penMm = penMm;
+    group.rgb = rgb;
+    return group;
+}
+
+PaperGroup ScaleBar(const std::string& id, double top)
+{
+    PaperGroup bar = Group(id, kScalePenMm, kBlack);
+    const double y = top + kLabelMm + kScaleTickHeightMm;
+    bar.paths.push_back({PaperPath::Kind::Lines, {{0.0, y}, {kScaleBarMm, y}}, false});
+    for (double x = 0.0; x <= kScaleBarMm; x += kScaleTickMm) {
+        const double height = x == 0.0 || x == kScaleBarMm ? 2.0 * kScaleTickHeightMm : kScaleTickHeightMm;
+        bar.paths.push_back({PaperPath::Kind::Lines, {{x, y - height}, {x, y}}, false});
+    }
+    bar.texts.push_back({{kScaleBarMm + 2.0, y}, kLabelMm, kScaleLabel});
+    bar.texts.push_back({{0.0, y + kLineSpacing * kLabelMm + kLabelMm}, kLabelMm, kScaleCheck});
+    return bar;
+}
+
+Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
+{
+    const RibFrame frame(rib, std::max(penMm, kThinPenMm) / 2.0);
+    Block block;
+    const bool sheeted = !rib.cutLines.empty();
+    PaperGroup outline = Group(prefix + "outline", sheeted ? kThinPenMm : penMm, sheeted ? kGrey : kBlack);
+    outline.paths.push_back(PathOf(rib.curve, frame, PaperPath::Kind::Cubics, true));
+    block.groups.push_back(outline);
+    if (sheeted) {
+        PaperGroup cut = Group(prefix + "cut-line", penMm, kBlack);
+        for (const auto& line : rib.cutLines)
+            cut.paths.push_back(PathOf(line, frame, PaperPath::Kind::Lines, true));
+        block.groups.push_back(cut);
+    }
+    PaperGroup chord = Group(prefix + "chord-line", kThinPenMm, kGrey);
+    chord.dashMm = kDashMm;
+    chord.paths.push_back(PathOf({Point{0.0, 0.0}, rib.trailingEdge}, frame, PaperPath::Kind::Lines, false));
+    block.groups.push_back(chord);
+
+    double y = frame.Height() + kTextGapMm + kTitleMm;
+    double width = std::max({frame.Width(), kScaleBarMm, TextWidth(kScaleCheck, kLabelMm)});
+    PaperGroup name = Group(prefix + "name", 0.0, kBlack);
+    name.texts.push_back({{0.0, y}, kTitleMm, rib.title});
+    width = std::max(width, TextWidth(rib.title, kTitleMm));
+    block.groups.push_back(name);
+    PaperGroup notes = Group(prefix + "parameters", 0.0, kBlack);
+    for (const std::string& note : rib.notes) {
+        y += kLineSpacing * kNoteMm;
+        notes.texts.push_back({{0.0, y}, kNoteMm, note});
+        width = std::max(width, TextWidth(note, kNoteMm));
+    }
+    block.groups.push_back(notes);
+    block.groups.push_back(ScaleBar(prefix + "scale-bar", y + kNoteMm));
+    block.width = width;
+    block.height = y + kNoteMm + kLabelMm + 2.0 * kScaleTickHeightMm + kLineSpacing * kLabelMm + kLabelMm;
+    return block;
+}
+
+void Place(const Block& block, PaperPoint at, PaperSheet& sheet)
+{
+    for (PaperGroup group : block.groups) {
+        for (PaperPath& path : group.paths) {
+            for (PaperPoint& p : path.points)
+                p = {p.x + at.x, p.y + at.y};
+        }
+        for (PaperText& text : group.texts)
+            text.baselineStart = {text.baselineStart.x + at.x, text.baselineStart.y + at.y};
+        sheet.groups.push_back(std::move(group));
+    }
+}
+
+std::string PrefixOf(const std::vector<RibTemplate>& ribs, std::size_t i)
+{
+    return ribs.size() == 1 ? std::string() : "rib-" + std::to_string(i + 1) + "-";
+}
+
+}  // namespace
+
+std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm)
+{
+    std::vector<Block> blocks;
+    double width = 0.0;
+    double height = 0.0;
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+        blocks.push_back(RibBlock(ribs[i], penMm, PrefixOf(ribs, i)));
+        width = std::max(width, blocks.back().width + 2.0 * kMarginMm);
+        height = std::max(height, blocks.back().height + 2.0 * kMarginMm);
+    }
+    PaperSheet page;
+    if (width <= kA4LongMm && height <= kA4ShortMm)
+        page = {kA4LongMm, kA4ShortMm, {}};
+    else if (width <= kA3LongMm && height <= kA3ShortMm)
+        page = {kA3LongMm, kA3ShortMm, {}};
+    else
+        page = {width, height, {}};
+
+    std::vector<PaperSheet> pages;
+    for (const Block& block : blocks) {
+        PaperSheet& sheet = pages.emplace_back(page);
+        Place(block, {(page.widthMm - block.width) / 2.0, (page.heightMm - block.height) / 2.0}, sheet);
+    }
+    return pages;
+}
+
+PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
+{
+    PaperSheet sheet;
+    double y = kMarginMm;
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+        const Block block = RibBlock(ribs[i], penMm, PrefixOf(ribs, i));
+        if (i > 0)
+            y += kRibGapMm;
+        Place(block, {kMarginMm, y}, sheet);
+        y += block.height;
+        sheet.widthMm = std::max(sheet.widthMm, block.width + 2.0 * kMarginMm);
+    }
+    sheet.heightMm = y + kMarginMm;
+    return sheet;
+}
+
+}  // namespace TemplateSheets

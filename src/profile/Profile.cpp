@@ -1,0 +1,141 @@
+#include "Profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace korvan::profile {
+namespace {
+
+struct CirclePoint {
+    double xi;
+    double eta;
+    double a2OverRho2;
+};
+
+// The circle point at theta degrees relative to the origin, and a^2 / rho^2 for it.
+CirclePoint PointOnCircle(double x0, double y0, double R, double a, double theta)
+{
+    const double pi = std::atan(1.0) * 4.0;
+    const double phi = (pi * theta) / 180.0;
+    const double xi = R * std::cos(phi) + x0;
+    const double eta = R * std::sin(phi) + y0;
+    const double a2 = a * a;
+    const double rho2 = eta * eta + xi * xi;
+    return {xi, eta, a2 / rho2};
+}
+
+// The image of the circle point, in TransformX's and TransformY's own steps.
+Point ImageOf(const CirclePoint& p)
+{
+    return {(p.a2OverRho2 + 1.0) * p.xi, (1.0 - p.a2OverRho2) * p.eta};
+}
+
+LONG ToDrawingUnits(double model)
+{
+    // Truncation toward zero, not rounding.
+    return static_cast<LONG>(model * kDrawingUnitsPerModelUnit);
+}
+
+}  // namespace
+
+double CenterOffsetX(double t, double a)
+{
+    return -(t / 129.9) * a;
+}
+
+double CenterOffsetY(double c, double a)
+{
+    return (c * a) / 100.0;
+}
+
+double CircleRadius(double a, double x0, double y0)
+{
+    const double dx = a - x0;
+    return std::sqrt(dx * dx + y0 * y0);
+}
+
+double TransformX(double x0, double y0, double R, double a, double theta)
+{
+    const CirclePoint p = PointOnCircle(x0, y0, R, a, theta);
+    return (p.a2OverRho2 + 1.0) * p.xi;
+}
+
+double TransformY(double x0, double y0, double R, double a, double theta)
+{
+    const CirclePoint p = PointOnCircle(x0, y0, R, a, theta);
+    return (1.0 - p.a2OverRho2) * p.eta;
+}
+
+Circle CircleFor(double t, double c)
+{
+    const double x0 = CenterOffsetX(t, kJoukowskiA);
+    const double y0 = CenterOffsetY(c, kJoukowskiA);
+    return {x0, y0, CircleRadius(kJoukowskiA, x0, y0)};
+}
+
+Point OutlineAt(const Circle& circle, double theta)
+{
+    // One circle point for both coordinates: the point is TransformX's and
+    // TransformY's to the last bit, at half the cost.
+    return ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, theta));
+}
+
+Point TrailingEdge()
+{
+    return {2.0 * kJoukowskiA, 0.0};
+}
+
+double TrailingEdgeAngle(const Circle& circle)
+{
+    return std::atan2(-circle.y0, kJoukowskiA - circle.x0) / (std::numbers::pi / 180.0);
+}
+
+void FillDrawingPoints(double t, double c, DrawingPoints& points)
+{
+    const Circle circle = CircleFor(t, c);
+    for (int i = 0; i < kPointCount; ++i) {
+        const Point p = ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, static_cast<double>(i)));
+        points[i] = {ToDrawingUnits(p.x), ToDrawingUnits(p.y)};
+    }
+}
+
+Points OutlinePoints(double t, double c)
+{
+    const Circle circle = CircleFor(t, c);
+    Points points;
+    for (int i = 0; i < kPointCount; ++i)
+        points[i] = OutlineAt(circle, static_cast<double>(i));
+    return points;
+}
+
+Points PointsFromTheCusp(double t, double c)
+{
+    const Circle circle = CircleFor(t, c);
+    const double start = TrailingEdgeAngle(circle);
+    Points points;
+    points.front() = TrailingEdge();
+    for (int k = 1; k + 1 < kPointCount; ++k)
+        points[k] = OutlineAt(circle, start + k);
+    points.back() = TrailingEdge();
+    return points;
+}
+
+Segments OutlineSegments(const Points& points)
+{
+    Segments segments;
+    for (int i = 0; i < kSegmentCount; ++i)
+        segments[i] = {points[3 * i], points[3 * i + 1], points[3 * i + 2], points[3 * i + 3]};
+    return segments;
+}
+
+Bounds BoundsOf(const Points& points)
+{
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.x < q.x; });
+    const auto [bottom, top] =
+        std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.y < q.y; });
+    return {left->x, bottom->y, right->x, top->y};
+}
+
+}  // namespace korvan::profile

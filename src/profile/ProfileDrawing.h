@@ -1,0 +1,13 @@
+#pragma once
+
+class CDC;
+
+namespace korvan::profile {
+
+// The outline of thickness ratio t and camber c as the window shows it: a red
+// curve 4 units wide through the 361 drawing points, in 0.1-mm units with y
+// upwards, the chord about the device point (300, 150). The device context's
+// pen comes back as it was.
+void Draw(CDC* pDC, double t, double c);
+
+}  // namespace korvan::profile

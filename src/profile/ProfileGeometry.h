@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "AirfoilParameters.h"
+#include "Profile.h"
+
+// What the outline measures. The trailing edge is the cusp; the leading edge is
+// the point of the outline farthest from it, and the chord is the distance
+// between the two, in model units (a flat plate has 4a = 1).
+namespace korvan::profile {
+
+// Lengths and positions are fractions of the chord, measured from the leading
+// edge along the chord. A maximum that is zero to within the measurement's
+// accuracy has no position.
+struct Measurement {
+    double chord = 0.0;
+    Point leadingEdge;
+    double maxThickness = 0.0;
+    std::optional<double> maxThicknessAt;
+    double maxCamber = 0.0;
+    std::optional<double> maxCamberAt;
+    // Inviscid, with the Kutta condition, at the angle of incidence.
+    double liftCoefficient = 0.0;
+};
+
+Measurement Measure(const AirfoilParameters& parameters);
+
+// The chord alone, as Measure finds it, for what needs no more.
+double Chord(double t, double c);
+
+}  // namespace korvan::profile

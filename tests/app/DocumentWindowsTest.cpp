@@ -1,0 +1,246 @@
+// The document windows inside the main window: arranging them, their keys and
+// system menu, and the Window menu's list of them.
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "AppTestSupport.h"
+#include "KORVAN.h"
+#include "MainFrm.h"
+#include "resource.h"
+
+namespace korvan::test {
+namespace {
+
+class DocumentWindows : public AppTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        MainWidget()->resize(900, 600);
+        QApplication::processEvents();
+    }
+
+    void Command(UINT nID) const
+    {
+        Main()->OnMenuOrKeyCommand(nID);
+        QApplication::processEvents();
+    }
+    void OpenWindows(int count) const
+    {
+        while (static_cast<int>(Children().size()) < count)
+            Command(ID_WINDOW_NEW);
+    }
+    QMdiArea* Area() const { return Main()->GetMdiArea(); }
+    QRect AreaRect() const { return Area()->viewport()->rect(); }
+    static QMdiSubWindow* Window(CMDIChildWnd* pChild) { return static_cast<QMdiSubWindow*>(pChild->GetSafeHwnd()); }
+    static QString Caption(CMDIChildWnd* pChild) { return QString::fromStdString(pChild->GetWindowText()); }
+
+    // The entries after the Window menu's own items.
+    std::vector<QAction*> ListEntries(QMenu* popup) const
+    {
+        std::vector<QAction*> entries;
+        for (QAction* action : popup->actions()) {
+            if (!action->isSeparator() && action->data().toUInt() >= AFX_IDM_FIRST_MDICHILD)
+                entries.push_back(action);
+        }
+        return entries;
+    }
+};
+
+TEST_F(DocumentWindows, CascadeKeepsEveryViewUsableAndTheActiveWindowInFront)
+{
+    for (int count : {2, 10}) {
+        OpenWindows(count);
+        Command(ID_WINDOW_CASCADE);
+        const QRect area = AreaRect();
+        QPoint previous(-1, -1);
+        for (CMDIChildWnd* pChild : Children()) {
+            const QRect frame = Window(pChild)->geometry();
+            const QWidget* view = Window(pChild)->widget();
+            EXPECT_TRUE(area.contains(frame)) << count << " windows";
+            EXPECT_GE(view->width(), area.width() / 2) << count << " windows";
+            EXPECT_GE(view->height(), area.height() / 2) << count << " windows";
+            EXPECT_NE(frame.topLeft(), previous);
+            previous = frame.topLeft();
+        }
+        // The active window lies on top of all the others.
+        QMdiSubWindow* active = Window(ActiveChild());
+        const QList<QMdiSubWindow*> stacking = Area()->subWindowList(QMdiArea::StackingOrder);
+        EXPECT_EQ(stacking.back(), active) << count << " windows";
+    }
+}
+
+TEST_F(DocumentWindows, TileLeavesTheIconsOfMinimizedWindowsVisible)
+{
+    OpenWindows(3);
+    Children()[0]->ShowWindow(SW_SHOWMINIMIZED);
+    QApplication::processEvents();
+    Command(ID_WINDOW_TILE_HORZ);
+    const QRect icon = Window(Children()[0])->geometry();
+    EXPECT_TRUE(AreaRect().contains(icon));
+    for (CMDIChildWnd* pChild : {Children()[1], Children()[2]}) {
+        const QRect tile = Window(pChild)->geometry();
+        EXPECT_FALSE(tile.intersects(icon)) << Caption(pChild).toStdString();
+        EXPECT_GT(tile.height(), AreaRect().height() / 4);
+    }
+}
+
+TEST_F(DocumentWindows, NewWindowBesideAMaximizedOneFillsTheAreaAndRestoresWhole)
+{
+    for (UINT nID : {ID_FILE_NEW, ID_WINDOW_NEW}) {
+        ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
+        QApplication::processEvents();
+        CMDIChildWnd* pBefore = ActiveChild();
+        Command(nID);
+        CMDIChildWnd* pNew = ActiveChild();
+        ASSERT_NE(pNew, pBefore);
+        EXPECT_TRUE(pNew->IsMaximized());
+        EXPECT_EQ(Window(pNew)->geometry(), AreaRect()) << nID;
+
+        Window(pNew)->showNormal();
+        QApplication::processEvents();
+        const QWidget* view = Window(pNew)->widget();
+        EXPECT_GE(view->width(), AreaRect().width() / 2) << nID;
+        EXPECT_GE(view->height(), AreaRect().height() / 2) << nID;
+    }
+}
+
+TEST_F(DocumentWindows, MdiKeysGoToTheNextWindowAndClose)
+{
+    OpenWindows(3);
+    const std::vector<CMDIChildWnd*> children = Children();
+    ASSERT_EQ(ActiveChild(), children[2]);
+    Press(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(ActiveChild(), children[0]);
+    Press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ActiveChild(), children[2]);
+
+    // Another window remains on the document: no prompt.
+    Press(Qt::Key_F4, Qt::ControlModifier);
+    const std::vector<CMDIChildWnd*> left = Children();
+    EXPECT_EQ(left, (std::vector<CMDIChildWnd*>{children[0], children[1]}));
+
+    // Closing a maximized window leaves the next one maximized.
+    ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
+    Press(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(Children().size(), 1u);
+    EXPECT_TRUE(ActiveChild()->IsMaximized());
+}
+
+TEST_F(DocumentWindows, CtrlF4OnTheLastWindowOfAModifiedDocumentAsksToSave)
+{
+    ActiveChild()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    QString text;
+    WhenNextModalAppears([&text](QWidget* box) {
+        text = MessageText(box);
+        ClickButton(box, "Cancel");
+    });
+    Press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(text, "Save changes to KORVAN1?");
+    EXPECT_EQ(Children().size(), 1u);
+
+    WhenNextModalAppears([](QWidget* box) { ClickButton(box, "No"); });
+    Press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(Children().empty());
+}
+
+TEST_F(DocumentWindows, SystemMenuHasThePlatformsItemsAndOpensWithAltMinus)
+{
+    QMenu* menu = Window(ActiveChild())->systemMenu();
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            items << (action->text().remove('&') + " " + action->shortcut().toString()).trimmed();
+    }
+    EXPECT_EQ(items, (QStringList{"Restore", "Move", "Size", "Minimize", "Maximize", "Close Ctrl+F4", "Next Ctrl+F6"}));
+
+    Press(Qt::Key_Minus, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    menu->close();
+
+    // Next goes on to the following window, with the platform's prompt.
+    OpenWindows(2);
+    CMDIChildWnd* pFirst = Children()[0];
+    QMenu* second = Window(Children()[1])->systemMenu();
+    QAction* next = second->actions().back();
+    emit second->hovered(next);
+    EXPECT_EQ(StatusText(), "Switch to the next document window");
+    next->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ActiveChild(), pFirst);
+}
+
+TEST_F(DocumentWindows, ScrollBarsReachAWindowBeyondTheArea)
+{
+    EXPECT_FALSE(Area()->horizontalScrollBar()->isVisible());
+    Window(ActiveChild())->move(AreaRect().width() - 40, AreaRect().height() - 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(Area()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Area()->verticalScrollBar()->isVisible());
+}
+
+TEST_F(DocumentWindows, WindowListMarksOnlyTheActiveWindow)
+{
+    OpenWindows(3);
+    const std::vector<QAction*> entries = ListEntries(OpenPopup("&Window"));
+    ASSERT_EQ(entries.size(), 3u);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool active = i == 2;
+        EXPECT_EQ(entries[i]->isCheckable(), active) << i;
+        EXPECT_EQ(entries[i]->isChecked(), active) << i;
+    }
+}
+
+TEST_F(DocumentWindows, WindowListKeepsItsEntriesUntilTheWindowsChange)
+{
+    OpenWindows(2);
+    const std::vector<QAction*> first = ListEntries(OpenPopup("&Window"));
+    EXPECT_EQ(ListEntries(OpenPopup("&Window")), first);
+
+    Command(ID_WINDOW_NEW);
+    QStringList texts;
+    for (QAction* action : ListEntries(OpenPopup("&Window")))
+        texts << action->text() + (action->isChecked() ? " *" : "");
+    EXPECT_EQ(texts, (QStringList{"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3 *"}));
+}
+
+TEST_F(DocumentWindows, MoreThanNineWindowsListNineAndOfferTheRestInADialog)
+{
+    OpenWindows(12);
+    const std::vector<CMDIChildWnd*> children = Children();
+    QMenu* popup = OpenPopup("&Window");
+    QStringList texts;
+    for (QAction* action : ListEntries(popup))
+        texts << action->text() + (action->isChecked() ? " *" : "");
+    // The active window, the twelfth, takes the ninth place.
+    EXPECT_EQ(texts, (QStringList{"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5",
+                                  "&6 KORVAN1:6", "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:12 *",
+                                  "&More Windows..."}));
+
+    QStringList listed;
+    int selected = -1;
+    WhenNextModalAppears([&](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->text();
+        selected = list->currentRow();
+        list->setCurrentRow(9);
+        ClickButton(dialog, "OK");
+    });
+    Item(popup, "&More Windows...")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(listed.size(), 12);
+    EXPECT_EQ(listed.value(9), "KORVAN1:10");
+    EXPECT_EQ(selected, 11);
+    EXPECT_EQ(ActiveChild(), children[9]);
+}
+
+}  // namespace
+}  // namespace korvan::test

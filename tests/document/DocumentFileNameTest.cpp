@@ -1,0 +1,155 @@
+// What a save leaves beside the document, and under which name: the exact bytes
+// of a name that is not UTF-8, no temporary file, and the replaced file's owner.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AirfoilFileForm.h"
+#include "DocumentTestSupport.h"
+#include "MessageBoxLog.h"
+
+namespace {
+
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+// The folder's entries as the system names them, sorted.
+std::vector<std::string> RawEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DocumentFileNameTest : public testing::Test {
+protected:
+    std::string Folder() const { return m_dir.path().toStdString(); }
+    std::string Path(const std::string& name) const { return Folder() + "/" + name; }
+
+    QTemporaryDir m_dir;
+    korvan::test::MessageBoxLog m_boxes;
+};
+
+}  // namespace
+
+// Qt would turn the byte 0xFF into U+FFFD, which is "\xEF\xBF\xBD" on disk.
+TEST_F(DocumentFileNameTest, ANameThatIsNotUtf8IsTheFilesExactName)
+{
+    const std::string name = "w\xFF.kvn";
+    const std::string lookAlike = "w\xEF\xBF\xBD.kvn";
+    const AirfoilParameters values{12.5, 4.0, -3};
+    CKORVANDoc saved;
+    saved.SetParameters(values);
+    ASSERT_TRUE(saved.OnSaveDocument(Path(name).c_str()));
+    EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{name});
+    EXPECT_EQ(ReadBytes(Path(name)), AirfoilFileForm::Write(values));
+
+    // With a look-alike beside it, each name still opens its own file.
+    WriteBytes(Path(lookAlike), AirfoilFileForm::Write({30.0, 8.0, 5}));
+    CKORVANDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(Path(name).c_str()));
+    ExpectSameBits(reopened.GetParameters(), values);
+    EXPECT_TRUE(m_boxes.Take().empty());
+}
+
+// A save killed between writing and renaming left its temporary file; the
+// document's next save takes it away, and leaves alone whatever is not one.
+TEST_F(DocumentFileNameTest, TheNextSaveRemovesAStaleTemporaryFileOfItsOwnOnly)
+{
+    const std::string document = Path("airfoil.kvn");
+    const std::string temporary = Path(".airfoil.kvn.korvan-save");
+    WriteBytes(document, AirfoilFileForm::Write({1.0, 2.0, 3}));
+    WriteBytes(temporary, "KORVAN airfoil 1\nthickn");
+    CKORVANDoc saved;
+    saved.SetParameters({12.5, 4.0, -3});
+    ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
+    EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{"airfoil.kvn"});
+    EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({12.5, 4.0, -3}));
+
+    // Not ours: a link to another file, a second name of another file, and a
+    // temporary file that a save still running holds.
+    WriteBytes(Path("other"), "someone else's");
+    const struct {
+        const char* name;
+        int (*make)(const char* other, const char* temporary);
+    } foreign[] = {
+        {"a symbolic link", [](const char* other, const char* at) { return symlink(other, at); }},
+        {"a hard link", [](const char* other, const char* at) { return link(other, at); }},
+    };
+    for (const auto& thing : foreign) {
+        SCOPED_TRACE(thing.name);
+        ASSERT_EQ(thing.make(Path("other").c_str(), temporary.c_str()), 0);
+        EXPECT_FALSE(saved.OnSaveDocument(document.c_str()));
+        EXPECT_EQ(m_boxes.Take().size(), 1u);
+        EXPECT_EQ(ReadBytes(Path("other")), "someone else's");
+        EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({12.5, 4.0, -3}));
+        ASSERT_EQ(unlink(temporary.c_str()), 0);
+    }
+    WriteBytes(temporary, "being written");
+    const int held = open(temporary.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    EXPECT_FALSE(saved.OnSaveDocument(document.c_str()));
+    EXPECT_EQ(m_boxes.Take().size(), 1u);
+    close(held);
+    EXPECT_EQ(ReadBytes(temporary), "being written");
+}
+
+// Root saving another user's document: it stays that user's, with its mode.
+TEST_F(DocumentFileNameTest, AReplacedFileKeepsItsOwnerGroupAndMode)
+{
+    const std::string document = Path("airfoil.kvn");
+    WriteBytes(document, AirfoilFileForm::Write({1.0, 2.0, 3}));
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(document.c_str(), kOtherUser, kOtherGroup), 0);
+    }
+    ASSERT_EQ(chmod(document.c_str(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(document.c_str(), &before), 0);
+
+    CKORVANDoc saved;
+    saved.SetParameters({12.5, 4.0, -3});
+    ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
+    struct stat after {};
+    ASSERT_EQ(stat(document.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the file was not replaced";
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{"airfoil.kvn"});
+}
+
+// A save through a symbolic link writes its target and keeps the link.
+TEST_F(DocumentFileNameTest, ASaveThroughALinkReplacesItsTarget)
+{
+    ASSERT_EQ(mkdir(Path("real").c_str(), 0755), 0);
+    WriteBytes(Path("real/airfoil.kvn"), AirfoilFileForm::Write({1.0, 2.0, 3}));
+    ASSERT_EQ(symlink("real/airfoil.kvn", Path("link.kvn").c_str()), 0);
+    CKORVANDoc saved;
+    saved.SetParameters({12.5, 4.0, -3});
+    ASSERT_TRUE(saved.OnSaveDocument(Path("link.kvn").c_str()));
+    struct stat status {};
+    ASSERT_EQ(lstat(Path("link.kvn").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadBytes(Path("real/airfoil.kvn")), AirfoilFileForm::Write({12.5, 4.0, -3}));
+    EXPECT_EQ(RawEntries(Path("real")), std::vector<std::string>{"airfoil.kvn"});
+}

@@ -1,0 +1,739 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "ToolTestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr double a = 0.25;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+struct Xy {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+double Distance(Xy p, Xy q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// The Joukowski profile worked out here on its own, in complex numbers: the
+// circle through (a, 0) about (x0, y0), mapped by z + a^2 / z.
+class ExactProfile {
+public:
+    ExactProfile(double t, double c)
+        : m_centre(-(t / 129.9) * a, c * a / 100.0), m_radius(std::abs(std::complex<double>(a) - m_centre))
+    {
+        // The leading edge is the point farthest from the cusp: found on a
+        // fine scan, then by golden section.
+        double best = 0.0;
+        for (int i = 0; i < 3600; ++i) {
+            if (Distance(At(i / 10.0), kTrailingEdge) > Distance(At(best), kTrailingEdge))
+                best = i / 10.0;
+        }
+        double low = best - 0.1;
+        double high = best + 0.1;
+        for (int i = 0; i < 200; ++i) {
+            const double m1 = low + (high - low) / 3.0;
+            const double m2 = high - (high - low) / 3.0;
+            (Distance(At(m1), kTrailingEdge) < Distance(At(m2), kTrailingEdge) ? low : high) = (m1 + m2) / 2.0;
+        }
+        m_leadingEdge = At((low + high) / 2.0);
+    }
+
+    Xy At(double degrees) const
+    {
+        const std::complex<double> z = m_centre + std::polar(m_radius, degrees * std::numbers::pi / 180.0);
+        const std::complex<double> w = z + a * a / z;
+        return {w.real(), w.imag()};
+    }
+
+    // The circle's angle of the cusp.
+    double CuspDegrees() const
+    {
+        return std::atan2(-m_centre.imag(), a - m_centre.real()) * 180.0 / std::numbers::pi;
+    }
+
+    Xy LeadingEdge() const { return m_leadingEdge; }
+    double Chord() const { return Distance(m_leadingEdge, kTrailingEdge); }
+
+    static constexpr Xy kTrailingEdge{2.0 * a, 0.0};
+
+private:
+    std::complex<double> m_centre;
+    double m_radius;
+    Xy m_leadingEdge;
+};
+
+// What a program wrote to standard output; the test fails unless it ends well.
+std::string Output(const std::vector<std::string>& command)
+{
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    std::vector<char*> argv;
+    for (const std::string& part : command)
+        argv.push_back(const_cast<char*>(part.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    EXPECT_EQ(spawned, 0) << command.front();
+    int status = -1;
+    if (spawned == 0)
+        waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command.front() << " failed";
+    return out;
+}
+
+std::vector<double> Numbers(const QString& text)
+{
+    std::vector<double> numbers;
+    static const QRegularExpression number(R"([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)");
+    for (auto match = number.globalMatch(text); match.hasNext();)
+        numbers.push_back(match.next().captured().toDouble());
+    return numbers;
+}
+
+// A stroked path on paper: millimetres, y down.
+struct Stroke {
+    double penMm = 0.0;
+    bool dashed = false;
+    std::vector<Xy> points;
+    int cubics = 0;
+};
+
+std::vector<Xy> Pairs(const QString& data, double scale, const std::vector<double>& matrix)
+{
+    const std::vector<double> n = Numbers(data);
+    std::vector<Xy> points;
+    for (std::size_t i = 0; i + 1 < n.size(); i += 2) {
+        const double x = matrix[0] * n[i] + matrix[2] * n[i + 1] + matrix[4];
+        const double y = matrix[1] * n[i] + matrix[3] * n[i + 1] + matrix[5];
+        points.push_back({x * scale, y * scale});
+    }
+    return points;
+}
+
+// The strokes that pdftocairo draws for one page, in millimetres.
+std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
+{
+    const std::string svg = Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
+    std::vector<Stroke> strokes;
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        EXPECT_FALSE(xml.name() == u"g" && xml.attributes().hasAttribute("transform")) << "a group moves its paths";
+        if (xml.name() != u"path")
+            continue;
+        const QString style = xml.attributes().value("style").toString();
+        if (!style.contains("fill:none"))
+            continue;
+        std::vector<double> matrix{1, 0, 0, 1, 0, 0};
+        const QString transform = xml.attributes().value("transform").toString();
+        if (!transform.isEmpty()) {
+            EXPECT_TRUE(transform.startsWith("matrix(")) << transform.toStdString();
+            matrix = Numbers(transform);
+        }
+        Stroke stroke;
+        const QRegularExpressionMatch width = QRegularExpression(R"(stroke-width:([0-9.]+))").match(style);
+        stroke.penMm = width.captured(1).toDouble() * std::sqrt(std::abs(matrix[0] * matrix[3] - matrix[1] * matrix[2])) *
+                       kMmPerPoint;
+        stroke.dashed = style.contains("stroke-dasharray");
+        const QString data = xml.attributes().value("d").toString();
+        stroke.cubics = static_cast<int>(data.count('C'));
+        stroke.points = Pairs(data, kMmPerPoint, matrix);
+        strokes.push_back(stroke);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return strokes;
+}
+
+struct SvgGroup {
+    QString id;
+    Stroke stroke;
+    std::vector<std::vector<Xy>> paths;
+    QStringList texts;
+};
+
+struct SvgTemplate {
+    double widthMm = 0.0;
+    double heightMm = 0.0;
+    std::vector<double> viewBox;
+    std::map<QString, SvgGroup> groups;
+};
+
+double Millimetres(const QString& length)
+{
+    EXPECT_TRUE(length.endsWith("mm")) << length.toStdString();
+    return length.chopped(2).toDouble();
+}
+
+SvgTemplate ReadSvg(const std::string& text)
+{
+    SvgTemplate svg;
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    QString group;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"svg") {
+            svg.widthMm = Millimetres(attributes.value("width").toString());
+            svg.heightMm = Millimetres(attributes.value("height").toString());
+            svg.viewBox = Numbers(attributes.value("viewBox").toString());
+        } else if (xml.name() == u"g") {
+            group = attributes.value("id").toString();
+            EXPECT_FALSE(group.isEmpty());
+            EXPECT_EQ(svg.groups.count(group), 0u) << "two groups " << group.toStdString();
+            SvgGroup& g = svg.groups[group];
+            g.id = group;
+            g.stroke.penMm = attributes.value("stroke-width").toDouble();
+            g.stroke.dashed = attributes.hasAttribute("stroke-dasharray");
+        } else if (xml.name() == u"path") {
+            const QString data = attributes.value("d").toString();
+            svg.groups[group].stroke.cubics += static_cast<int>(data.count('C'));
+            svg.groups[group].paths.push_back(Pairs(data, 1.0, {1, 0, 0, 1, 0, 0}));
+        } else if (xml.name() == u"text") {
+            svg.groups[group].texts.push_back(xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return svg;
+}
+
+struct Case {
+    double t;
+    double c;
+    double chordMm;
+};
+
+// The outline's points, read back from paper, against the exact profile at
+// that chord: the chord line ends at the cusp, so it places the profile; y
+// runs down the page.
+void ExpectTrueToTheProfile(const Case& c, const std::vector<Xy>& outline, int cubics, Xy chordStart, Xy chordEnd,
+                            const std::string& what)
+{
+    const ExactProfile exact(c.t, c.c);
+    const double scale = c.chordMm / exact.Chord();
+    const auto onPaper = [&](Xy p) {
+        return Xy{chordEnd.x + (p.x - ExactProfile::kTrailingEdge.x) * scale,
+                  chordEnd.y - (p.y - ExactProfile::kTrailingEdge.y) * scale};
+    };
+    EXPECT_NEAR(Distance(chordStart, chordEnd) / c.chordMm, 1.0, 5e-4) << what;
+    EXPECT_LT(Distance(chordStart, onPaper(exact.LeadingEdge())), 0.01) << what;
+    EXPECT_EQ(cubics, 120) << what;
+    ASSERT_GE(outline.size(), 361u) << what;
+    double worst = 0.0;
+    for (int i = 0; i <= 360; ++i)
+        worst = std::max(worst, Distance(outline[static_cast<std::size_t>(i)], onPaper(exact.At(i))));
+    EXPECT_LT(worst, 0.01) << what << ": the farthest point is " << worst << " mm off";
+}
+
+std::vector<std::string> Arguments(const std::string& path, const Case& c, std::vector<std::string> extra = {})
+{
+    std::vector<std::string> arguments{"--export", path, "--thickness", std::to_string(c.t), "--camber",
+                                       std::to_string(c.c), "--chord", std::to_string(c.chordMm)};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+}
+
+void ExportOrFail(const std::vector<std::string>& arguments)
+{
+    const ToolRun run = RunTool(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.err, "");
+}
+
+const Case kCases[] = {
+    {12.0, 4.0, 200.0},
+    {12.0, 4.0, 1000.0},
+    {40.0, 20.0, 1000.0},
+};
+
+TEST(TemplateSvg, TrueToTheProfileWithTheSamePenAtAnyChord)
+{
+    TemporaryFolder folder;
+    for (const Case& c : kCases) {
+        const std::string path = folder.Path("template.svg");
+        ExportOrFail(Arguments(path, c));
+        KeepForInspection(path, "template-" + std::to_string(static_cast<int>(c.chordMm)) + ".svg");
+        const SvgTemplate svg = ReadSvg(ReadBytes(path));
+        // User units are millimetres.
+        ASSERT_EQ(svg.viewBox.size(), 4u);
+        EXPECT_EQ(svg.viewBox[2], svg.widthMm);
+        EXPECT_EQ(svg.viewBox[3], svg.heightMm);
+
+        for (const char* id : {"outline", "chord-line", "name", "parameters", "scale-bar"})
+            EXPECT_EQ(svg.groups.count(id), 1u) << id;
+        EXPECT_EQ(svg.groups.count("cut-line"), 0u);
+        const SvgGroup& outline = svg.groups.at("outline");
+        const SvgGroup& chord = svg.groups.at("chord-line");
+        ASSERT_EQ(outline.paths.size(), 1u);
+        ASSERT_EQ(chord.paths.size(), 1u);
+        ASSERT_EQ(chord.paths[0].size(), 2u);
+        EXPECT_EQ(outline.stroke.penMm, 0.3);
+        EXPECT_FALSE(outline.stroke.dashed);
+        EXPECT_TRUE(chord.stroke.dashed);
+        EXPECT_LT(chord.stroke.penMm, outline.stroke.penMm);
+        ExpectTrueToTheProfile(c, outline.paths[0], outline.stroke.cubics, chord.paths[0][0], chord.paths[0][1],
+                               "svg at " + std::to_string(c.chordMm));
+        // The whole outline lies on the sheet.
+        for (const Xy& p : outline.paths[0]) {
+            EXPECT_TRUE(p.x > 0.0 && p.x < svg.widthMm && p.y > 0.0 && p.y < svg.heightMm);
+        }
+    }
+}
+
+TEST(TemplateSvg, CarriesWhatABuilderNeedsToRead)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("template.svg");
+    ExportOrFail(Arguments(path, {12.0, 4.0, 200.0}));
+    const SvgTemplate svg = ReadSvg(ReadBytes(path));
+    EXPECT_EQ(svg.groups.at("name").texts, QStringList{"KORVAN Joukowski t=12 c=4, chord 200 mm"});
+    // The nominal camber is 4 %; the profile measures 1.8 %, as --info does.
+    const QStringList notes = svg.groups.at("parameters").texts;
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes[0], "nominal: thickness ratio 12 %, camber 4 %");
+    const std::string info = RunTool({"--info", "--thickness", "12", "--camber", "4"}).out;
+    EXPECT_NE(info.find("maximum camber: 0.0180"), std::string::npos) << info;
+    EXPECT_TRUE(notes[1].startsWith("measured: thickness 10.98 % at 25.2 %, camber 1.80 % at 50.7 %"))
+        << notes[1].toStdString();
+
+    // 50 mm from the first tick to the last, and it says so.
+    const SvgGroup& bar = svg.groups.at("scale-bar");
+    double left = 1e9;
+    double right = -1e9;
+    for (const auto& path : bar.paths) {
+        for (const Xy& p : path) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+    }
+    EXPECT_DOUBLE_EQ(right - left, 50.0);
+    EXPECT_TRUE(bar.texts.contains("50 mm"));
+    EXPECT_TRUE(std::any_of(bar.texts.begin(), bar.texts.end(),
+                            [](const QString& text) { return text.contains("not at actual size"); }));
+
+    // Without --chord, the window's chord (1.007213 model units, 100.7 mm) to a hundredth.
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4"});
+    EXPECT_EQ(ReadSvg(ReadBytes(path)).groups.at("name").texts, QStringList{"KORVAN Joukowski t=12 c=4, chord 100.72 mm"});
+}
+
+double PageWidthMm(const std::string& info, int page)
+{
+    const std::string key = "Page" + std::string(page < 10 ? "    " : "   ") + std::to_string(page) + " size:";
+    const std::size_t at = info.find(key);
+    EXPECT_NE(at, std::string::npos) << info;
+    return Numbers(QString::fromStdString(info.substr(at + key.size(), 40))).at(0) * kMmPerPoint;
+}
+
+std::vector<double> PageSizeMm(const std::string& pdf)
+{
+    const std::string info = Output({"pdfinfo", pdf});
+    const std::size_t at = info.find("Page size:");
+    EXPECT_NE(at, std::string::npos) << info;
+    // "Page size:       842 x 595 pts (A4)"
+    const std::vector<double> numbers = Numbers(QString::fromStdString(info.substr(at, info.find('\n', at) - at)));
+    EXPECT_GE(numbers.size(), 2u) << info;
+    if (numbers.size() < 2)
+        return {};
+    return {numbers[0] * kMmPerPoint, numbers[1] * kMmPerPoint};
+}
+
+TEST(TemplatePdf, TrueToTheProfileWithTheSamePenAtAnyChord)
+{
+    TemporaryFolder folder;
+    for (const Case& c : kCases) {
+        const std::string path = folder.Path("template.pdf");
+        ExportOrFail(Arguments(path, c));
+        KeepForInspection(path, "template-" + std::to_string(static_cast<int>(c.chordMm)) + ".pdf");
+        const std::vector<Stroke> strokes = PdfStrokes(path, 1);
+        const auto outline = std::max_element(strokes.begin(), strokes.end(),
+                                              [](const Stroke& s, const Stroke& t) { return s.cubics < t.cubics; });
+        const auto chord =
+            std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+        ASSERT_NE(outline, strokes.end());
+        ASSERT_NE(chord, strokes.end());
+        ASSERT_EQ(chord->points.size(), 2u);
+        EXPECT_NEAR(outline->penMm, 0.3, 1e-4) << c.chordMm;
+        ExpectTrueToTheProfile(c, outline->points, outline->cubics, chord->points[0], chord->points[1],
+                               "pdf at " + std::to_string(c.chordMm));
+
+        // The page holds the whole outline.
+        const std::vector<double> page = PageSizeMm(path);
+        ASSERT_EQ(page.size(), 2u);
+        for (const Xy& p : outline->points)
+            EXPECT_TRUE(p.x > 0.0 && p.x < page[0] && p.y > 0.0 && p.y < page[1]);
+    }
+}
+
+TEST(TemplatePdf, APageGrowsFromA4ToA3ToTheProfilesSize)
+{
+    TemporaryFolder folder;
+    struct Expected {
+        double chordMm;
+        double widthMm;
+        double heightMm;
+    };
+    // Page sizes are whole points in a PDF.
+    for (const Expected& e : {Expected{100.0, 297.0, 210.0}, Expected{270.0, 297.0, 210.0},
+                              Expected{300.0, 420.0, 297.0}, Expected{390.0, 420.0, 297.0}}) {
+        const std::string path = folder.Path("page.pdf");
+        ExportOrFail({"--export", path, "--chord", std::to_string(e.chordMm)});
+        const std::vector<double> page = PageSizeMm(path);
+        ASSERT_EQ(page.size(), 2u);
+        EXPECT_NEAR(page[0], e.widthMm, 0.5) << e.chordMm;
+        EXPECT_NEAR(page[1], e.heightMm, 0.5) << e.chordMm;
+    }
+    const std::string path = folder.Path("page.pdf");
+    ExportOrFail({"--export", path, "--chord", "1000", "--thickness", "40"});
+    const std::vector<double> page = PageSizeMm(path);
+    EXPECT_GT(page[0], 1000.0);
+    EXPECT_LT(page[0], 1050.0);
+    EXPECT_GT(page[1], 160.0 * 1000.0 / 1160.0);
+}
+
+TEST(TemplatePdf, TheTextAsPopplerReadsIt)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("template.pdf");
+    ExportOrFail(Arguments(path, {12.0, 4.0, 200.0}));
+    const std::string text = Output({"pdftotext", path, "-"});
+    for (const char* line : {"KORVAN Joukowski t=12 c=4, chord 200 mm", "nominal: thickness ratio 12 %, camber 4 %",
+                             "measured: thickness 10.98 % at 25.2 %, camber 1.80 % at 50.7 %", "50 mm",
+                             "not at actual size"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    }
+}
+
+// The cut line runs the inset's distance inside the outline, never crossing
+// itself, though at the sharp trailing edge the outline's two sides come closer
+// than twice the inset.
+TEST(TemplateInset, TheCutLineRunsThatFarInside)
+{
+    TemporaryFolder folder;
+    const Case c{12.0, 4.0, 200.0};
+    const std::string path = folder.Path("sheeted.svg");
+    ExportOrFail(Arguments(path, c, {"--inset", "1.5"}));
+    KeepForInspection(path, "template-inset.svg");
+    const SvgTemplate svg = ReadSvg(ReadBytes(path));
+    const SvgGroup& outline = svg.groups.at("outline");
+    const SvgGroup& cut = svg.groups.at("cut-line");
+    EXPECT_EQ(cut.stroke.penMm, 0.3);
+    EXPECT_LT(outline.stroke.penMm, cut.stroke.penMm);
+    ASSERT_EQ(cut.paths.size(), 1u);
+
+    // The drawn outline, finely.
+    const std::vector<Xy>& curve = outline.paths[0];
+    std::vector<Xy> fine;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < 100; ++step) {
+            const double u = step / 100.0;
+            const double v = 1.0 - u;
+            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+            Xy p;
+            for (int k = 0; k < 4; ++k) {
+                p.x += b[k] * curve[i + k].x;
+                p.y += b[k] * curve[i + k].y;
+            }
+            fine.push_back(p);
+        }
+    }
+    const auto inside = [&fine](Xy p) {
+        bool in = false;
+        for (std::size_t i = 0, j = fine.size() - 1; i < fine.size(); j = i++) {
+            if ((fine[i].y > p.y) != (fine[j].y > p.y) &&
+                p.x < (fine[j].x - fine[i].x) * (p.y - fine[i].y) / (fine[j].y - fine[i].y) + fine[i].x)
+                in = !in;
+        }
+        return in;
+    };
+    const std::vector<Xy>& line = cut.paths[0];
+    ASSERT_GT(line.size(), 100u);
+    for (const Xy& p : line) {
+        double nearest = 1e9;
+        for (const Xy& q : fine)
+            nearest = std::min(nearest, Distance(p, q));
+        EXPECT_NEAR(nearest, 1.5, 0.01);
+        EXPECT_TRUE(inside(p));
+    }
+    // The cut line stops short of the trailing edge: its tail would be thinner than the inset.
+    const double trailingX = svg.groups.at("chord-line").paths[0][1].x;
+    const double rightmost = std::max_element(line.begin(), line.end(), [](Xy p, Xy q) { return p.x < q.x; })->x;
+    EXPECT_LT(rightmost, trailingX - 1.5);
+
+    const auto crosses = [](Xy p1, Xy p2, Xy q1, Xy q2) {
+        const auto side = [](Xy o, Xy u, Xy v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+        return side(p1, p2, q1) * side(p1, p2, q2) < 0.0 && side(q1, q2, p1) * side(q1, q2, p2) < 0.0;
+    };
+    const std::size_t n = line.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            ASSERT_FALSE(crosses(line[i], line[(i + 1) % n], line[j], line[(j + 1) % n])) << i << " " << j;
+        }
+    }
+}
+
+TEST(TemplateInset, TooDeepAnInsetLeavesNoFile)
+{
+    TemporaryFolder folder;
+    for (const char* name : {"deep.svg", "deep.pdf"}) {
+        const ToolRun run = RunTool({"--export", folder.Path(name), "--chord", "200,180,20", "--inset", "1.5"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "korvan: --inset: 1.5 mm inside the outline leaves nothing of the rib of chord 20 mm\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(TemplateLineWidth, ThePenAsAskedAtAnyChord)
+{
+    TemporaryFolder folder;
+    for (double chord : {200.0, 1000.0}) {
+        const std::string svg = folder.Path("wide.svg");
+        const std::string pdf = folder.Path("wide.pdf");
+        ExportOrFail(Arguments(svg, {12.0, 4.0, chord}, {"--line-width", "0.8"}));
+        ExportOrFail(Arguments(pdf, {12.0, 4.0, chord}, {"--line-width", "0.8"}));
+        EXPECT_EQ(ReadSvg(ReadBytes(svg)).groups.at("outline").stroke.penMm, 0.8);
+        const std::vector<Stroke> strokes = PdfStrokes(pdf, 1);
+        const auto outline = std::max_element(strokes.begin(), strokes.end(),
+                                              [](const Stroke& s, const Stroke& t) { return s.cubics < t.cubics; });
+        EXPECT_NEAR(outline->penMm, 0.8, 1e-4);
+    }
+}
+
+const double kRibChords[] = {200.0, 180.0, 160.0};
+
+TEST(RibSet, PdfOnePagePerRibEachLabelledWithItsChord)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("ribs.pdf");
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4", "--chord", "200,180,160"});
+    KeepForInspection(path, "ribs.pdf");
+    const std::string info = Output({"pdfinfo", "-f", "1", "-l", "3", path});
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_NEAR(PageWidthMm(info, page), 297.0, 0.5);
+        const double chordMm = kRibChords[page - 1];
+        const std::string text = Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
+        const std::string label = "chord " + std::to_string(static_cast<int>(chordMm)) + " mm";
+        EXPECT_NE(text.find(label), std::string::npos) << page << ": " << text;
+        const std::vector<Stroke> strokes = PdfStrokes(path, page);
+        const auto chord = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+        ASSERT_NE(chord, strokes.end());
+        EXPECT_NEAR(Distance(chord->points[0], chord->points[1]), chordMm, 0.01) << page;
+    }
+}
+
+TEST(RibSet, SvgRibsStackedEachInItsGroups)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("ribs.svg");
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4", "--chord", "200,180,160"});
+    KeepForInspection(path, "ribs.svg");
+    const SvgTemplate svg = ReadSvg(ReadBytes(path));
+    double previousBottom = 0.0;
+    for (int rib = 1; rib <= 3; ++rib) {
+        const QString prefix = "rib-" + QString::number(rib) + "-";
+        const double chordMm = kRibChords[rib - 1];
+        for (const char* id : {"outline", "chord-line", "name", "parameters", "scale-bar"})
+            ASSERT_EQ(svg.groups.count(prefix + id), 1u) << prefix.toStdString() << id;
+        const SvgGroup& outline = svg.groups.at(prefix + "outline");
+        const SvgGroup& chord = svg.groups.at(prefix + "chord-line");
+        ExpectTrueToTheProfile({12.0, 4.0, chordMm}, outline.paths[0], outline.stroke.cubics, chord.paths[0][0],
+                               chord.paths[0][1], "rib " + std::to_string(rib));
+        EXPECT_TRUE(svg.groups.at(prefix + "name").texts.at(0).endsWith(
+            ", chord " + QString::number(static_cast<int>(chordMm)) + " mm"));
+        // Below the rib before it, with its text, and with a gap.
+        double top = 1e9;
+        double bottom = -1e9;
+        for (const Xy& p : outline.paths[0]) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        EXPECT_GT(top, previousBottom + 10.0) << rib;
+        previousBottom = bottom;
+        EXPECT_LT(bottom, svg.heightMm);
+    }
+    EXPECT_EQ(svg.groups.count("rib-4-outline"), 0u);
+}
+
+// Rendered by Qt's SVG renderer, a rib set shows every outline where its path runs.
+TEST(RibSet, SvgRendersWhereItsPathsRun)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("ribs.svg");
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4", "--chord", "200,180,160", "--inset", "1.5"});
+    // Only now a window system: the export made its own and let it go.
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    int argc = 1;
+    char name[] = "template_tests";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+
+    const std::string text = ReadBytes(path);
+    QSvgRenderer renderer(QByteArray::fromStdString(text));
+    ASSERT_TRUE(renderer.isValid());
+    const SvgTemplate svg = ReadSvg(text);
+    // Ten pixels per millimetre.
+    constexpr double kPixelsPerMm = 10.0;
+    QImage image(static_cast<int>(std::ceil(svg.widthMm * kPixelsPerMm)),
+                 static_cast<int>(std::ceil(svg.heightMm * kPixelsPerMm)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(), QSizeF(image.size())));
+    }
+    image.save(QString::fromStdString(folder.Path("ribs.png")));
+    KeepForInspection(folder.Path("ribs.png"), "ribs-svg-rendered.png");
+
+    const auto inkNear = [&image](Xy p) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint at(static_cast<int>(p.x * kPixelsPerMm) + dx, static_cast<int>(p.y * kPixelsPerMm) + dy);
+                if (image.valid(at) && qGray(image.pixel(at)) < 224)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int rib = 1; rib <= 3; ++rib) {
+        const QString prefix = "rib-" + QString::number(rib) + "-";
+        for (const char* id : {"outline", "cut-line"}) {
+            const std::vector<Xy>& points = svg.groups.at(prefix + id).paths.at(0);
+            for (std::size_t i = 0; i < points.size(); i += 3)
+                EXPECT_TRUE(inkNear(points[i])) << prefix.toStdString() << id << " point " << i;
+        }
+    }
+}
+
+QJsonObject ReadDxf(const std::string& path)
+{
+    const std::string json = Output({"/usr/bin/python3", KORVAN_DXF_READER, path});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+    return document.object();
+}
+
+Xy XyOf(const QJsonValue& value)
+{
+    return {value.toArray().at(0).toDouble(), value.toArray().at(1).toDouble()};
+}
+
+TEST(DxfExport, MillimetresOnePolylinePerRibOnItsLayers)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("ribs.dxf");
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4", "--chord", "200,180,160"});
+    KeepForInspection(path, "ribs.dxf");
+    const QJsonObject dxf = ReadDxf(path);
+    EXPECT_EQ(dxf["insunits"].toInt(), 4);
+    EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+    const QJsonArray layers = dxf["layers"].toArray();
+    for (const char* layer : {"PROFILE", "CHORD", "TEXT"})
+        EXPECT_TRUE(layers.contains(QString(layer))) << layer;
+
+    std::vector<QJsonObject> polylines;
+    std::vector<QJsonObject> chords;
+    QStringList texts;
+    for (const QJsonValue& value : dxf["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        const QString type = entity["type"].toString();
+        const QString layer = entity["layer"].toString();
+        if (type == "LWPOLYLINE") {
+            EXPECT_EQ(layer, "PROFILE");
+            polylines.push_back(entity);
+        } else if (type == "LINE") {
+            EXPECT_EQ(layer, "CHORD");
+            chords.push_back(entity);
+        } else {
+            EXPECT_EQ(type, "TEXT");
+            EXPECT_EQ(layer, "TEXT");
+            texts.push_back(entity["text"].toString());
+        }
+    }
+    ASSERT_EQ(polylines.size(), 3u);
+    ASSERT_EQ(chords.size(), 3u);
+
+    const ExactProfile exact(12.0, 4.0);
+    double previousBottom = 1e9;
+    for (std::size_t rib = 0; rib < 3; ++rib) {
+        const double chordMm = kRibChords[rib];
+        const Xy start = XyOf(chords[rib]["start"]);
+        const Xy end = XyOf(chords[rib]["end"]);
+        EXPECT_NEAR(Distance(start, end), chordMm, 0.01) << rib;
+        EXPECT_TRUE(texts.contains("KORVAN Joukowski t=12 c=4, chord " + QString::number(chordMm) + " mm")) << rib;
+
+        // Closed, from the cusp, sampled as the coordinates file: 360 equal
+        // steps of the circle, the cusp not repeated at the end.
+        EXPECT_TRUE(polylines[rib]["closed"].toBool());
+        const QJsonArray points = polylines[rib]["points"].toArray();
+        ASSERT_EQ(points.size(), 360);
+        EXPECT_LT(Distance(XyOf(points[0]), end), 1e-9);
+        // Placed by the cusp, where the chord line ends.
+        const double scale = chordMm / exact.Chord();
+        double worst = 0.0;
+        double top = -1e9;
+        double bottom = 1e9;
+        for (int i = 0; i < 360; ++i) {
+            const Xy p = exact.At(exact.CuspDegrees() + i);
+            const Xy expected{end.x + (p.x - ExactProfile::kTrailingEdge.x) * scale,
+                              end.y + (p.y - ExactProfile::kTrailingEdge.y) * scale};
+            const Xy got = XyOf(points[i]);
+            worst = std::max(worst, Distance(got, expected));
+            top = std::max(top, got.y);
+            bottom = std::min(bottom, got.y);
+        }
+        // Full precision: far below what any cutter resolves.
+        EXPECT_LT(worst, 1e-9) << rib;
+        // Upper surface first.
+        EXPECT_GT(XyOf(points[1]).y, XyOf(points[359]).y);
+        // Each rib below the one before it.
+        EXPECT_LT(top, previousBottom) << rib;
+        previousBottom = bottom;
+    }
+}
+
+}  // namespace

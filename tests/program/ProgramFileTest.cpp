@@ -1,0 +1,228 @@
+// The program under a file-size limit, with file names that are not UTF-8, and
+// with settings files that are no settings: each run in a process of its own.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Long enough for any start on a loaded machine; only a hang reaches it.
+constexpr int kHangSeconds = 60;
+const std::string kDocument = "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n";
+
+struct ProgramRun {
+    bool exited = false;
+    int status = -1;  // the exit status, or the signal that ended the process
+    std::string err;
+    long maxResidentKiB = 0;
+};
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> RawEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ProgramFileTest : public testing::Test {
+protected:
+    ProgramFileTest()
+    {
+        mkdir(Path("home").c_str(), 0755);
+        mkdir(Path("documents").c_str(), 0755);
+    }
+
+    std::string Path(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
+    std::string SettingsFile() const { return Path("home/.config/Local AppWizard-Generated Applications/KORVAN.conf"); }
+    void MakeSettingsFolder() const
+    {
+        mkdir(Path("home/.config").c_str(), 0755);
+        mkdir(Path("home/.config/Local AppWizard-Generated Applications").c_str(), 0755);
+    }
+
+    // The program with arguments given as bytes, in the folder of documents,
+    // on Qt's offscreen platform; fileSizeLimit caps what it may write.
+    ProgramRun Start(const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) const;
+
+    QTemporaryDir m_dir;
+};
+
+ProgramRun ProgramFileTest::Start(const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit) const
+{
+    int errPipe[2];
+    if (pipe(errPipe) != 0)
+        return {};
+    const std::string home = Path("home");
+    const std::string folder = Path("documents");
+    std::vector<std::string> line{KORVAN_PROGRAM};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : line)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // Standard error is a pipe, which the file-size limit does not cut.
+        const int nothing = open("/dev/null", O_RDWR);
+        dup2(nothing, 0);
+        dup2(nothing, 1);
+        dup2(errPipe[1], 2);
+        close(errPipe[0]);
+        if (fileSizeLimit) {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        signal(SIGXFSZ, SIG_DFL);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        // A hang ends here, as a failure of the test rather than of the suite.
+        alarm(kHangSeconds);
+        execv(argv.front(), argv.data());
+        _exit(127);
+    }
+    close(errPipe[1]);
+    ProgramRun run;
+    char buffer[4096];
+    for (ssize_t got; (got = read(errPipe[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            run.err.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    close(errPipe[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    run.maxResidentKiB = usage.ru_maxrss;
+    return run;
+}
+
+}  // namespace
+
+// Past the limit the write fails and says so; the signal would have killed the
+// program, and its message and the old file's content with it.
+TEST_F(ProgramFileTest, AFileSizeLimitFailsTheExportAndKeepsTheOldFile)
+{
+    const std::string target = Path("documents/profile.dat");
+    WriteBytes(target, "old content\n");
+    const ProgramRun run = Start({"--export", target}, 64);
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvan: There is not enough space on the disk to save " + target + ".\n");
+    EXPECT_EQ(ReadBytes(target), "old content\n");
+    EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{"profile.dat"});
+}
+
+// The byte 0xFF, which Qt would read as U+FFFD ("\xEF\xBF\xBD" on disk).
+TEST_F(ProgramFileTest, ANameThatIsNotUtf8IsWrittenAndReadUnderExactlyThatName)
+{
+    const ProgramRun exported = Start({"--export", "w\xFF.dat"});
+    ASSERT_TRUE(exported.exited);
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{"w\xFF.dat"});
+
+    // A document of that name, a look-alike with other values beside it.
+    WriteBytes(Path("documents/d\xFF.kor"), kDocument);
+    WriteBytes(Path("documents/d\xEF\xBF\xBD.kor"), "KORVAN airfoil 1\nthickness=30\ncamber=8\nangle=5\n");
+    const ProgramRun exportedFrom = Start({"--export", "from.dat", "d\xFF.kor"});
+    EXPECT_EQ(exportedFrom.status, 0) << exportedFrom.err;
+    EXPECT_NE(ReadBytes(Path("documents/from.dat")).find("t=12.5 c=4"), std::string::npos)
+        << ReadBytes(Path("documents/from.dat")).substr(0, 80);
+}
+
+// The window side: the file named on the command line is opened by its bytes
+// and heads the recent-file list that the exit writes. The switch p opens the
+// file and ends the run without a window.
+TEST_F(ProgramFileTest, TheCommandLinesDocumentIsTheFileOfExactlyThatName)
+{
+    const std::string name = "d\xFF.kor";
+    WriteBytes(Path("documents/" + name), kDocument);
+    const ProgramRun run = Start({"-p", name});
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{name});
+    // Kept as bytes, which the settings file writes escaped.
+    EXPECT_NE(ReadBytes(SettingsFile()).find("File1=@ByteArray(" + Path("documents/d") + "\\xff.kor)"),
+              std::string::npos)
+        << ReadBytes(SettingsFile());
+}
+
+// A pipe would block the start for ever, and a huge file would be taken in
+// whole. Either is refused; the run starts with the defaults, and its exit
+// replaces it with the good settings.
+TEST_F(ProgramFileTest, SettingsThatAreNoSettingsFileAreReplacedAtExit)
+{
+    WriteBytes(Path("documents/wing.kor"), kDocument);
+    const std::string remembered = "File1=" + Path("documents/wing.kor");
+    MakeSettingsFolder();
+    const ProgramRun small = Start({"-p", "wing.kor"});
+    ASSERT_TRUE(small.exited) << "ended by signal " << small.status;
+    ASSERT_NE(ReadBytes(SettingsFile()).find(remembered), std::string::npos);
+
+    ASSERT_EQ(unlink(SettingsFile().c_str()), 0);
+    ASSERT_EQ(mkfifo(SettingsFile().c_str(), 0600), 0);
+    const ProgramRun pipe = Start({"-p", "wing.kor"});
+    ASSERT_TRUE(pipe.exited) << "ended by signal " << pipe.status << (pipe.status == SIGALRM ? ": it hung" : "");
+    struct stat status {};
+    ASSERT_EQ(stat(SettingsFile().c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_NE(ReadBytes(SettingsFile()).find(remembered), std::string::npos);
+
+    // 50 MB of entries under the recent-file section.
+    {
+        std::ofstream huge(SettingsFile(), std::ios::binary | std::ios::trunc);
+        huge << "[Recent%20File%20List]\n";
+        const std::string entry(1000, 'x');
+        for (int i = 0; i < 50'000; ++i)
+            huge << "Entry" << i << "=" << entry << "\n";
+    }
+    const ProgramRun big = Start({"-p", "wing.kor"});
+    ASSERT_TRUE(big.exited) << "ended by signal " << big.status;
+    // The same run as with the small file, give or take what a run varies by.
+    EXPECT_LT(big.maxResidentKiB, small.maxResidentKiB + 16 * 1024)
+        << "small settings: " << small.maxResidentKiB << " KiB, huge ones: " << big.maxResidentKiB << " KiB";
+    const std::string written = ReadBytes(SettingsFile());
+    EXPECT_LT(written.size(), 4096u);
+    EXPECT_NE(written.find(remembered), std::string::npos) << written.substr(0, 200);
+}
