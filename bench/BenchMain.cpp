@@ -1,11 +1,13 @@
-// Runs the benchmarks, then prints each subject's median time as a ratio to its
-// baseline's. Pass --benchmark_repetitions=N for more samples (default 5).
-#include <benchmark/benchmark.h>
-
+// Runs each measure's work and its floor's in alternating batches, a batch of
+// each in turn and the order swapped every round, so that what the machine does
+// meanwhile falls on both alike, and prints a row of the benchmark table for each:
+//   korvan_bench [rounds, default 31]
+// "row <measure> us <median microseconds> <floor's median> <goal>"
 #include <QGuiApplication>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 
 #include "BenchPairs.h"
 
@@ -17,29 +19,33 @@ std::vector<BenchPair>& BenchPairs()
 
 namespace {
 
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
+using Clock = std::chrono::steady_clock;
 
-    double Median(const std::string& name)
-    {
-        std::vector<double>& times = m_times[name];
-        if (times.empty())
-            return 0.0;
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
+// Long enough for the clock, short enough for many rounds.
+constexpr double kBatchSeconds = 0.005;
 
-private:
-    std::map<std::string, std::vector<double>> m_times;
-};
+double SecondsFor(const Work& work, long runs)
+{
+    const Clock::time_point start = Clock::now();
+    for (long i = 0; i < runs; ++i)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Runs in one batch: doubled until a batch takes its time, which warms up too.
+long BatchRuns(const Work& work)
+{
+    long runs = 1;
+    while (SecondsFor(work, runs) < kBatchSeconds)
+        runs *= 2;
+    return runs;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 }  // namespace
 
@@ -47,26 +53,20 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
 
-    std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
-    if (std::none_of(args.begin(), args.end(), [](const char* a) {
-            return std::string_view(a).starts_with("--benchmark_repetitions");
-        }))
-        args.push_back(repetitions);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    std::printf("\nRatios of median times, each against its baseline in this run:\n");
     for (const BenchPair& pair : BenchPairs()) {
-        const double subject = reporter.Median(pair.subject);
-        const double baseline = reporter.Median(pair.baseline);
-        if (subject > 0 && baseline > 0)
-            std::printf("  %-20s / %-20s = %.2f\n", pair.subject.c_str(), pair.baseline.c_str(), subject / baseline);
+        const Work works[2] = {pair.subject(), pair.floor()};
+        const long runs[2] = {BatchRuns(works[0]), BatchRuns(works[1])};
+        std::vector<double> microseconds[2];
+        for (int round = 0; round < rounds; ++round) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const int k = (round + turn) % 2;
+                microseconds[k].push_back(SecondsFor(works[k], runs[k]) * 1e6 / static_cast<double>(runs[k]));
+            }
+        }
+        std::printf("row %s us %.3f %.3f %s\n", pair.measure.c_str(), Median(microseconds[0]), Median(microseconds[1]),
+                    pair.goal.c_str());
     }
     return 0;
 }

@@ -1,9 +1,10 @@
-// The profile's cost against what it cannot avoid: the library calls it makes,
-// and the painter's own polyline through the same points.
+// The profile's cost against what it cannot avoid: the library calls its
+// points need, and the same path drawn on bare Qt.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 #include "BenchPairs.h"
@@ -13,25 +14,27 @@
 
 namespace {
 
-void FillProfilePoints(benchmark::State& state)
-{
+struct FillProfilePoints {
     double t = 12.0;
     double c = 4.0;
     CKORVANView::ProfilePoints points;
-    for (auto _ : state) {
+
+    void operator()()
+    {
         benchmark::DoNotOptimize(t);
         benchmark::DoNotOptimize(c);
         CKORVANView::FillProfilePoints(t, c, points);
         benchmark::DoNotOptimize(points);
     }
-}
+};
 
 // What a filling cannot do without: sqrt once and, per point, one sincos of
 // the circle's angle; atan(1.0) is folded by the compiler in both.
-void OneSincosPerPoint(benchmark::State& state)
-{
+struct OneSincosPerPoint {
     double r = 0.27;
-    for (auto _ : state) {
+
+    void operator()()
+    {
         benchmark::DoNotOptimize(r);
         double sum = std::sqrt(r);
         for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
@@ -41,7 +44,7 @@ void OneSincosPerPoint(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-}
+};
 
 QImage Canvas()
 {
@@ -51,49 +54,70 @@ QImage Canvas()
     return image;
 }
 
-void ViewOnDraw(benchmark::State& state)
-{
+struct NewDocument : CKORVANDoc {
+    NewDocument() { OnNewDocument(); }
+};
+
+struct ViewOnDraw {
     QImage image = Canvas();
-    CKORVANDoc document;
+    NewDocument document;
     CKORVANView view;
-    document.OnNewDocument();
-    document.AddView(&view);
-    for (auto _ : state) {
+
+    ViewOnDraw() { document.AddView(&view); }
+    ~ViewOnDraw() { document.RemoveView(&view); }
+
+    void operator()()
+    {
         image.fill(Qt::white);
         QPainter painter(&image);
         CDC dc(painter);
         view.OnDraw(&dc);
+        benchmark::DoNotOptimize(image.constBits());
     }
-    benchmark::DoNotOptimize(image.constBits());
-    document.RemoveView(&view);
+};
+
+// The hints a view draws with, taken from its device context so that the
+// floor draws alike whichever they are.
+QPainter::RenderHints ViewRenderHints(QImage& image)
+{
+    QPainter painter(&image);
+    CDC dc(painter);
+    return painter.renderHints();
 }
 
-void PlainPolyline(benchmark::State& state)
-{
+// The view's drawing on bare Qt: the same 120 cubic segments through the
+// same 361 points, computed beforehand, the same pen (red, 4 units of 0.1 mm
+// with round ends and joins), the same mapping onto the device and hints.
+struct PathOnBareQt {
     QImage image = Canvas();
-    CKORVANView::ProfilePoints points;
-    CKORVANView::FillProfilePoints(10.0, 0.0, points);
-    QPolygon polyline;
-    for (const POINT& p : points)
-        polyline << QPoint(p.x, p.y);
-    const double scale = 96.0 / 254.0;
-    QPen pen(Qt::red, 4);
-    for (auto _ : state) {
+    QPainter::RenderHints hints = ViewRenderHints(image);
+    QPainterPath path;
+    QTransform mapping{image.logicalDpiX() / 254.0, 0, 0, -image.logicalDpiY() / 254.0, 300, 150};
+    QPen pen{Qt::red, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+
+    PathOnBareQt()
+    {
+        const NewDocument document;
+        CKORVANView::ProfilePoints points;
+        CKORVANView::FillProfilePoints(document.GetThickness(), document.GetCamber(), points);
+        path.moveTo(points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); i += 3)
+            path.cubicTo(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y);
+    }
+
+    void operator()()
+    {
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setWorldTransform(QTransform(scale, 0, 0, -scale, 300, 150));
+        painter.setRenderHints(hints);
+        painter.setWorldTransform(mapping);
         painter.setPen(pen);
-        painter.drawPolyline(polyline);
+        painter.drawPath(path);
+        benchmark::DoNotOptimize(image.constBits());
     }
-    benchmark::DoNotOptimize(image.constBits());
-}
+};
 
 }  // namespace
 
-BENCHMARK(OneSincosPerPoint);
-BENCHMARK(FillProfilePoints);
-BENCHMARK(PlainPolyline);
-BENCHMARK(ViewOnDraw);
-
-KORVAN_BENCH_PAIR(FillProfilePoints, OneSincosPerPoint);
-KORVAN_BENCH_PAIR(ViewOnDraw, PlainPolyline);
+KORVAN_BENCH_PAIR("profile-fill", "1.3", FillProfilePoints, OneSincosPerPoint);
+KORVAN_BENCH_PAIR("OnDraw", "1.2", ViewOnDraw, PathOnBareQt);

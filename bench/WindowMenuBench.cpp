@@ -1,7 +1,7 @@
 // Opening the Window menu with 200 document windows against opening a bare
 // three-item menu, and against a bare menu of the same items, all in this
-// process, their runs interleaved so that all see the same machine: prints each
-// one's median and the ratios.
+// process, their runs interleaved so that all see the same machine: prints the
+// medians as rows of the benchmark table.
 //   korvan_window_menu_bench [runs, default 200] [windows, default 200]
 #include <QApplication>
 #include <QDir>
@@ -64,7 +64,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     korvan::application::PrepareApplication(theApp, QCoreApplication::applicationFilePath().toStdString(), {});
-    if (!korvan::application::StartApplication(theApp)) {
+    // An exit status means the run ended at once, which here is a failure.
+    if (korvan::application::StartApplication(theApp)) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
@@ -107,10 +108,8 @@ int main(int argc, char* argv[])
     const double korvan = Median(subject);
     const double three = Median(threeItems);
     const double same = Median(sameItemsTimes);
-    std::printf("Window menu, %d windows: %.3f ms (%d runs each, interleaved)\n", windows, korvan / 1e6, runs);
-    std::printf("  bare three-item menu: %.3f ms, ratio %.2f\n", three / 1e6, korvan / three);
-    std::printf("  bare menu of the same %lld items: %.3f ms, ratio %.2f\n",
-                static_cast<long long>(windowMenu->actions().size()), same / 1e6, korvan / same);
+    std::printf("row window-menu-%d ms %.3f %.3f 2\n", windows, korvan / 1e6, three / 1e6);
+    std::printf("row window-menu-%d-vs-same-items ms %.3f %.3f -\n", windows, korvan / 1e6, same / 1e6);
     korvan::application::EndApplication(theApp);
     return 0;
 }

@@ -1,44 +1,61 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in a release configuration and runs them:
-#   bash scripts/bench.sh [start-up runs, default 15]
-# 1. the profile's computation and drawing against the bare library and painter
-#    calls, with ratios;
-# 2. the Window menu with 200 document windows against a bare three-item menu,
-#    interleaved in one process, with the ratio of their medians;
-# 3. --info, which measures the profile, against --version, which only starts
-#    the program, as whole processes in turn;
-# 4. the program's cold start to its first paint against a floor program on bare
-#    Qt, alternating, with the ratios of the median wall time and peak memory.
-#    The program is told to exit after its first paint with the environment
-#    variable KORVAN_EXIT_AFTER_FIRST_PAINT=1; it runs on a virtual X server when
-#    Xvfb is there, otherwise on Qt's offscreen platform.
+# Builds the benchmarks in a release configuration, measures the program
+# against floors that do the same work on bare Qt or the bare library, each
+# pair in alternating runs within this run, and prints one table:
+#   bash scripts/bench.sh [runs of each whole command, default 15]
+# A benchmark reports by printing lines of the form
+#   row <measure> <unit> <KORVAN> <floor> <goal>
+# where goal is the largest ratio KORVAN / floor the measure may have, or -
+# for none; every such line becomes a row of the table. Everything else the
+# benchmarks print goes to build-bench/bench.log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 build="$root/build-bench"
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVAN_BUILD_BENCH=ON -DKORVAN_BUILD_TESTS=OFF
+"$root/scripts/install-deps.sh" >&2
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DKORVAN_BUILD_BENCH=ON -DKORVAN_BUILD_TESTS=OFF >&2
+korvan="$build/src/korvan"
+bench="$build/bench"
 
-"$build/bench/korvan_bench"
+work=$(mktemp -d)
+xvfb=
+cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/.config
+
+# A display of our own, taken from the free ones; Xvfb names it once it is ready.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 30 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+
+log="$build/bench.log"
+: >"$log"
+rows="$work/rows"
+measure() {
+  echo "measuring: $*" >&2
+  "$@" 2>>"$log" | tee -a "$log" | { grep '^row ' || true; } >>"$rows"
+}
+
+measure "$bench/korvan_bench"
+measure env KORVAN_EXIT_AFTER_FIRST_PAINT=1 "$bench/korvan_command_pair_runner" --memory "$runs" start-up - \
+  "$korvan" -- "$bench/korvan_startup_floor"
+measure "$bench/korvan_command_pair_runner" $((runs * 8)) info-vs-version 1.3 \
+  "$korvan" --info --thickness 12 --camber 4 -- "$korvan" --version
+# The SVG floor writes the program's text, taken from a copy made here.
+"$korvan" --export "$work/text.svg" --chord 1000
+measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm 1.3 \
+  "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$bench/korvan_svg_floor" "$work/text.svg" "$work/floor.svg"
+measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-version - \
+  "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$korvan" --version
+cmp -s "$work/korvan.svg" "$work/floor.svg" || echo "note: the SVG floor's file differs from the program's" >&2
+measure "$bench/korvan_window_menu_bench"
+measure bash "$root/bench/pointer/pointer-moves.sh" "$korvan" "$bench/korvan_mdi_floor"
 
 echo
-echo "--info against --version, whole processes:"
-"$build/bench/korvan_command_pair_runner" 200 \
-  "$build/src/korvan" --info --thickness 12 --camber 4 -- "$build/src/korvan" --version
-
-home=$(mktemp -d)
-trap 'rm -rf "$home"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/.config KORVAN_EXIT_AFTER_FIRST_PAINT=1
-if command -v Xvfb >/dev/null; then
-  Xvfb :77 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:77 QT_QPA_PLATFORM=xcb
-  sleep 1
-else
-  export QT_QPA_PLATFORM=offscreen
-fi
-echo
-env -u KORVAN_EXIT_AFTER_FIRST_PAINT "$build/bench/korvan_window_menu_bench"
-echo
-echo "Cold start to first paint ($QT_QPA_PLATFORM):"
-"$build/bench/korvan_startup_runner" "$runs" "$build/src/korvan" "$build/bench/korvan_startup_floor"
+awk '
+  function show(value, unit) { return sprintf(value == int(value) ? "%d %s" : "%.2f %s", value, unit) }
+  BEGIN { printf "%-30s %14s %14s %7s %6s\n", "measure", "KORVAN", "floor", "ratio", "goal" }
+  { printf "%-30s %14s %14s %7.2f %6s\n", $2, show($4, $3), show($5, $3), $4 / $5, $6 }
+' "$rows"

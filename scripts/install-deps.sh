@@ -5,13 +5,16 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libx11-dev
   libdxflib-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
+  # XFOIL reads the exported files in the tests; its plot window needs the "fixed" font.
+  xfoil xfonts-base
+  # The exported files are read back through poppler and ezdxf in the tests.
   poppler-utils python3-ezdxf
   appstream desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin xdg-utils man-db binutils
-  dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
+  dbus dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -6,6 +6,8 @@
 #include "dialogs/CDataExchange.h"
 #include "dialogs/DialogWidget.h"
 #include "resources/ResourceLibrary.h"
+#include "windows/HelpContexts.h"
+#include "windows/ModalHelp.h"
 
 namespace {
 
@@ -79,8 +81,10 @@ int CDialog::DoModal()
     m_nModalResult = -1;
     if (OnInitDialog())
         FocusFirstTabStop(*widget);
-    if (!m_bEnded)
+    if (!m_bEnded) {
+        const korvan::windows::ModalHelpContext help(korvan::windows::kHelpWindowBase + m_nIDTemplate);
         widget->exec();
+    }
     DestroyWindow();
     return m_nModalResult;
 }

@@ -7,10 +7,10 @@
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CWnd.h"
+#include "windows/HelpContexts.h"
+#include "windows/ModalHelp.h"
 
 namespace {
-
-UINT g_nOpenHelpId = 0;
 
 QMessageBox::Icon IconOf(UINT nType)
 {
@@ -87,11 +87,10 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 {
     QMessageBox box(IconOf(nType), ApplicationName(), QString::fromUtf8(lpszText), ButtonsOf(nType), Owner());
     box.setObjectName("AfxMessageBox");
-    const UINT previous = g_nOpenHelpId;
-    g_nOpenHelpId = nIDHelp;
-    const int button = box.exec();
-    g_nOpenHelpId = previous;
-    return ResultOf(button);
+    // Help on "Failed to launch help." would only fail again.
+    const bool hasHelp = nIDHelp != 0 && nIDHelp != AFX_IDP_FAILED_TO_LAUNCH_HELP;
+    const korvan::windows::ModalHelpContext help(hasHelp ? korvan::windows::kHelpMessageBase + nIDHelp : 0);
+    return ResultOf(box.exec());
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
@@ -130,10 +129,3 @@ std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> ar
     }
     return formatted;
 }
-
-namespace korvan::dialogs {
-UINT OpenMessageBoxHelpId()
-{
-    return g_nOpenHelpId;
-}
-}  // namespace korvan::dialogs

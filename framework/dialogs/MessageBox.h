@@ -32,8 +32,3 @@ std::string AfxFormatString1(UINT nIDText, const std::string& arg1);
 std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::string& arg2);
 // String nIDText with %1 to %9 replaced by the arguments in order, in one pass.
 std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> args);
-
-namespace korvan::dialogs {
-// The help number of the message box on screen, or 0 when none is open.
-UINT OpenMessageBoxHelpId();
-}  // namespace korvan::dialogs

@@ -13,8 +13,9 @@ constexpr double kLoMetricUnitsPerInch = 254.0;
 CDC::CDC(QPainter& painter) : m_painter(painter)
 {
     m_painter.save();
-    // The platform draws aliased lines; so do we.
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Curves are drawn smooth: an aliased pen of a pixel and a half steps
+    // between one and two pixels and shows every stair of the outline.
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setBrush(Qt::NoBrush);
     ApplyMapping();
     ApplyPen();

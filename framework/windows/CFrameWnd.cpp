@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <algorithm>
 
 #include "application/CWinApp.h"
@@ -22,6 +23,7 @@
 #include "windows/HelpMode.h"
 #include "windows/KeyTable.h"
 #include "windows/LockKeys.h"
+#include "windows/MenuHighlight.h"
 #include "windows/ResourceIcons.h"
 
 namespace {
@@ -284,6 +286,17 @@ void CFrameWnd::SetMenu(CMenu* pMenu)
 {
     QMenuBar* bar = static_cast<QMainWindow*>(m_hWnd)->menuBar();
     bar->clear();
+    HWND hWnd = m_hWnd;
+    korvan::windows::FollowMenuBarKeyboard(
+        *bar,
+        [hWnd] {
+            if (CFrameWnd* frame = FrameOf(hWnd))
+                frame->OnMenuSelect(0, true);
+        },
+        [hWnd] {
+            if (CFrameWnd* frame = FrameOf(hWnd))
+                frame->OnMenuClosed();
+        });
     m_pMenuShown = pMenu;
     if (pMenu == nullptr)
         return;
@@ -310,9 +323,9 @@ void CFrameWnd::ConnectMenu(CMenu& menu)
                 if (CFrameWnd* frame = FrameOf(hWnd))
                     frame->OnMenuClosed();
             });
-            QObject::connect(&each, &QMenu::hovered, hWnd, [hWnd](QAction* action) {
-                if (CFrameWnd* frame = FrameOf(hWnd))
-                    frame->OnMenuSelect(CMenu::CommandOf(action), action->menu() != nullptr);
+            korvan::windows::FollowMenuHighlight(each, [window = QPointer<QWidget>(hWnd)](QAction* action) {
+                if (CFrameWnd* frame = window != nullptr ? FrameOf(window) : nullptr)
+                    frame->OnMenuSelect(CMenu::CommandOf(action), action == nullptr || action->menu() != nullptr);
             });
             QObject::connect(&each, &QMenu::triggered, hWnd, [hWnd, menu = &each](QAction* action) {
                 // A submenu passes its items' triggers on to its parents: answer once.
@@ -350,6 +363,12 @@ void CFrameWnd::OnMenuSelect(UINT nID, bool bPopupTitle)
 
 void CFrameWnd::OnMenuClosed()
 {
+    // A popup closed from the keyboard leaves its title highlighted in the bar.
+    const auto* window = qobject_cast<QMainWindow*>(m_hWnd);
+    if (window != nullptr && window->menuBar()->hasFocus()) {
+        SetMessageText("");
+        return;
+    }
     SetMessageText(korvan::windows::IsInHelpMode() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
 }
 

@@ -51,8 +51,12 @@ bool IsMenu(QObject* object)
 
 bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    // Menus keep working: a command chosen from them asks for its help instead.
-    if (IsMenu(watched))
+    // The window system's input reaches a window first and is passed on to the
+    // widget under the pointer or with the focus: only that second delivery
+    // says what was hit. Menus keep working: a command chosen from them asks
+    // for its help instead, and Esc in an open menu closes just the menu.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || IsMenu(watched))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -63,8 +67,7 @@ bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (mouse->button() != Qt::LeftButton || widget == nullptr)
+        if (mouse->button() != Qt::LeftButton)
             return true;
         const QPoint at = mouse->position().toPoint();
         const DWORD context = HelpContextAt(widget, at.x(), at.y());

@@ -6,14 +6,13 @@
 #include <QMenu>
 
 #include "application/CWinApp.h"
-#include "dialogs/MessageBox.h"
 #include "help/HelpEngine.h"
-#include "resources/ResourceConstants.h"
 #include "windows/CFrameWnd.h"
 #include "windows/CMDIFrameWnd.h"
 #include "windows/CMenu.h"
 #include "windows/HelpContexts.h"
 #include "windows/KeyTable.h"
+#include "windows/ModalHelp.h"
 
 namespace korvan::windows {
 
@@ -30,12 +29,12 @@ bool BelongsTo(const QWidget* widget, const QWidget* mainWindow)
     return false;
 }
 
-bool AskHelpOnOpenMessageBox(CWinApp& app)
+bool AskHelpOnOpenModal(CWinApp& app)
 {
-    const UINT nID = dialogs::OpenMessageBoxHelpId();
-    if (nID == 0 || nID == AFX_IDP_FAILED_TO_LAUNCH_HELP)
+    const DWORD context = OpenModalHelpContext();
+    if (context == 0)
         return false;
-    app.WinHelp(kHelpMessageBase + nID, HELP_CONTEXT);
+    app.WinHelp(context, HELP_CONTEXT);
     return true;
 }
 
@@ -62,7 +61,7 @@ protected:
         const bool f1 = key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier;
 
         if (QApplication::activeModalWidget() != nullptr)
-            return f1 && AskHelpOnOpenMessageBox(*pApp);
+            return f1 && AskHelpOnOpenModal(*pApp);
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
             return f1 && AskHelpOnHighlightedItem(*pApp, *menu);
 

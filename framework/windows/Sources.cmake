@@ -15,6 +15,8 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MdiLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuItemAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MnemonicText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuHighlight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModalHelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIcons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SelectWindowDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarDockedWidget.cpp

@@ -24,6 +24,9 @@ constexpr std::array<OptionSpelling, kOptionCount> kOptions{{
     {"--dpi", Option::Dpi, true},
     {"--line-width", Option::LineWidth, true},
     {"--inset", Option::Inset, true},
+    {"--pressure", Option::Pressure, false},
+    {"--target-thickness", Option::TargetThickness, true},
+    {"--target-camber", Option::TargetCamber, true},
     {"--thumbnail", Option::Thumbnail, true},
 }};
 
@@ -37,8 +40,14 @@ static_assert(
     }(),
     "kOptions lists the options in the order of Option");
 
-constexpr std::array kParameterOptions{Option::Thickness, Option::Camber, Option::Angle};
-constexpr std::array kExportOnlyOptions{Option::Chord, Option::Dpi, Option::LineWidth, Option::Inset};
+constexpr std::array kParameterOptions{Option::Thickness, Option::Camber, Option::Angle, Option::TargetThickness,
+                                       Option::TargetCamber};
+constexpr std::array kExportOnlyOptions{Option::Chord, Option::Dpi, Option::LineWidth, Option::Inset, Option::Pressure};
+// A target takes its nominal parameter's place.
+constexpr std::array<std::array<Option, 2>, 2> kTargetsAndTheirParameters{{
+    {Option::TargetThickness, Option::Thickness},
+    {Option::TargetCamber, Option::Camber},
+}};
 
 const OptionSpelling* FindOption(std::string_view name)
 {
@@ -60,14 +69,24 @@ std::string Quoted(std::string_view text)
 
 std::optional<std::string> MisuseOfExport(const CommandLineOptions& line)
 {
-    if (line[Option::Angle])
-        return "--angle applies to --info only";
+    using ProfileExport::Format;
     const std::string& file = *line[Option::Export];
-    const std::optional<ProfileExport::Format> format = ProfileExport::FormatOf(file);
+    const std::optional<Format> format = ProfileExport::FormatOf(file);
     if (!format)
-        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .svg, .png, .pdf or .dxf";
-    const bool paper = *format == ProfileExport::Format::Svg || *format == ProfileExport::Format::Pdf;
-    if (line[Option::Chord] && !paper && *format != ProfileExport::Format::Dxf)
+        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf or .dxf";
+    const bool paper = *format == Format::Svg || *format == Format::Pdf;
+    const bool picture = paper || *format == Format::Png;
+    if (line[Option::Pressure] && !picture)
+        return "--pressure applies to .svg, .png and .pdf only";
+    if (line[Option::Angle] && *format != Format::Csv && !line[Option::Pressure])
+        return "--angle applies to --info, .csv and --pressure only";
+    if (line[Option::Pressure]) {
+        for (Option option : {Option::Chord, Option::LineWidth, Option::Inset}) {
+            if (line[option])
+                return std::string(OptionName(option)) + " cannot be combined with --pressure";
+        }
+    }
+    if (line[Option::Chord] && !paper && *format != Format::Dxf)
         return "--chord applies to .svg, .pdf and .dxf only";
     for (Option option : {Option::LineWidth, Option::Inset}) {
         if (line[option] && !paper)
@@ -148,6 +167,10 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line)
         return "missing --export FILE or --info";
     if (line.operands.size() > 1)
         return "extra operand " + Quoted(line.operands[1]);
+    for (const auto& [target, parameter] : kTargetsAndTheirParameters) {
+        if (line[target] && line[parameter])
+            return std::string(OptionName(target)) + " cannot be combined with " + std::string(OptionName(parameter));
+    }
     if (!line.operands.empty()) {
         for (Option option : kParameterOptions) {
             if (line[option])

@@ -22,9 +22,12 @@ enum class Option {
     Dpi,
     LineWidth,
     Inset,
+    Pressure,
+    TargetThickness,
+    TargetCamber,
     Thumbnail,
 };
-inline constexpr std::size_t kOptionCount = 12;
+inline constexpr std::size_t kOptionCount = 15;
 
 // "--export", "--thickness", ...
 std::string_view OptionName(Option option);

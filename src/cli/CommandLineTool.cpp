@@ -17,6 +17,7 @@
 #include "docview/CFile.h"
 #include "export/ProfileExport.h"
 #include "profile/AirfoilParameters.h"
+#include "profile/Design.h"
 #include "profile/ProfileGeometry.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
@@ -51,6 +52,8 @@ constexpr std::string_view kHelp =
                             [--line-width MM] [--inset MM] [--dpi N]
   or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
                             [--dpi N] DOCUMENT
+  or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
+  or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]
   or:  korvan --info DOCUMENT
   or:  korvan --thumbnail SIZE DOCUMENT PICTURE
@@ -58,10 +61,21 @@ Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
 window. --export and --info need no window and no display.
 
   --export FILE    write the profile to FILE, in the format of its extension:
-                     .dat  Selig coordinates: the airfoil's name, then the 361
-                           points before truncation, from 0 to 360 degrees,
-                           x shifted and both scaled so that x runs from 0 at
-                           the leftmost point to 1 at the trailing edge (y 0)
+                     .dat  Selig coordinates, as airfoil analysis programs
+                           read them: the airfoil's name, then 361 points
+                           of the outline, one degree of the generating
+                           circle apart, from the trailing edge ("1 0")
+                           over the upper surface to the leading edge and
+                           back along the lower surface to the trailing
+                           edge; x shifted and both scaled so that x runs
+                           from 0 at the leftmost point to 1 at the
+                           trailing edge, the profile not turned
+                     .csv  the pressure along the profile: a header line
+                           "x,y,cp", then the points of the .dat file with
+                           the exact inviscid pressure coefficient at each,
+                           at the angle of incidence; a profile without
+                           thickness has -inf at its sharp leading edge
+                           unless the angle is 0
                      .svg  a template at true size: the outline as 120
                            cubic segments through the 361 points before
                            truncation, the chord line, the name, the
@@ -77,11 +91,23 @@ window. --export and --info need no window and no display.
                      .dxf  for cutters, in millimetres: each outline one
                            closed polyline from the cusp (layer PROFILE),
                            the chord line (CHORD), the text (TEXT)
+  --pressure       with .svg, .png or .pdf: plot the pressure instead, -Cp
+                     upwards against x for the upper and the lower surface,
+                     the profile beneath, the angle of incidence and the
+                     lift coefficient in the title
   --info           print the chord, the maximum thickness and camber and
                      their positions as measured, and the lift coefficient
   --thickness T    thickness ratio, percent of the chord, 0 to 40 (default 10)
   --camber C       camber, percent of the chord, 0 to 20 (default 0)
-  --angle A        angle of incidence, whole degrees, -10 to 10 (default 0)
+  --angle A        angle of incidence, whole degrees, -10 to 10 (default 0),
+                     for --info, .csv and --pressure
+  --target-thickness PERCENT
+                   instead of --thickness: the thickness ratio whose profile
+                     measures PERCENT thick, as --info measures it
+  --target-camber PERCENT
+                   instead of --camber: the camber whose profile measures
+                     PERCENT of camber; the parameters chosen are named
+                     where the name of the airfoil is written
   --chord MM       the chord's length on paper, 10 to 1000 mm (default: as
                      the window draws it, about 100 mm); a list such as
                      200,180,160 makes a rib set, one rib per chord
@@ -104,7 +130,9 @@ the thickness is the largest distance between the upper and the lower surface
 at the same x, the camber the largest height of their mean line. The lift
 coefficient is that of inviscid flow with the Kutta condition,
 CL = 8 pi R sin(alpha + beta) / chord, with sin beta = y0 / R, for the circle
-of radius R about (x0, y0) that the transform maps onto the outline.
+of radius R about (x0, y0) that the transform maps onto the outline. The
+pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
+2 |sin(theta - alpha) + sin(alpha + beta)| divided by |1 - a^2 / z^2|.
 
 A value may also follow its option after '='. The exit status is 0 on success,
 1 when a file cannot be read or written, and 2 for a wrong option or value.
@@ -153,6 +181,15 @@ std::optional<std::string> DoubleError(const std::string& text, double min, doub
     }
     value = *parsed;
     return std::nullopt;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    // + 0.0 writes a negative zero as 0.
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), result.ptr);
 }
 
 // The parameters dialog's parsing and range check of option's value, which
@@ -206,8 +243,57 @@ std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, in
     return std::nullopt;
 }
 
-// The parameters of the command line, checked in the dialog's order.
-Outcome<AirfoilParameters> ParametersOf(const CommandLineOptions& line)
+// A target in percent of the chord; what the parameters reach is the design's to say.
+std::optional<Failure> ReadTarget(const CommandLineOptions& line, Option option, std::optional<double>& percent)
+{
+    if (!line[option])
+        return std::nullopt;
+    percent = korvan::dialogs::ParseDouble(*line[option]);
+    if (!percent)
+        return ValueFailure(option, Message(AFX_IDP_PARSE_REAL));
+    return std::nullopt;
+}
+
+std::optional<double> Fraction(std::optional<double> percent)
+{
+    return percent ? std::optional<double>(*percent / 100.0) : std::nullopt;
+}
+
+// "for measured thickness 12 %, camber 3 %", the targets as given.
+std::string DesignNote(std::optional<double> thickness, std::optional<double> camber)
+{
+    std::string note;
+    for (const auto& [percent, name] : {std::pair{thickness, "thickness"}, std::pair{camber, "camber"}}) {
+        if (percent)
+            note += (note.empty() ? "for measured " : ", ") + std::string(name) + " " +
+                    korvan::dialogs::FormatDouble(*percent) + " %";
+    }
+    return note;
+}
+
+std::string Percent(double fraction)
+{
+    return Fixed(fraction * 100.0, 2) + " %";
+}
+
+Failure UnreachableFailure(const korvan::profile::Unreachable& unreachable)
+{
+    const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
+    return ValueFailure(thickness ? Option::TargetThickness : Option::TargetCamber,
+                        std::string("out of reach: the parameters' ranges give a measured ") +
+                            (thickness ? "thickness" : "camber") + " from " + Percent(unreachable.low) + " to " +
+                            Percent(unreachable.high));
+}
+
+// The parameters to draw, and what they were chosen for when targets chose them.
+struct Airfoil {
+    AirfoilParameters parameters;
+    std::string designNote;
+};
+
+// The parameters of the command line, checked in the dialog's order, the
+// targets after them.
+Outcome<Airfoil> ParametersOf(const CommandLineOptions& line)
 {
     using P = AirfoilParameters;
     P parameters;
@@ -217,10 +303,21 @@ Outcome<AirfoilParameters> ParametersOf(const CommandLineOptions& line)
         return *failure;
     if (auto failure = ReadInt(line, Option::Angle, P::kMinAngle, P::kMaxAngle, parameters.nAngle))
         return *failure;
-    return parameters;
+    std::optional<double> thickness;
+    std::optional<double> camber;
+    if (auto failure = ReadTarget(line, Option::TargetThickness, thickness))
+        return *failure;
+    if (auto failure = ReadTarget(line, Option::TargetCamber, camber))
+        return *failure;
+    if (!thickness && !camber)
+        return Airfoil{parameters, {}};
+    const auto designed = korvan::profile::DesignFor(parameters, {Fraction(thickness), Fraction(camber)});
+    if (const auto* unreachable = std::get_if<korvan::profile::Unreachable>(&designed))
+        return UnreachableFailure(*unreachable);
+    return Airfoil{std::get<AirfoilParameters>(designed), DesignNote(thickness, camber)};
 }
 
-Outcome<AirfoilParameters> ReadDocument(const std::string& path)
+Outcome<Airfoil> ReadDocument(const std::string& path)
 {
     CFile file(path.c_str());
     const std::optional<std::string> content = file.ReadAll(kMaxDocumentBytes);
@@ -229,13 +326,13 @@ Outcome<AirfoilParameters> ReadDocument(const std::string& path)
     const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
     if (!parameters)
         return Failure{kFileFailure, Message(AFX_IDP_FAILED_INVALID_FORMAT)};
-    return *parameters;
+    return Airfoil{*parameters, {}};
 }
 
 // The parameters from the command line, then, if one is named, from the document.
-Outcome<AirfoilParameters> ParametersFor(const CommandLineOptions& line)
+Outcome<Airfoil> ParametersFor(const CommandLineOptions& line)
 {
-    Outcome<AirfoilParameters> parameters = ParametersOf(line);
+    Outcome<Airfoil> parameters = ParametersOf(line);
     if (std::holds_alternative<Failure>(parameters) || line.operands.empty())
         return parameters;
     return ReadDocument(line.operands.front());
@@ -252,6 +349,7 @@ Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line)
         return *failure;
     if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
         return *failure;
+    options.pressure = line[Option::Pressure].has_value();
     return options;
 }
 
@@ -264,15 +362,6 @@ Outcome<int> Print(std::string_view text)
     return kDone;
 }
 
-std::string Fixed(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    // + 0.0 writes a negative zero as 0.
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
 std::string MaximumLine(std::string_view name, double value, std::optional<double> at)
 {
     std::string line = std::string(name) + ": " + Fixed(value, 6);
@@ -281,11 +370,11 @@ std::string MaximumLine(std::string_view name, double value, std::optional<doubl
     return line + "\n";
 }
 
-std::string InfoText(const AirfoilParameters& parameters)
+std::string InfoText(const AirfoilParameters& parameters, const std::string& designNote)
 {
     const korvan::profile::Measurement m = korvan::profile::Measure(parameters);
     const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
-    std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters) + "\n";
+    std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters, designNote) + "\n";
     text += "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n";
     text += "chord: " + Fixed(m.chord, 6) + " (model units, 4a = 1; drawn " + Fixed(drawnMm, 1) + " mm long)\n";
     text += MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt);
@@ -296,23 +385,24 @@ std::string InfoText(const AirfoilParameters& parameters)
 
 Outcome<int> RunInfo(const CommandLineOptions& line)
 {
-    const Outcome<AirfoilParameters> parameters = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&parameters))
+    const Outcome<Airfoil> airfoil = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
-    return Print(InfoText(std::get<AirfoilParameters>(parameters)));
+    return Print(InfoText(std::get<Airfoil>(airfoil).parameters, std::get<Airfoil>(airfoil).designNote));
 }
 
 Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
 {
-    const Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
+    Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
     if (const Failure* failure = std::get_if<Failure>(&options))
         return *failure;
-    const Outcome<AirfoilParameters> parameters = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&parameters))
+    const Outcome<Airfoil> airfoil = ParametersFor(line);
+    if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
+    std::get<ProfileExport::Options>(options).designNote = std::get<Airfoil>(airfoil).designNote;
 
     const std::string& path = *line[Option::Export];
-    const auto content = ProfileExport::Render(format, std::get<AirfoilParameters>(parameters),
+    const auto content = ProfileExport::Render(format, std::get<Airfoil>(airfoil).parameters,
                                                std::get<ProfileExport::Options>(options));
     if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
         if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "PressurePlot.h"
 #include "dialogs/NumberText.h"
 #include "export/DxfRibs.h"
 #include "export/RibTemplate.h"
@@ -13,6 +14,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileDrawing.h"
 #include "profile/ProfileGeometry.h"
+#include "profile/Pressure.h"
 
 namespace ProfileExport {
 namespace {
@@ -28,6 +30,7 @@ constexpr std::array kExtensions{
     Extension{".png", Format::Png},
     Extension{".pdf", Format::Pdf},
     Extension{".dxf", Format::Dxf},
+    Extension{".csv", Format::Csv},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -55,7 +58,8 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
         chords.push_back(korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit);
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
-        std::optional<RibTemplate> rib = MakeRibTemplate(parameters, chord, options.insetMm);
+        std::optional<RibTemplate> rib =
+            MakeRibTemplate(parameters, AirfoilName(parameters, options.designNote), chord, options.insetMm);
         if (!rib)
             return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
         ribs.push_back(std::move(*rib));
@@ -91,16 +95,38 @@ std::string MillimetreText(double mm)
     return text;
 }
 
-std::string SeligCoordinates(const AirfoilParameters& parameters)
+std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote)
 {
-    const auto points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
+    return designNote.empty() ? AirfoilName(parameters) : AirfoilName(parameters) + " " + designNote;
+}
+
+korvan::profile::Points SeligPoints(const AirfoilParameters& parameters)
+{
+    korvan::profile::Points points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
     const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
                             return p.x < q.x;
                         })->x;
     const double length = korvan::profile::TrailingEdge().x - left;
-    std::string file = AirfoilName(parameters) + "\n";
-    for (const korvan::profile::Point& p : points)
-        file += Coordinate((p.x - left) / length) + " " + Coordinate(p.y / length) + "\n";
+    for (korvan::profile::Point& p : points)
+        p = {(p.x - left) / length, p.y / length};
+    return points;
+}
+
+std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote)
+{
+    std::string file = AirfoilName(parameters, designNote) + "\n";
+    for (const korvan::profile::Point& p : SeligPoints(parameters))
+        file += Coordinate(p.x) + " " + Coordinate(p.y) + "\n";
+    return file;
+}
+
+std::string PressureTable(const AirfoilParameters& parameters)
+{
+    const korvan::profile::Points points = SeligPoints(parameters);
+    const auto cp = korvan::profile::PressureCoefficients(parameters);
+    std::string file = "x,y,cp\n";
+    for (std::size_t k = 0; k < points.size(); ++k)
+        file += Coordinate(points[k].x) + "," + Coordinate(points[k].y) + "," + Coordinate(cp[k]) + "\n";
     return file;
 }
 
@@ -117,8 +143,20 @@ std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int si
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options)
 {
+    if (options.pressure && (format == Format::Svg || format == Format::Png || format == Format::Pdf)) {
+        const auto chartFormat = format == Format::Svg   ? korvan::charts::ChartFormat::Svg
+                                 : format == Format::Png ? korvan::charts::ChartFormat::Png
+                                                         : korvan::charts::ChartFormat::Pdf;
+        std::optional<std::string> plot =
+            RenderPressurePlot(parameters, AirfoilName(parameters, options.designNote), chartFormat, options.dpi);
+        if (!plot)
+            return RenderFailure{RenderFailure::Reason::TooLarge};
+        return *plot;
+    }
     if (format == Format::Dat)
-        return SeligCoordinates(parameters);
+        return SeligCoordinates(parameters, options.designNote);
+    if (format == Format::Csv)
+        return PressureTable(parameters);
     if (format == Format::Png) {
         std::optional<std::string> png =
             korvan::drawing::RenderPng(ViewDrawing(parameters), kPictureWidth, kPictureHeight, options.dpi);
@@ -130,7 +168,7 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
     if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
         return *failure;
     const auto& made = std::get<std::vector<RibTemplate>>(ribs);
-    const std::string title = AirfoilName(parameters);
+    const std::string title = AirfoilName(parameters, options.designNote);
     if (format == Format::Svg)
         return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm), title);
     if (format == Format::Pdf)
@@ -138,4 +176,4 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
     return DxfRibs(made);
 }
 
-}  // namespace korvan::profileExport
+}  // namespace ProfileExport

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/AirfoilParameters.h"
+#include "profile/Profile.h"
 #include "drawing/DrawingExport.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
@@ -19,6 +20,7 @@ enum class Format {
     Png,  // the view's drawing as a picture
     Pdf,  // a true-size template, one page per rib
     Dxf,  // the ribs' outlines for a cutter, in millimetres
+    Csv,  // the pressure along the outline
 };
 
 // The format that path's extension names, in any letter case; nothing for another.
@@ -44,6 +46,10 @@ struct Options {
     double insetMm = 0.0;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
+    // .svg, .png and .pdf plot the pressure along the profile instead of its outline.
+    bool pressure = false;
+    // What the parameters were chosen for, after the name wherever it is written.
+    std::string designNote;
 };
 
 // Why there is no file to write.
@@ -58,6 +64,8 @@ struct RenderFailure {
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
 std::string AirfoilName(const AirfoilParameters& parameters);
+// The same, followed by designNote when there is one.
+std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote);
 
 // A length on paper in millimetres to a hundredth, without trailing zeros:
 // "200", "180.5", "100.51".
@@ -69,7 +77,15 @@ std::string MillimetreText(double mm);
 // circle apart, starting and ending exactly at "1 0". x is shifted and both are
 // scaled by one factor, so that x runs from 0 at the leftmost point to 1 at the
 // trailing edge; the profile is not turned.
-std::string SeligCoordinates(const AirfoilParameters& parameters);
+std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote = {});
+
+// The Selig file's points, as they read back: the outline from the cusp, in
+// the frame described above.
+korvan::profile::Points SeligPoints(const AirfoilParameters& parameters);
+
+// A header line "x,y,cp", then one line per point of the Selig file: its x and
+// y and the pressure coefficient there at the angle of incidence.
+std::string PressureTable(const AirfoilParameters& parameters);
 
 // The profile as the window draws it.
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
@@ -81,4 +97,4 @@ std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int si
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options);
 
-}  // namespace korvan::profileExport
+}  // namespace ProfileExport

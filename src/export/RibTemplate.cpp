@@ -63,7 +63,8 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
 
 }  // namespace
 
-std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, double chordMm, double insetMm)
+std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, const std::string& name, double chordMm,
+                                           double insetMm)
 {
     const profile::Measurement m = profile::Measure(parameters);
     const double scale = chordMm / m.chord;
@@ -83,7 +84,7 @@ std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, 
         if (rib.cutLines.empty())
             return std::nullopt;
     }
-    rib.title = ProfileExport::AirfoilName(parameters) + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
+    rib.title = name + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
     rib.notes = {
         "nominal: thickness ratio " + korvan::dialogs::FormatDouble(parameters.dThickness) + " %, camber " +
             korvan::dialogs::FormatDouble(parameters.dCamber) + " %",

@@ -27,5 +27,7 @@ struct RibTemplate {
     std::vector<std::string> notes;
 };
 
-// Nothing when an inset that far leaves nothing of the rib.
-std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, double chordMm, double insetMm);
+// The rib of that chord, titled with name and the chord; nothing when an inset
+// that far leaves nothing of it.
+std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, const std::string& name, double chordMm,
+                                           double insetMm);

@@ -16,8 +16,9 @@
 //   circle's angle until the point's x is x (x runs monotonically along each
 //   surface), to about 1e-15; a bisection ends when its midpoint no longer
 //   moves, since no further step can change it;
-// - a maximum along the chord is bracketed on 1000 equal steps, the thickness
-//   and the camber from the same heights, and refined by golden-section search.
+// - a maximum along the chord is bracketed on 100 equal steps, the thickness
+//   and the camber from the same heights, and refined by golden-section search;
+//   both are single humps, so the neighbours of the highest sample bracket them.
 // Maxima come out to about 1e-13 of the chord and their positions to about
 // 1e-7; a maximum below kZero, where a symmetric profile's mean line or a flat
 // plate's thickness only shows rounding, counts as none.
@@ -142,7 +143,7 @@ struct Maximum {
 template <class Value, class Function>
 Maximum FindMaximum(const std::vector<Heights>& samples, const Value& value, const Function& f)
 {
-    // Sample i lies at x = (i + 1) / kSamples, not from 0: at the leading edge
+    // samples[j] lies at x = (j + 1) / kSamples, not from 0: at the leading edge
     // both surfaces are the one point, and there a bisection's last bit in x
     // moves the height by the square root of it.
     int best = 1;

@@ -1,9 +1,12 @@
 // Help as the user asks for it: F1, help mode, Help Topics, and the help window at exit.
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "AppTestSupport.h"
 #include "KORVAN.h"
@@ -43,6 +46,20 @@ protected:
     {
         auto* pToolBar = DynamicDowncast<CToolBar>(Main()->GetControlBar(AFX_IDW_TOOLBAR));
         return pToolBar != nullptr ? pToolBar->GetButton(index) : nullptr;
+    }
+
+    // A click as the window system delivers it: to the window, which passes it
+    // on to the widget under the pointer.
+    void ClickThroughTheWindow(QWidget* widget) const
+    {
+        QTest::mouseClick(MainWidget()->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(MainWidget(), widget->rect().center()));
+    }
+
+    static void PressF1(QWidget* widget)
+    {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(widget, &f1);
     }
 
     static void Click(QWidget* widget)
@@ -109,6 +126,69 @@ TEST_F(Help, HelpModeClickOnADocumentWindowAsksForTheDocumentContext)
 {
     Main()->OnMenuOrKeyCommand(ID_CONTEXT_HELP);
     EXPECT_EQ(ContextAskedBy([this] { Click(ActiveChild()->GetActiveView()->GetSafeHwnd()); }), 0x20000u + 129);
+}
+
+TEST_F(Help, HelpModeTakesClicksAsTheWindowSystemDeliversThem)
+{
+    const std::size_t documents = Children().size();
+    Press(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(ContextAskedBy([this] { ClickThroughTheWindow(ToolbarButton(0)); }), 0x10000u + ID_FILE_NEW);
+    EXPECT_EQ(Children().size(), documents);
+
+    // The help window took the focus; the user comes back to the main window.
+    MainWidget()->activateWindow();
+    QApplication::processEvents();
+    Press(Qt::Key_F1, Qt::ShiftModifier);
+    QWidget* view = ActiveChild()->GetActiveView()->GetSafeHwnd();
+    EXPECT_EQ(ContextAskedBy([this, view] { ClickThroughTheWindow(view); }), 0x20000u + 129);
+}
+
+TEST_F(Help, EscInAMenuOpenedInHelpModeClosesOnlyTheMenu)
+{
+    Press(Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(MainWidget()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(file->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    // The menu's title stays highlighted; a second Esc leaves the menu bar.
+    EXPECT_EQ(StatusText(), "");
+    QTest::keyClick(MainWidget()->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(StatusText(), "Select an object on which to get Help");
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+
+    QWidget* view = ActiveChild()->GetActiveView()->GetSafeHwnd();
+    EXPECT_EQ(ContextAskedBy([this, view] { ClickThroughTheWindow(view); }), 0x20000u + 129);
+}
+
+TEST_F(Help, F1InTheParametersDialogAsksForTheDialogAndInItsMessageForTheMessage)
+{
+    unsigned long inDialog = 0;
+    unsigned long inMessage = 0;
+    unsigned long backInDialog = 0;
+    std::string topic;
+    WhenNextModalAppears([&](QWidget* dialog) {
+        inDialog = ContextAskedBy([dialog] { PressF1(dialog->focusWidget()); });
+        if (const auto shown = help::CurrentHelpWindow())
+            topic = shown->topicId;
+        EXPECT_TRUE(dialog->isVisible());
+
+        dialog->findChildren<QLineEdit*>().front()->setText("abc");
+        WhenNextModalAppears([&](QWidget* box) {
+            inMessage = ContextAskedBy([box] { PressF1(box); });
+            ClickButton(box, "OK");
+        });
+        ClickButton(dialog, "OK");
+        backInDialog = ContextAskedBy([dialog] { PressF1(dialog); });
+        ClickButton(dialog, "Cancel");
+    });
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(inDialog, 0x20000u + IDD_AIRFOIL_CHAR);
+    EXPECT_EQ(topic, "parameters-dialog");
+    EXPECT_EQ(inMessage, 0x30000u + AFX_IDP_PARSE_REAL);
+    EXPECT_EQ(backInDialog, 0x20000u + IDD_AIRFOIL_CHAR);
 }
 
 TEST_F(Help, EscEndsHelpModeWithoutHelp)

@@ -2,8 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 #include "AppTestSupport.h"
 #include "KORVAN.h"
@@ -204,6 +208,75 @@ TEST_F(MainWindow, StatusLineShowsPromptsAndTheIdleText)
     Main()->OnMenuSelect(0xFF00, false);
     EXPECT_EQ(StatusText(), "Activate this window");
     ClosePopup(file);
+    EXPECT_EQ(StatusText(), "For Help, press F1");
+}
+
+// Qt reports only the enabled items it makes active; the status line follows
+// what the menu highlights all the same. Input goes through the window, as the
+// window system delivers it.
+TEST_F(MainWindow, PopupTitlesSeparatorsAndDisabledItemsPromptAsHighlighted)
+{
+    QMenuBar* bar = static_cast<QMainWindow*>(MainWidget())->menuBar();
+    QAction* fileTitle = bar->actions().front();
+    QTest::mouseClick(MainWidget()->windowHandle(), Qt::LeftButton, {},
+                      bar->mapTo(MainWidget(), bar->actionGeometry(fileTitle).center()));
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file, fileTitle->menu());
+    EXPECT_EQ(file->activeAction(), nullptr);
+    EXPECT_EQ(StatusText(), "");
+
+    const auto pointAt = [file](QAction* item) {
+        QTest::mouseMove(file->windowHandle(), file->actionGeometry(item).center());
+    };
+    QAction* saveAs = Item(file, "Save &As...");
+    pointAt(saveAs);
+    EXPECT_EQ(StatusText(), "Save the active document with a new name");
+    const QList<QAction*> items = file->actions();
+    QAction* separator = items.at(items.indexOf(saveAs) + 1);
+    ASSERT_TRUE(separator->isSeparator());
+    pointAt(separator);
+    EXPECT_EQ(StatusText(), "");
+    QAction* recent = Item(file, "Recent File");
+    ASSERT_FALSE(recent->isEnabled());
+    pointAt(recent);
+    EXPECT_EQ(StatusText(), "Open this document");
+
+    QTest::keyClick(file->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(MainWidget()->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(StatusText(), "For Help, press F1");
+}
+
+TEST_F(MainWindow, AMenuOpenedFromTheKeyboardPromptsWhatItHighlights)
+{
+    QTest::keyClick(MainWidget()->windowHandle(), Qt::Key_V, Qt::AltModifier);
+    auto* view = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->activeAction(), nullptr);
+    EXPECT_EQ(view->activeAction()->text(), "&Toolbar");
+    EXPECT_EQ(StatusText(), "Show or hide the toolbar");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(StatusText(), "Show or hide the status bar");
+}
+
+// Alt takes up the menu bar with a title highlighted, and Esc in a popup opened
+// from there goes back to the title before it leaves the bar.
+TEST_F(MainWindow, TheMenuBarTakenUpFromTheKeyboardHighlightsATitle)
+{
+    QWindow* window = MainWidget()->windowHandle();
+    QTest::keyClick(window, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(StatusText(), "");
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(StatusText(), "For Help, press F1");
+
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(StatusText(), "Show or hide the toolbar");
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(StatusText(), "");
+    QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(StatusText(), "For Help, press F1");
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "KORVANDoc.h"
@@ -15,9 +16,18 @@ namespace {
 constexpr double kDpi = 96.0;
 constexpr double kPixelsPerUnit = kDpi / 254.0;
 
+// The red pen's share of a pixel on the white window background: pure red is
+// 1, a pixel the pen covers in part is red blended with white, 0 is no ink.
+double RedCoverage(QRgb pixel)
+{
+    if (qRed(pixel) != 255 || qGreen(pixel) != qBlue(pixel))
+        return 0.0;
+    return 1.0 - qGreen(pixel) / 255.0;
+}
+
 bool IsRed(QRgb pixel)
 {
-    return qRed(pixel) == 255 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+    return RedCoverage(pixel) > 0.0;
 }
 
 QPointF ToDevice(POINT p)
@@ -112,6 +122,32 @@ TEST_F(DefaultDocumentView, DrawsTheOutlineInRedAboutTheOrigin)
 
     // The background is erased in the window colour.
     EXPECT_EQ(image.pixel(5, 5), view.GetSafeHwnd()->palette().color(QPalette::Base).rgb());
+}
+
+TEST_F(DefaultDocumentView, DrawsTheOutlineSmoothWithThePensWidth)
+{
+    ASSERT_EQ(view.GetSafeHwnd()->palette().color(QPalette::Base), Qt::white);
+    const QImage image = Render(700, 400);
+
+    // Edges blend into the background in many shades, where an aliased pen has one.
+    std::set<int> shades;
+    double ink = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double coverage = RedCoverage(image.pixel(x, y));
+            ink += coverage;
+            if (coverage > 0.0 && coverage < 1.0)
+                shades.insert(qGreen(image.pixel(x, y)));
+        }
+    EXPECT_GT(shades.size(), 32u);
+
+    // The ink is the outline's length times the pen's width, 4 units of 0.1 mm.
+    double length = 0.0;
+    for (int i = 0; i + 1 < CKORVANView::kProfilePointCount; ++i) {
+        const QPointF step = ToDevice(points[i + 1]) - ToDevice(points[i]);
+        length += std::hypot(step.x(), step.y());
+    }
+    EXPECT_NEAR(ink / length, 4 * kPixelsPerUnit, 0.05 * 4 * kPixelsPerUnit);
 }
 
 TEST_F(DefaultDocumentView, SmallWindowClipsTheOutlineWithoutScaling)

@@ -36,8 +36,11 @@ keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
 # A moment for the last repaint before the picture.
 shot() { sleep 0.5; import -window root "$work/$1.png"; }
-# Pure red pixels of the screenshot, which only the profile has.
-red_pixels() { convert "$work/$1.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' -format '%[fx:mean*w*h]' info:; }
+# Pixels of the screenshot with the profile's red, pure or blended into the white
+# ground at the outline's smooth edges; hardly anything else on the screen has it.
+red_pixels() { convert "$work/$1.png" -fx 'r == 1 && g == b && g < 1' -format '%[fx:mean*w*h]' info:; }
+# Of those, the ones the pen covers only in part.
+blended_red_pixels() { convert "$work/$1.png" -fx 'r == 1 && g == b && g > 0 && g < 1' -format '%[fx:mean*w*h]' info:; }
 gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
 
 cd "$work/home"
@@ -51,6 +54,8 @@ sleep 0.5
 shot before
 before=$(red_pixels before)
 [ "${before%.*}" -gt 100 ] || fail "no profile drawn at start ($before red pixels)"
+blended=$(blended_red_pixels before)
+[ "${blended%.*}" -gt $((${before%.*} / 2)) ] || fail "the outline is not smooth ($blended of $before red pixels blended)"
 
 # Ctrl+D, new values, Enter: the drawing changes.
 keys ctrl+d

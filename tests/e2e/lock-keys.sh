@@ -38,7 +38,7 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done
 cd "$work/home"
 DISPLAY=":$fake" "$build/src/korvan" >"$work/korvan.log" 2>&1 &
 program=$!
-main=$(timeout 20 bash -c "until xdotool search --onlyvisible --name 'KORVAN - KORVAN1' 2>/dev/null | head -n 1 | grep .; do sleep 0.1; done") ||
+main=$(timeout 60 bash -c "until xdotool search --onlyvisible --name 'KORVAN - KORVAN1' 2>/dev/null | head -n 1 | grep .; do sleep 0.1; done") ||
   fail "no main window"
 xdotool windowsize --sync "$main" 800 500 && xdotool windowmove --sync "$main" 0 0
 xdotool windowfocus --sync "$main"

@@ -80,14 +80,24 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--info", "--export", dat}, "--export and --info cannot be combined"},
         {{"--info", document, "other.kor"}, "extra operand 'other.kor'"},
         {{"--export", dat, "--camber", "2", document}, "--camber cannot be combined with a document"},
-        {{"--export", dat, "--angle", "2"}, "--angle applies to --info only"},
+        {{"--export", dat, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
+        {{"--export", svg, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", folder.Path("out.txt")}, "cannot tell the format of '" + folder.Path("out.txt") +
-                                                   "': name it .dat, .svg, .png, .pdf or .dxf"},
+                                                   "': name it .dat, .csv, .svg, .png, .pdf or .dxf"},
         {{"--export", dat, "--chord", "200"}, "--chord applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("out.png"), "--chord", "200,100"}, "--chord applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("out.dxf"), "--inset", "1"}, "--inset applies to .svg and .pdf only"},
         {{"--info", "--inset", "1"}, "--inset applies to --export only"},
+        {{"--export", dat, "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
+        {{"--export", folder.Path("out.csv"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
+        {{"--export", svg, "--pressure", "--chord", "200"}, "--chord cannot be combined with --pressure"},
+        {{"--info", "--pressure"}, "--pressure applies to --export only"},
+        {{"--info", "--pressure=yes"}, "option '--pressure' doesn't allow an argument"},
+        {{"--info", "--target-thickness", "12", "--thickness", "3"},
+         "--target-thickness cannot be combined with --thickness"},
+        {{"--export", dat, "--camber=1", "--target-camber=3"}, "--target-camber cannot be combined with --camber"},
+        {{"--info", "--target-camber", "3", document}, "--target-camber cannot be combined with a document"},
         {{"--export", svg, "--dpi", "300"}, "--dpi applies to .png only"},
         {{"--info", "--chord", "200"}, "--chord applies to --export only"},
     };
@@ -104,6 +114,7 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
 {
     TemporaryFolder folder;
     const std::string dat = folder.Path("out.dat");
+    const std::string svg = folder.Path("out.svg");
     const Misuse misuses[] = {
         {{"--export", dat, "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
         {{"--export", dat, "--thickness", "abc"}, "--thickness: Please enter a number."},
@@ -132,6 +143,18 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
         {{"--export", folder.Path("out.pdf"), "--chord", "200,20", "--inset", "2"},
          "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},
         {{"--export", folder.Path("out.png"), "--dpi", "0"}, "--dpi: Please enter an integer between 10 and 1200."},
+        {{"--export", folder.Path("out.csv"), "--angle", "12"}, "--angle: Please enter an integer between -10 and 10."},
+        {{"--export", svg, "--pressure", "--angle", "x"}, "--angle: Please enter an integer."},
+        {{"--export", folder.Path("out.png"), "--pressure", "--dpi", "2000"}, "--dpi: Please enter an integer between 10 and 1200."},
+        {{"--info", "--target-thickness", "twelve"}, "--target-thickness: Please enter a number."},
+        {{"--export", dat, "--target-camber="}, "--target-camber: Please enter a number."},
+        // Beyond what the dialog's ranges give, with the reach at the other parameter.
+        {{"--info", "--target-thickness", "31"},
+         "--target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to 30.16 %"},
+        {{"--export", dat, "--target-thickness", "12", "--target-camber", "10"},
+         "--target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 8.91 %"},
+        {{"--info", "--target-camber", "-1"},
+         "--target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 9.18 %"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);
@@ -178,6 +201,34 @@ TEST(CommandLineTool, InfoReportsTheMeasuredGeometry)
               "maximum thickness: 0.109770 at x = 0.252180\n"
               "maximum camber: 0.018049 at x = 0.507110\n"
               "lift coefficient: -0.107456\n");
+}
+
+// The search's choice is printed as the nominal parameters, and they measure
+// the targets; the name line of a .dat carries both.
+TEST(CommandLineTool, TargetsChooseTheNominalParameters)
+{
+    const ToolRun run = RunTool({"--info", "--target-thickness", "12", "--target-camber", "3", "--angle", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string prefix = "airfoil: KORVAN Joukowski t=";
+    ASSERT_TRUE(run.out.starts_with(prefix)) << run.out;
+    const std::size_t space = run.out.find(' ', prefix.size());
+    const std::string thickness = run.out.substr(prefix.size(), space - prefix.size());
+    const std::size_t camberAt = run.out.find("c=") + 2;
+    const std::string camber = run.out.substr(camberAt, run.out.find(' ', camberAt) - camberAt);
+    EXPECT_EQ(run.out.substr(space, run.out.find('\n') - space), " c=" + camber + " for measured thickness 12 %, camber 3 %");
+    EXPECT_NE(run.out.find("maximum thickness: 0.120000 at"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("maximum camber: 0.030000 at"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("angle of incidence: 2 degrees"), std::string::npos) << run.out;
+
+    // The printed values give the same profile again.
+    const ToolRun again = RunTool({"--info", "--thickness", thickness, "--camber", camber, "--angle", "2"});
+    EXPECT_EQ(again.out.substr(again.out.find('\n')), run.out.substr(run.out.find('\n')));
+
+    TemporaryFolder folder;
+    const std::string dat = folder.Path("designed.dat");
+    ASSERT_EQ(RunTool({"--export", dat, "--target-thickness=12", "--target-camber=3"}).status, 0);
+    EXPECT_TRUE(ReadBytes(dat).starts_with("KORVAN Joukowski t=" + thickness + " c=" + camber +
+                                           " for measured thickness 12 %, camber 3 %\n"));
 }
 
 TEST(CommandLineTool, DocumentsGiveTheirParameters)
@@ -232,9 +283,13 @@ TEST(CommandLineTool, ExportReplacesAnOldFile)
 TEST(CommandLineTool, ExportIntoAMissingFolderFails)
 {
     TemporaryFolder folder;
-    for (const char* name : {"out.dat", "out.svg", "out.png", "out.pdf", "out.dxf"}) {
+    for (const char* name :
+         {"out.dat", "out.svg", "out.png", "out.pdf", "out.dxf", "out.csv", "plot.svg", "plot.png", "plot.pdf"}) {
         const std::string path = folder.Path("missing/") + name;
-        const ToolRun run = RunTool({"--export", path});
+        std::vector<std::string> arguments{"--export", path};
+        if (std::string_view(name).starts_with("plot"))
+            arguments.push_back("--pressure");
+        const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_EQ(run.err, "korvan: " + path + " contains an invalid path.\n");
     }
@@ -294,6 +349,15 @@ TEST(CommandLineTool, ExportWithoutWriteAccessLeavesTheFolderAsItWas)
         run = RunWithoutWriteAccess({"--export", path, "--chord", "200,180,160"});
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_EQ(run.err, "korvan: Access to " + path + " was denied.\n");
+    }
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--export", folder.Path("new.csv"), "--angle", "3"},
+          std::vector<std::string>{"--export", folder.Path("new.pdf"), "--pressure"},
+          std::vector<std::string>{"--export", folder.Path("new.png"), "--pressure", "--target-thickness", "12"}}) {
+        run = RunWithoutWriteAccess(arguments);
+        EXPECT_EQ(run.status, 1) << arguments[1];
+        EXPECT_EQ(run.err, "korvan: Access to " + arguments[1] + " was denied.\n");
     }
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.dat"});
 }

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -14,9 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CommandLineOptions.h"
 #include "HelpTestSupport.h"
 #include "help/HelpEngine.h"
 #include "help/HelpFile.h"
+#include "help/HelpInline.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 
@@ -184,6 +187,35 @@ const HelpTopic* TopicForCommand(unsigned int command)
     return ProgramHelpFile().TopicForContext(kCommandBase + command);
 }
 
+// The inline runs of every line of the topic's text that carries inline markup.
+std::vector<InlineSpan> TopicSpans(const HelpTopic& topic)
+{
+    std::vector<InlineSpan> spans;
+    const auto add = [&spans](const std::string& line) {
+        for (InlineSpan& span : ParseInline(line))
+            spans.push_back(std::move(span));
+    };
+    for (const HelpBlock& block : topic.blocks) {
+        if (block.kind == BlockKind::Verbatim)
+            continue;
+        for (const std::string& line : block.lines)
+            add(line);
+        for (const auto& row : block.rows)
+            for (const std::string& cell : row)
+                add(cell);
+    }
+    return spans;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
 TEST(ProgramHelpFileTest, ParsesWithTitleAndTopics)
 {
     const auto file = ReadHelpFile(test::ProgramHelpFilePath());
@@ -274,6 +306,50 @@ TEST(ProgramHelpFileTest, MessageTopicsQuoteTheirMessages)
     }
 }
 
+// Bold or italic around nothing but punctuation is a marker meant as text, as
+// in "All Files (*.*)".
+TEST(ProgramHelpFileTest, EmphasisHoldsWords)
+{
+    for (const HelpTopic& topic : ProgramHelpFile().topics) {
+        for (const InlineSpan& span : TopicSpans(topic)) {
+            if (span.kind != InlineKind::Bold && span.kind != InlineKind::Italic)
+                continue;
+            const bool hasWord = std::any_of(span.text.begin(), span.text.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) != 0 || (c & 0x80) != 0;
+            });
+            EXPECT_TRUE(hasWord) << "topic " << topic.id << " emphasises \"" << span.text << "\"";
+        }
+    }
+}
+
+// Print is never enabled; its topic shows the way to paper at true size, with
+// commands the program takes as written.
+TEST(ProgramHelpFileTest, PrintTopicShowsThePdfExportAtAChordLength)
+{
+    const HelpTopic* topic = TopicForCommand(ID_FILE_PRINT);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(TopicText(*topic).find("screenshot"), std::string::npos);
+    std::vector<std::string> commands;
+    for (const InlineSpan& span : TopicSpans(*topic)) {
+        if (span.kind == InlineKind::Literal && span.text.starts_with("korvan "))
+            commands.push_back(span.text);
+    }
+    ASSERT_FALSE(commands.empty());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "korvan --export FILE.pdf --chord MM wing.kvn"),
+              commands.end());
+    for (const std::string& command : commands) {
+        std::vector<std::string> arguments = Words(command);
+        arguments.erase(arguments.begin());
+        const auto parsed = ParseCommandLineOptions(arguments);
+        ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << command << ": " << std::get<std::string>(parsed);
+        const auto& options = std::get<CommandLineOptions>(parsed);
+        EXPECT_EQ(MisuseOf(options), std::nullopt) << command;
+        ASSERT_TRUE(options[Option::Export].has_value()) << command;
+        EXPECT_TRUE(options[Option::Export]->ends_with(".pdf")) << command;
+        EXPECT_TRUE(options[Option::Chord].has_value()) << command;
+    }
+}
+
 class ProgramHelpWindowTest : public testing::Test {
 protected:
     void TearDown() override { WinHelp(test::ProgramHelpFilePath(), HELP_QUIT, 0, nullptr); }
@@ -293,6 +369,15 @@ TEST_F(ProgramHelpWindowTest, TopicListShowsEveryTopic)
         EXPECT_NE(state->text.find(topic.title), std::string::npos) << topic.title;
     window->resize(960, 680);
     test::SaveScreenshot(window, "help-topics");
+}
+
+TEST_F(ProgramHelpWindowTest, QuotedMarkerCharactersShowAsWritten)
+{
+    ASSERT_TRUE(WinHelp(test::ProgramHelpFilePath(), HELP_CONTEXT, kCommandBase + ID_FILE_OPEN, nullptr));
+    const auto state = CurrentHelpWindow();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->topicId, "file-open");
+    EXPECT_NE(state->text.find("\"All Files (*.*)\""), std::string::npos) << state->text;
 }
 
 TEST_F(ProgramHelpWindowTest, ContextTopicsRender)

@@ -1,0 +1,2 @@
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LineChart.cpp)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "charts/LineChart.h"
+#include "profile/AirfoilParameters.h"
+
+namespace ProfileExport {
+
+// The pressure along the profile as aerodynamicists plot it: -Cp upwards
+// against x of the Selig file's frame, the upper and the lower surface as two
+// curves, the profile beneath them, the angle of incidence and the lift
+// coefficient in the title.
+korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, const std::string& name);
+
+std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,
+                                              korvan::charts::ChartFormat format, int dpi);
+
+}  // namespace ProfileExport

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ToolTestSupport.h"
+
+namespace {
+
+const std::vector<std::string> kCambered{"--thickness", "12", "--camber", "4", "--angle", "3"};
+const std::string kCamberedTitle = "KORVAN Joukowski t=12 c=4, angle of incidence 3\u00B0, lift coefficient 0.6058";
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Export(const TemporaryFolder& folder, const std::string& name, std::vector<std::string> options)
+{
+    const std::string path = folder.Path(name);
+    options.insert(options.begin(), {"--export", path});
+    const ToolRun run = RunTool(options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    KeepForInspection(path, "pressure-" + name);
+    return path;
+}
+
+double Number(std::string_view text)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size()) << text;
+    return value;
+}
+
+// The table holds the Selig file's very points, each with its pressure; how
+// exact that is, XFOIL's test shows.
+TEST(CsvExport, TheSeligPointsWithTheirPressure)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> shape(kCambered.begin(), kCambered.begin() + 4);
+    const std::vector<std::string> dat = Lines(ReadBytes(Export(folder, "profile.dat", shape)));
+    const std::vector<std::string> csv = Lines(ReadBytes(Export(folder, "profile.csv", kCambered)));
+    shape.insert(shape.end(), {"--angle", "-3"});
+    const std::vector<std::string> otherAngle = Lines(ReadBytes(Export(folder, "other.csv", shape)));
+
+    ASSERT_EQ(csv.size(), dat.size());
+    EXPECT_EQ(csv[0], "x,y,cp");
+    double highest = -1e9;
+    for (std::size_t i = 1; i < csv.size(); ++i) {
+        const std::size_t comma = csv[i].rfind(',');
+        ASSERT_NE(comma, std::string::npos) << csv[i];
+        std::string point = csv[i].substr(0, comma);
+        std::replace(point.begin(), point.end(), ',', ' ');
+        EXPECT_EQ(point, dat[i]) << i;
+        const double cp = Number(std::string_view(csv[i]).substr(comma + 1));
+        EXPECT_LE(cp, 1.0) << i;
+        highest = std::max(highest, cp);
+        EXPECT_EQ(otherAngle[i].substr(0, comma), csv[i].substr(0, comma)) << i;
+    }
+    // The stagnation point lies between two samples near the nose.
+    EXPECT_GT(highest, 0.95);
+    EXPECT_NE(otherAngle, csv);
+}
+
+struct Pixels {
+    int count = 0;
+    double meanY = 0.0;
+    int lowestY = -1;
+};
+
+template <class Test>
+Pixels PixelsWhere(const QImage& image, const Test& test, QRect area)
+{
+    Pixels pixels;
+    double sum = 0.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (test(QColor(image.pixel(x, y)))) {
+                ++pixels.count;
+                sum += y;
+                pixels.lowestY = std::max(pixels.lowestY, y);
+            }
+        }
+    }
+    pixels.meanY = pixels.count > 0 ? sum / pixels.count : 0.0;
+    return pixels;
+}
+
+bool Near(const QColor& colour, int r, int g, int b)
+{
+    return std::abs(colour.red() - r) < 40 && std::abs(colour.green() - g) < 40 && std::abs(colour.blue() - b) < 40;
+}
+
+// Lift means suction on top: the upper surface's -Cp above the lower's, and
+// the profile in a band of its own beneath both.
+TEST(PressurePlot, UpperSurfaceAboveLowerAndTheProfileBeneath)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> options = kCambered;
+    options.push_back("--pressure");
+    const QImage image = QImage(QString::fromStdString(Export(folder, "plot.png", options))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(907, 605));
+    const QRect plot(150, 60, 650, 430);
+    const Pixels upper = PixelsWhere(image, [](QColor c) { return Near(c, 0, 90, 200); }, plot);
+    const Pixels lower = PixelsWhere(image, [](QColor c) { return Near(c, 220, 60, 0); }, plot);
+    EXPECT_GT(upper.count, 500);
+    EXPECT_GT(lower.count, 500);
+    EXPECT_LT(upper.meanY + 50, lower.meanY);
+    const int curvesEnd = std::max(upper.lowestY, lower.lowestY);
+    const Pixels profile = PixelsWhere(image, [](QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; },
+                                       QRect(plot.left(), curvesEnd + 1, plot.width(), plot.bottom() - curvesEnd));
+    EXPECT_GT(profile.count, 500);
+
+    options.push_back("--dpi=192");
+    EXPECT_EQ(QImage(QString::fromStdString(Export(folder, "fine.png", options))).size(), QSize(1814, 1210));
+}
+
+std::string SvgTitle(const std::string& svg)
+{
+    QXmlStreamReader reader(QByteArray::fromStdString(svg));
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("title"))
+            return reader.readElementText().toStdString();
+    }
+    return {};
+}
+
+TEST(PressurePlot, TitledWithTheAngleAndTheLiftInEveryFormat)
+{
+    TemporaryFolder folder;
+    std::vector<std::string> options = kCambered;
+    options.push_back("--pressure");
+    const std::string svg = ReadBytes(Export(folder, "plot.svg", options));
+    EXPECT_TRUE(QSvgRenderer(QByteArray::fromStdString(svg)).isValid());
+    EXPECT_EQ(SvgTitle(svg), kCamberedTitle);
+
+    // The PDF as a reader finds it, through poppler.
+    const std::string pdf = Export(folder, "plot.pdf", options);
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains(QRegularExpression("Pages:\\s+1\\n"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains("842 x 595 pts (A4)")) << pages.toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-raw", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    // Typeset text comes back with its ligatures.
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB03), "ffi");
+    for (const QString& expected : {QString::fromStdString(kCamberedTitle), QString("upper surface"),
+                                    QString("lower surface"), QString("x / chord")})
+        EXPECT_TRUE(words.contains(expected)) << expected.toStdString() << " in " << words.toStdString();
+}
+
+}  // namespace
