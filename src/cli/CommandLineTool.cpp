@@ -425,11 +425,11 @@ Outcome<int> RunThumbnail(const CommandLineOptions& line)
     int size = 0;
     if (auto failure = ReadInt(line, Option::Thumbnail, kMinThumbnailSize, kMaxThumbnailSize, size))
         return *failure;
-    const Outcome<AirfoilParameters> parameters = ReadDocument(line.operands[0]);
-    if (const Failure* failure = std::get_if<Failure>(&parameters))
+    const Outcome<Airfoil> airfoil = ReadDocument(line.operands[0]);
+    if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
     const std::string& path = line.operands[1];
-    const std::optional<std::string> png = ProfileExport::Thumbnail(std::get<AirfoilParameters>(parameters), size);
+    const std::optional<std::string> png = ProfileExport::Thumbnail(std::get<Airfoil>(airfoil).parameters, size);
     if (!png)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     CFile file(path.c_str());
