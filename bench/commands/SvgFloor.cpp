@@ -3,10 +3,14 @@
 // it (to a new file, flushed to the disk, then renamed over the old one). The
 // program makes the file's text itself; the floor writes that same text, read
 // from a copy made beforehand, so what the program computes for it (outline,
-// chord, measurement) counts on the program's side only.
+// chord, measurement) counts on the program's side only. It is a desktop
+// program on Qt Widgets, as the program is, so it loads at its start what any
+// such program loads; the libraries the program adds of its own (charts, DXF,
+// polygon offsets) count on the program's side.
 //   korvan_svg_floor <text> <file>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cstdio>
@@ -17,6 +21,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <text> <file>\n", argv[0]);
         return 2;
     }
+    // Keeps Qt Widgets among the libraries the start loads, as a desktop program has it.
+    QApplication::setDesktopSettingsAware(true);
     QFile text(QString::fromLocal8Bit(argv[1]));
     if (!text.open(QIODevice::ReadOnly))
         return 1;
