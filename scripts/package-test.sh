@@ -25,9 +25,12 @@ desktop-file-validate /usr/share/applications/org.korvan.Korvan.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.korvan.Korvan.metainfo.xml
 /usr/bin/korvan --version
 test -f /usr/share/doc/korvan/copyright
-man -l /usr/share/man/man1/korvan.1.gz 2>/dev/null | grep -q -- '--export FILE'
+# Read whole, not through grep -q: a reader that stops early would break the pipe.
+manual=$(man -l /usr/share/man/man1/korvan.1.gz 2>/dev/null)
+[[ $manual == *"--export FILE"* ]] || { echo "the manual page does not hold the --help text" >&2; exit 1; }
 # Stripped: no debugging sections in the installed program.
-! readelf -S /usr/bin/korvan | grep -q '\.debug_'
+sections=$(readelf -S /usr/bin/korvan)
+[[ $sections != *.debug_* ]] || { echo "the installed program carries its debugging information" >&2; exit 1; }
 
 # Documents typed by name and, without an extension, by their first line.
 work=$(mktemp -d)
@@ -38,7 +41,8 @@ for document in wing.kvn wing-without-extension; do
   type=$(gio info -a standard::content-type "$work/$document" | awk '/standard::content-type:/ { print $2 }')
   [ "$type" = application/x-korvan-airfoil ] || { echo "$document is typed as '$type'" >&2; exit 1; }
 done
-[ "$(XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$work/wing.kvn")" = application/x-korvan-airfoil ]
+# A file manager opens them with the program.
+[ "$(xdg-mime query default application/x-korvan-airfoil)" = org.korvan.Korvan.desktop ]
 
 # The thumbnailer's own command, as a file manager runs it: a PNG of the asked size.
 command=$(sed -n 's/^Exec=//p' /usr/share/thumbnailers/korvan.thumbnailer)
