@@ -13,7 +13,7 @@ packages=(
   xfoil xfonts-base
   # The exported files are read back through poppler and ezdxf in the tests.
   poppler-utils python3-ezdxf
-  appstream desktop-file-utils dpkg-dev
+  appstream desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin xdg-utils man-db binutils
   dbus dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )
 

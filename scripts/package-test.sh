@@ -24,6 +24,33 @@ test -f /usr/share/icons/hicolor/32x32/apps/org.korvan.Korvan.png
 desktop-file-validate /usr/share/applications/org.korvan.Korvan.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.korvan.Korvan.metainfo.xml
 /usr/bin/korvan --version
+test -f /usr/share/doc/korvan/copyright
+# Read whole, not through grep -q: a reader that stops early would break the pipe.
+manual=$(man -l /usr/share/man/man1/korvan.1.gz 2>/dev/null)
+[[ $manual == *"--export FILE"* ]] || { echo "the manual page does not hold the --help text" >&2; exit 1; }
+# Stripped: no debugging sections in the installed program.
+sections=$(readelf -S /usr/bin/korvan)
+[[ $sections != *.debug_* ]] || { echo "the installed program carries its debugging information" >&2; exit 1; }
+
+# Documents typed by name and, without an extension, by their first line.
+work=$(mktemp -d)
+trap '"${as_root[@]}" apt-get remove -y -q korvan </dev/null >/dev/null; rm -rf "$work"' EXIT
+printf 'KORVAN airfoil 1\nthickness=12\ncamber=4\nangle=0\n' >"$work/wing.kvn"
+cp "$work/wing.kvn" "$work/wing-without-extension"
+for document in wing.kvn wing-without-extension; do
+  type=$(gio info -a standard::content-type "$work/$document" | awk '/standard::content-type:/ { print $2 }')
+  [ "$type" = application/x-korvan-airfoil ] || { echo "$document is typed as '$type'" >&2; exit 1; }
+done
+# A file manager opens them with the program.
+[ "$(xdg-mime query default application/x-korvan-airfoil)" = org.korvan.Korvan.desktop ]
+
+# The thumbnailer's own command, as a file manager runs it: a PNG of the asked size.
+command=$(sed -n 's/^Exec=//p' /usr/share/thumbnailers/korvan.thumbnailer)
+command=${command//%s/128}
+command=${command//%i/$work/wing-without-extension}
+command=${command//%o/$work/thumbnail.png}
+(cd "$work" && env -u DISPLAY $command)
+[ "$(identify -format '%m %wx%h' "$work/thumbnail.png")" = "PNG 128x128" ]
 
 # The installed program starts, paints its first document window and exits.
 home=$(mktemp -d)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -162,17 +163,23 @@ std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::st
     return ToString(bytes);
 }
 
-std::optional<std::string> RenderPng(const Drawing& drawing, int width, int height, int dpi)
+namespace {
+
+// What a window of width by height pixels at 96 dpi shows of the drawing on a
+// white ground, every length multiplied by ratio; a null image when it does not
+// fit in memory.
+QImage RenderWindow(const Drawing& drawing, int width, int height, double ratio)
 {
-    GuiApplicationScope gui;
-    const double ratio = dpi / kScreenDpi;
-    QImage image(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+    // A painter never scales a device down by its pixel ratio: a picture
+    // smaller than the window is drawn at the window's size and then reduced.
+    const double drawnRatio = std::max(ratio, 1.0);
+    QImage image(static_cast<int>(std::ceil(width * drawnRatio)), static_cast<int>(std::ceil(height * drawnRatio)),
                  QImage::Format_RGB32);
     if (image.isNull())
-        return std::nullopt;
+        return image;
     // The drawing sees a 96-dpi window, as on the screen; the pixel ratio makes
     // it finer, origin and pen included.
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(drawnRatio);
     SetDpi(image, kScreenDpi);
     image.fill(Qt::white);
     {
@@ -180,14 +187,61 @@ std::optional<std::string> RenderPng(const Drawing& drawing, int width, int heig
         CDC dc(painter);
         drawing(&dc);
     }
-    SetDpi(image, dpi);
+    if (ratio >= 1.0)
+        return image;
+    image.setDevicePixelRatio(1.0);
+    return image.scaled(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
+std::optional<std::string> PngBytes(const QImage& image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return std::nullopt;
     return ToString(bytes);
+}
+
+}  // namespace
+
+std::optional<std::string> RenderPng(const Drawing& drawing, int width, int height, int dpi)
+{
+    GuiApplicationScope gui;
+    QImage image = RenderWindow(drawing, width, height, dpi / kScreenDpi);
+    if (image.isNull())
+        return std::nullopt;
+    SetDpi(image, dpi);
+    return PngBytes(image);
+}
+
+std::optional<std::string> RenderSquarePng(const Drawing& drawing, int width, int height, int size)
+{
+    GuiApplicationScope gui;
+    // Drawn fine enough that the reduction to the square only ever shrinks it.
+    QImage window = RenderWindow(drawing, width, height, std::max(1.0, static_cast<double>(size) / std::min(width, height)));
+    QImage square(size, size, QImage::Format_RGB32);
+    if (window.isNull() || square.isNull())
+        return std::nullopt;
+    window.setDevicePixelRatio(1.0);
+    QRect ink;
+    for (int y = 0; y < window.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(window.constScanLine(y));
+        for (int x = 0; x < window.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    square.fill(Qt::white);
+    if (!ink.isEmpty()) {
+        // A tenth of the square stays free around the longer side.
+        const QImage drawn = window.copy(ink).scaled(size * 9 / 10, size * 9 / 10, Qt::KeepAspectRatio,
+                                                     Qt::SmoothTransformation);
+        QPainter painter(&square);
+        painter.drawImage((size - drawn.width()) / 2, (size - drawn.height()) / 2, drawn);
+    }
+    return PngBytes(square);
 }
 
 }  // namespace korvan::drawing

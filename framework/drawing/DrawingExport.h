@@ -27,4 +27,8 @@ std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::st
 // make in memory.
 std::optional<std::string> RenderPng(const Drawing& drawing, int width, int height, int dpi);
 
+// What the same window shows, cut to what is drawn and scaled to fit a square
+// of size pixels, centred on it: a document's preview in a file manager.
+std::optional<std::string> RenderSquarePng(const Drawing& drawing, int width, int height, int size);
+
 }  // namespace korvan::drawing

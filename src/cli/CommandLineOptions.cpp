@@ -27,6 +27,7 @@ constexpr std::array<OptionSpelling, kOptionCount> kOptions{{
     {"--pressure", Option::Pressure, false},
     {"--target-thickness", Option::TargetThickness, true},
     {"--target-camber", Option::TargetCamber, true},
+    {"--thumbnail", Option::Thumbnail, true},
 }};
 
 static_assert(
@@ -139,8 +140,25 @@ std::variant<CommandLineOptions, std::string> ParseCommandLineOptions(const std:
     return line;
 }
 
+// A file manager's request: the size, the document and the picture, nothing else.
+std::optional<std::string> MisuseOfThumbnail(const CommandLineOptions& line)
+{
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+        const auto option = static_cast<Option>(i);
+        if (option != Option::Thumbnail && line[option])
+            return std::string(OptionName(option)) + " cannot be combined with --thumbnail";
+    }
+    if (line.operands.size() < 2)
+        return "--thumbnail needs the document and the picture to write";
+    if (line.operands.size() > 2)
+        return "extra operand " + Quoted(line.operands[2]);
+    return std::nullopt;
+}
+
 std::optional<std::string> MisuseOf(const CommandLineOptions& line)
 {
+    if (line[Option::Thumbnail])
+        return MisuseOfThumbnail(line);
     const bool exporting = line[Option::Export].has_value();
     const bool informing = line[Option::Info].has_value();
     if (exporting && informing)

@@ -25,8 +25,9 @@ enum class Option {
     Pressure,
     TargetThickness,
     TargetCamber,
+    Thumbnail,
 };
-inline constexpr std::size_t kOptionCount = 14;
+inline constexpr std::size_t kOptionCount = 15;
 
 // "--export", "--thickness", ...
 std::string_view OptionName(Option option);
@@ -47,7 +48,8 @@ struct CommandLineOptions {
 // --help and --version end the parsing: what follows them does not matter.
 std::variant<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments);
 
-// What is wrong with the options' combination: no action or two, an option the
+// What is wrong with the options' combination: no action or two, a thumbnail
+// without its input and output or with anything else, an option the
 // action or the export's format does not take, parameters next to a document,
 // more than one document, an export format that the file's name does not tell.
 std::optional<std::string> MisuseOf(const CommandLineOptions& line);

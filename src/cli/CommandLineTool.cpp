@@ -41,6 +41,8 @@ constexpr double kMinLineWidthMm = 0.05;
 constexpr double kMaxLineWidthMm = 5.0;
 constexpr double kMinInsetMm = 0.0;
 constexpr double kMaxInsetMm = 50.0;
+constexpr int kMinThumbnailSize = 16;
+constexpr int kMaxThumbnailSize = 1024;
 constexpr int kMinDpi = 10;
 constexpr int kMaxDpi = 1200;
 
@@ -54,6 +56,7 @@ constexpr std::string_view kHelp =
   or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]
   or:  korvan --info DOCUMENT
+  or:  korvan --thumbnail SIZE DOCUMENT PICTURE
 Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
 window. --export and --info need no window and no display.
 
@@ -114,6 +117,8 @@ window. --export and --info need no window and no display.
                      for ribs to be covered with sheet of that thickness; the
                      outline stays as a thin line (default 0, none)
   --dpi N          resolution of .png, 10 to 1200 (default 96)
+  --thumbnail SIZE write a PNG preview of DOCUMENT's outline, SIZE by SIZE
+                     pixels (16 to 1024), to PICTURE, as file managers ask
   --help           display this help and exit
   --version        output version information and exit
 
@@ -412,6 +417,25 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     return kDone;
 }
 
+// The document's outline as a square picture, for a file manager's preview.
+Outcome<int> RunThumbnail(const CommandLineOptions& line)
+{
+    int size = 0;
+    if (auto failure = ReadInt(line, Option::Thumbnail, kMinThumbnailSize, kMaxThumbnailSize, size))
+        return *failure;
+    const Outcome<Airfoil> airfoil = ReadDocument(line.operands[0]);
+    if (const Failure* failure = std::get_if<Failure>(&airfoil))
+        return *failure;
+    const std::string& path = line.operands[1];
+    const std::optional<std::string> png = ProfileExport::Thumbnail(std::get<Airfoil>(airfoil).parameters, size);
+    if (!png)
+        return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    CFile file(path.c_str());
+    if (!file.ReplaceAll(*png))
+        return FileFailure(file.GetError(), AFX_IDP_FILE_GENERIC_WRITE, path);
+    return kDone;
+}
+
 // A version of the fixed part: major.minor in the high word, build.revision in the low one.
 std::string VersionNumber(std::uint32_t high, std::uint32_t low)
 {
@@ -447,6 +471,8 @@ Outcome<int> Run(const std::vector<std::string>& arguments)
         return RunVersion();
     if (const std::optional<std::string> misuse = MisuseOf(line))
         return UsageFailure(*misuse);
+    if (line[Option::Thumbnail])
+        return RunThumbnail(line);
     if (line[Option::Info])
         return RunInfo(line);
     return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]));

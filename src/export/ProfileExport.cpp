@@ -135,6 +135,11 @@ korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
     return [parameters](CDC* pDC) { korvan::profile::Draw(pDC, parameters.dThickness, parameters.dCamber); };
 }
 
+std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size)
+{
+    return korvan::drawing::RenderSquarePng(ViewDrawing(parameters), kPictureWidth, kPictureHeight, size);
+}
+
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options)
 {

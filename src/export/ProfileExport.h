@@ -90,6 +90,9 @@ std::string PressureTable(const AirfoilParameters& parameters);
 // The profile as the window draws it.
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 
+// The view's picture as a PNG of size by size pixels, the outline centred.
+std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size);
+
 // The file's content.
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options);

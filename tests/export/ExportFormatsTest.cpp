@@ -166,6 +166,83 @@ TEST(PngExport, TheViewsPictureAtTheResolutionAsked)
     }
 }
 
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST(PngExport, BelowTheScreensResolutionTheSamePictureSmaller)
+{
+    TemporaryFolder folder;
+    for (const Profile& profile : kProfiles) {
+        const QImage atScreen(QString::fromStdString(Export(folder, profile, ".png")));
+        const QImage atHalf(QString::fromStdString(Export(folder, profile, "-48.png", {"--dpi", "48"})));
+        ASSERT_EQ(atHalf.size(), QSize(300, 150));
+        const QRect full = InkBounds(atScreen);
+        const QRect half = InkBounds(atHalf);
+        EXPECT_NEAR(half.left(), full.left() / 2.0, 2) << profile.name;
+        EXPECT_NEAR(half.right(), full.right() / 2.0, 2) << profile.name;
+        EXPECT_NEAR(half.top(), full.top() / 2.0, 2) << profile.name;
+        EXPECT_NEAR(half.bottom(), full.bottom() / 2.0, 2) << profile.name;
+    }
+}
+
+// What a file manager asks for: the document's outline across nine tenths of a
+// square of the size asked, in its middle.
+TEST(Thumbnail, TheOutlineCentredOnASquareOfTheSizeAsked)
+{
+    TemporaryFolder folder;
+    const std::string document = folder.Path("wing");
+    WriteBytes(document, "KORVAN airfoil 1\nthickness=12\ncamber=4\nangle=0\n");
+    for (int size : {16, 128, 1024}) {
+        const std::string picture = folder.Path("thumbnail-" + std::to_string(size) + ".png");
+        const ToolRun run = RunTool({"--thumbnail", std::to_string(size), document, picture});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image(QString::fromStdString(picture));
+        ASSERT_EQ(image.size(), QSize(size, size));
+        const QRect ink = InkBounds(image);
+        EXPECT_NEAR(ink.width(), size * 0.9, 2) << size;
+        EXPECT_NEAR(ink.left(), size - 1 - ink.right(), 2) << size;
+        EXPECT_NEAR(ink.top(), size - 1 - ink.bottom(), 2) << size;
+        EXPECT_LT(ink.height(), ink.width() / 3) << size;
+    }
+}
+
+TEST(Thumbnail, RefusesWhatItCannotDo)
+{
+    TemporaryFolder folder;
+    const std::string document = folder.Path("wing.kvn");
+    WriteBytes(document, "KORVAN airfoil 1\nthickness=12\ncamber=4\nangle=0\n");
+    const std::string picture = folder.Path("out.png");
+    struct Refusal {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const Refusal refusals[] = {
+        {{"--thumbnail", "8", document, picture}, 2, "--thumbnail: Please enter an integer between 16 and 1024."},
+        {{"--thumbnail", "big", document, picture}, 2, "--thumbnail: Please enter an integer."},
+        {{"--thumbnail", "128", document}, 2, "--thumbnail needs the document and the picture to write"},
+        {{"--thumbnail", "128", document, picture, "more"}, 2, "extra operand 'more'"},
+        {{"--thumbnail", "128", "--chord", "200", document, picture}, 2,
+         "--chord cannot be combined with --thumbnail"},
+        {{"--thumbnail", "128", folder.Path("none.kvn"), picture}, 1, folder.Path("none.kvn") + " was not found."},
+        {{"--thumbnail", "128", document, folder.Path("missing/out.png")}, 1,
+         folder.Path("missing/out.png") + " contains an invalid path."},
+    };
+    for (const Refusal& refusal : refusals) {
+        const ToolRun run = RunTool(refusal.arguments);
+        EXPECT_EQ(run.status, refusal.status) << refusal.message;
+        EXPECT_TRUE(run.err.starts_with("korvan: " + refusal.message + "\n")) << run.err;
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"wing.kvn"});
+}
+
 TEST(PdfExport, OneA4PageInLandscape)
 {
     TemporaryFolder folder;
