@@ -430,9 +430,8 @@ Outcome<int> RunThumbnail(const CommandLineOptions& line)
     const std::optional<std::string> png = ProfileExport::Thumbnail(std::get<Airfoil>(airfoil).parameters, size);
     if (!png)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
-    CFile file(path.c_str());
-    if (!file.ReplaceAll(*png))
-        return FileFailure(file.GetError(), AFX_IDP_FILE_GENERIC_WRITE, path);
+    if (const FileError error = CFile(path.c_str()).ReplaceAll(*png); error != FileError::None)
+        return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
 
