@@ -12,11 +12,6 @@ const AFX_MSGMAP* CAboutDlg::GetThisMessageMap()
     return &map;
 }
 
-const AFX_MSGMAP* CAboutDlg::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
 void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

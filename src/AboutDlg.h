@@ -10,7 +10,7 @@ public:
     ~CAboutDlg() override;
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -22,11 +22,6 @@ const AFX_MSGMAP* CAirfoilCharDlg::GetThisMessageMap()
     return &map;
 }
 
-const AFX_MSGMAP* CAirfoilCharDlg::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
 void CAirfoilCharDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

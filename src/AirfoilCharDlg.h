@@ -12,7 +12,7 @@ public:
     ~CAirfoilCharDlg() override;
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     AirfoilParameters GetParameters() const { return {m_dThickness, m_dCamber, m_nAngle}; }
     void SetParameters(const AirfoilParameters& parameters);

@@ -10,20 +10,10 @@ const CRuntimeClass* CChildFrame::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CChildFrame::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CChildFrame::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP map{&CMDIChildWnd::GetThisMessageMap, {}};
     return &map;
-}
-
-const AFX_MSGMAP* CChildFrame::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)

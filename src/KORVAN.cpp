@@ -25,11 +25,6 @@ const AFX_MSGMAP* CKORVANApp::GetThisMessageMap()
     return &map;
 }
 
-const AFX_MSGMAP* CKORVANApp::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
-
 std::optional<int> CKORVANApp::RunWithoutWindow(const std::vector<std::string>& arguments)
 {
     return RunCommandLineTool(arguments);

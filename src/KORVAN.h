@@ -14,7 +14,7 @@ public:
     ~CKORVANApp() override;
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     // --export, --info, --help and --version: carried out without a window.
     std::optional<int> RunWithoutWindow(const std::vector<std::string>& arguments) override;

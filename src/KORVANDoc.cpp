@@ -20,11 +20,6 @@ const CRuntimeClass* CKORVANDoc::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CKORVANDoc::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CKORVANDoc::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
@@ -32,11 +27,6 @@ const AFX_MSGMAP* CKORVANDoc::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CDocument::GetThisMessageMap, entries};
     return &map;
-}
-
-const AFX_MSGMAP* CKORVANDoc::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 BOOL CKORVANDoc::OnNewDocument()

@@ -11,7 +11,7 @@ public:
     ~CKORVANDoc() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     double GetThickness() const { return m_dThickness; }
     double GetCamber() const { return m_dCamber; }
@@ -27,7 +27,7 @@ public:
 #endif
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     BOOL OnNewDocument() override;
     // The three parameters in the airfoil file form; an empty file gives the

@@ -15,20 +15,10 @@ const CRuntimeClass* CKORVANView::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CKORVANView::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CKORVANView::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP map{&CView::GetThisMessageMap, {}};
     return &map;
-}
-
-const AFX_MSGMAP* CKORVANView::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 BOOL CKORVANView::PreCreateWindow(CREATESTRUCT& cs)

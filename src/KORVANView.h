@@ -19,7 +19,7 @@ public:
     ~CKORVANView() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
 #ifdef _DEBUG
     void AssertValid() const override;
@@ -27,7 +27,7 @@ public:
 #endif
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;

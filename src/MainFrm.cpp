@@ -23,11 +23,6 @@ const CRuntimeClass* CMainFrame::GetThisClass()
     return &record;
 }
 
-const CRuntimeClass* CMainFrame::GetRuntimeClass() const
-{
-    return GetThisClass();
-}
-
 const AFX_MSGMAP* CMainFrame::GetThisMessageMap()
 {
     static constexpr AFX_MSGMAP_ENTRY entries[] = {
@@ -39,11 +34,6 @@ const AFX_MSGMAP* CMainFrame::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CMDIFrameWnd::GetThisMessageMap, entries};
     return &map;
-}
-
-const AFX_MSGMAP* CMainFrame::GetMessageMap() const
-{
-    return GetThisMessageMap();
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

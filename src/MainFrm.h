@@ -10,7 +10,7 @@ public:
     ~CMainFrame() override;
 
     static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override;
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
 #ifdef _DEBUG
     void AssertValid() const override;
@@ -18,7 +18,7 @@ public:
 #endif
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
