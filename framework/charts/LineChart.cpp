@@ -17,8 +17,9 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+
+#include "core/OffscreenApplication.h"
 
 namespace korvan::charts {
 namespace {
@@ -38,45 +39,7 @@ constexpr double kBottom = 110.0;
 constexpr double kLegendHeight = 30.0;
 constexpr int kTicks = 8;
 
-void KeepQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-// Charts are graphics widgets and need the widgets' application object, which
-// the program makes only when it opens windows: one of our own, on the platform
-// that needs no display, stands in for the length of a call.
-class ApplicationScope {
-public:
-    ApplicationScope()
-    {
-        if (QCoreApplication::instance() != nullptr)
-            return;
-        m_previousHandler = qInstallMessageHandler(KeepQuiet);
-        m_application.emplace(m_argc, m_argv);
-    }
-
-    ~ApplicationScope()
-    {
-        if (!m_application)
-            return;
-        m_application.reset();
-        qInstallMessageHandler(m_previousHandler);
-    }
-
-    ApplicationScope(const ApplicationScope&) = delete;
-    ApplicationScope& operator=(const ApplicationScope&) = delete;
-
-private:
-    char m_name[7] = "korvan";
-    char m_platformOption[10] = "-platform";
-    char m_platform[10] = "offscreen";
-    char* m_argv[4] = {m_name, m_platformOption, m_platform, nullptr};
-    int m_argc = 3;
-    QtMessageHandler m_previousHandler = nullptr;
-    std::optional<QApplication> m_application;
-};
+using ApplicationScope = OffscreenApplicationScope<QApplication>;
 
 struct Range {
     double low = std::numeric_limits<double>::infinity();

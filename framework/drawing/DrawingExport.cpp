@@ -10,9 +10,9 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
+#include "core/OffscreenApplication.h"
 #include "drawing/CDC.h"
 
 namespace korvan::drawing {
@@ -24,48 +24,7 @@ constexpr double kInchesPerMetre = 1.0 / 0.0254;
 constexpr int kPdfDpi = 1200;
 constexpr double kPdfPixelsPerMm = kPdfDpi / 25.4;
 
-// Qt's remarks on the environment it runs in (no runtime folder, say) are not
-// for the user of a command line, whose standard error carries the tool's own
-// messages; critical ones still go through.
-void KeepQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-// Painting text or making a PDF needs the window system's application object,
-// which the program makes only when it opens windows: one of our own, on the
-// platform that needs no display, stands in for the length of a call.
-class GuiApplicationScope {
-public:
-    GuiApplicationScope()
-    {
-        if (QCoreApplication::instance() != nullptr)
-            return;
-        m_previousHandler = qInstallMessageHandler(KeepQuiet);
-        m_application.emplace(m_argc, m_argv);
-    }
-
-    ~GuiApplicationScope()
-    {
-        if (!m_application)
-            return;
-        m_application.reset();
-        qInstallMessageHandler(m_previousHandler);
-    }
-
-    GuiApplicationScope(const GuiApplicationScope&) = delete;
-    GuiApplicationScope& operator=(const GuiApplicationScope&) = delete;
-
-private:
-    char m_name[7] = "korvan";
-    char m_platformOption[10] = "-platform";
-    char m_platform[10] = "offscreen";
-    char* m_argv[4] = {m_name, m_platformOption, m_platform, nullptr};
-    int m_argc = 3;
-    QtMessageHandler m_previousHandler = nullptr;
-    std::optional<QGuiApplication> m_application;
-};
+using GuiApplicationScope = OffscreenApplicationScope<QGuiApplication>;
 
 std::string ToString(const QByteArray& bytes)
 {
