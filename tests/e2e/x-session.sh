@@ -1,6 +1,6 @@
 # What the scripts that drive KORVAN on a virtual X server of their own share.
-# Sourced after `set -euo pipefail` with $work set; whatever a script starts in
-# the background ends with it.
+# Sourced at a script's start; the functions work in its $work (and install from
+# its $build), and whatever the script starts in the background ends with it.
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
