@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "KORVAN.h"
 #include "MainFrm.h"
 #include "application/AppRun.h"
+#include "resource.h"
 
 namespace korvan::test {
 
@@ -121,6 +123,19 @@ QAction* AppTest::Item(QMenu* popup, const QString& text) const
 void AppTest::ClosePopup(QMenu* popup) const
 {
     emit popup->aboutToHide();
+}
+
+QStringList AppTest::RecentFileItems() const
+{
+    QStringList items;
+    QMenu* file = OpenPopup("&File");
+    for (QAction* action : file->actions()) {
+        const UINT nID = action->data().toUInt();
+        if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16)
+            items << action->text() + (action->isEnabled() ? "" : " (grey)");
+    }
+    ClosePopup(file);
+    return items;
 }
 
 void AppTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const

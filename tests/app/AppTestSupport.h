@@ -47,6 +47,8 @@ protected:
     QMenu* OpenPopup(const QString& title) const;
     QAction* Item(QMenu* popup, const QString& text) const;
     void ClosePopup(QMenu* popup) const;
+    // The File menu's recent-file items as it shows them, a grey one marked " (grey)".
+    QStringList RecentFileItems() const;
 
     // A key pressed in the widget that has the focus, or the main window.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;

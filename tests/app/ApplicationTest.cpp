@@ -43,18 +43,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QStringList RecentFileItems() const
-    {
-        QStringList items;
-        QMenu* file = OpenPopup("&File");
-        for (QAction* action : file->actions()) {
-            const UINT nID = action->data().toUInt();
-            if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16)
-                items << action->text() + (action->isEnabled() ? "" : " (grey)");
-        }
-        return items;
-    }
-
     QString RecentEntry(int n) const
     {
         QSettings settings(SettingsFile(), QSettings::IniFormat);

@@ -3,12 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
-#include <dirent.h>
 
-#include <algorithm>
 #include <climits>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +13,7 @@
 #include "KORVAN.h"
 #include "KORVANDoc.h"
 #include "MainFrm.h"
+#include "RawFiles.h"
 #include "resource.h"
 
 namespace korvan::test {
@@ -29,43 +26,17 @@ protected:
     // The path of name in HOME, as bytes.
     std::string RawPath(const std::string& name) const { return Path("").toStdString() + "/" + name; }
 
-    void WriteRaw(const std::string& path, const std::string& content) const
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << content;
-    }
-
+    // HOME's entries but the settings folder.
     std::vector<std::string> RawEntries() const
     {
-        std::vector<std::string> names;
-        if (DIR* dir = opendir(RawPath("").c_str())) {
-            while (const dirent* entry = readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != ".." && name != ".config")
-                    names.push_back(name);
-            }
-            closedir(dir);
-        }
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = ::RawEntries(RawPath(""));
+        std::erase(names, ".config");
         return names;
     }
 
     CDocument* ActiveDocument() const
     {
         return ActiveChild() != nullptr ? ActiveChild()->GetActiveDocument() : nullptr;
-    }
-
-    QStringList RecentFileItems() const
-    {
-        QStringList items;
-        QMenu* file = OpenPopup("&File");
-        for (QAction* action : file->actions()) {
-            const UINT nID = action->data().toUInt();
-            if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16)
-                items << action->text();
-        }
-        ClosePopup(file);
-        return items;
     }
 };
 
@@ -91,7 +62,7 @@ void AcceptTheProposal(QWidget* widget, QString& proposed, QString& message)
 TEST_F(FileNames, SaveAsRefusesTheNameThatTheDialogCannotNameExactly)
 {
     const std::string name = "w\xFF.kor";
-    WriteRaw(RawPath(name), kDocument);
+    WriteBytes(RawPath(name), kDocument);
     ASSERT_TRUE(Start({RawPath(name)}));
     CDocument* document = ActiveDocument();
     ASSERT_NE(document, nullptr);
@@ -114,7 +85,7 @@ TEST_F(FileNames, SaveAsRefusesTheNameThatTheDialogCannotNameExactly)
 TEST_F(FileNames, TheCommandLinesNameThatIsNotUtf8IsOpenedAndSavedAsItIs)
 {
     const std::string path = RawPath("d\xFF.kor");
-    WriteRaw(path, "");
+    WriteBytes(path, "");
     ASSERT_TRUE(Start({path}));
     CDocument* document = ActiveDocument();
     ASSERT_NE(document, nullptr);
@@ -123,8 +94,7 @@ TEST_F(FileNames, TheCommandLinesNameThatIsNotUtf8IsOpenedAndSavedAsItIs)
     Main()->OnMenuOrKeyCommand(ID_FILE_SAVE);
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(RawEntries(), std::vector<std::string>{"d\xFF.kor"});
-    std::ifstream saved(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), AirfoilFileForm::Write({10.0, 0.0, 0}));
+    EXPECT_EQ(ReadBytes(path), AirfoilFileForm::Write({10.0, 0.0, 0}));
 }
 
 // Such a name also survives the recent-file list: written at exit, read at the
@@ -132,8 +102,8 @@ TEST_F(FileNames, TheCommandLinesNameThatIsNotUtf8IsOpenedAndSavedAsItIs)
 TEST_F(FileNames, ARecentFileThatIsNotUtf8OpensItsOwnFile)
 {
     const std::string path = RawPath("r\xFF.kor");
-    WriteRaw(path, kDocument);
-    WriteRaw(RawPath("r\xEF\xBF\xBD.kor"), "a look-alike, not a document");
+    WriteBytes(path, kDocument);
+    WriteBytes(RawPath("r\xEF\xBF\xBD.kor"), "a look-alike, not a document");
     WriteSettings("[Recent%20File%20List]\nFile1=@ByteArray(" + QString::fromLatin1(path.c_str()) + ")\n");
     ASSERT_TRUE(Start());
     Main()->OnMenuOrKeyCommand(ID_FILE_MRU_FILE1);
@@ -146,7 +116,7 @@ TEST_F(FileNames, ARecentFileThatIsNotUtf8OpensItsOwnFile)
 TEST_F(FileNames, ARecentEntryLongerThanAPathIsDropped)
 {
     const QString tooLong = "/" + QString(PATH_MAX, 'a');
-    WriteRaw(RawPath("wing"), kDocument);
+    WriteBytes(RawPath("wing"), kDocument);
     WriteSettings(QString("[Recent%20File%20List]\nFile1=%1\nFile2=%2\n").arg(tooLong, Path("wing")));
     ASSERT_TRUE(Start());
     EXPECT_EQ(RecentFileItems(), QStringList{"&1 wing"});

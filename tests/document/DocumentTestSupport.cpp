@@ -4,25 +4,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-
-// By the path's bytes, which need not be UTF-8.
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file.is_open()) << path;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, std::string_view bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    ASSERT_TRUE(file.is_open()) << path;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    ASSERT_TRUE(file.good()) << path;
-}
 
 void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& expected)
 {

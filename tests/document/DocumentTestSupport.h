@@ -5,9 +5,7 @@
 
 #include "profile/AirfoilParameters.h"
 #include "KORVANDoc.h"
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, std::string_view bytes);
+#include "RawFiles.h"
 
 void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& expected);
 

@@ -6,48 +6,20 @@
 set -euo pipefail
 build=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work/prefix" "$work/home"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+. "$(dirname "$0")/x-session.sh"
+install_program
+start_x
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-# A display number nobody uses.
-for display in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
-window_named() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
-# A moment for the last repaint before the picture.
-shot() { sleep 0.5; import -window root "$work/$1.png"; }
 # Pixels of the screenshot with the profile's red, pure or blended into the white
 # ground at the outline's smooth edges; hardly anything else on the screen has it.
 red_pixels() { convert "$work/$1.png" -fx 'r == 1 && g == b && g < 1' -format '%[fx:mean*w*h]' info:; }
 # Of those, the ones the pen covers only in part.
 blended_red_pixels() { convert "$work/$1.png" -fx 'r == 1 && g == b && g > 0 && g < 1' -format '%[fx:mean*w*h]' info:; }
-gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
 
 cd "$work/home"
 "$work/prefix/bin/korvan" >"$work/korvan.log" 2>&1 &
 program=$!
-main=$(timeout 20 bash -c "$(declare -f window_named); window_named 'KORVAN - KORVAN1'") || fail "no main window"
-[ -n "$main" ] || fail "no main window"
+main=$(window_named 'KORVAN - KORVAN1') || fail "no main window"
 xdotool windowsize --sync "$main" 900 600 && xdotool windowmove --sync "$main" 0 0
 focus "$main"
 sleep 0.5
@@ -58,15 +30,7 @@ blended=$(blended_red_pixels before)
 [ "${blended%.*}" -gt $((${before%.*} / 2)) ] || fail "the outline is not smooth ($blended of $before red pixels blended)"
 
 # Ctrl+D, new values, Enter: the drawing changes.
-keys ctrl+d
-dialog=$(timeout 10 bash -c "$(declare -f window_named); window_named 'Airfoil Characteristics'") || fail "no parameters dialog"
-focus "$dialog"
-keys Tab Tab
-type_text 30
-keys Tab
-type_text 8
-keys Return
-gone 'Airfoil Characteristics' || fail "the dialog did not close"
+enter_parameters 30 8
 focus "$main"
 shot after
 after=$(red_pixels after)
@@ -75,12 +39,12 @@ cmp -s "$work/before.png" "$work/after.png" && fail "the screenshot did not chan
 
 # A bad value: its message box, and the dialog stays open.
 keys ctrl+d
-dialog=$(timeout 10 bash -c "$(declare -f window_named); window_named 'Airfoil Characteristics'") || fail "no parameters dialog"
+dialog=$(window_named 'Airfoil Characteristics' 10) || fail "no parameters dialog"
 focus "$dialog"
 keys Tab Tab
 type_text abc
 keys Return
-box=$(timeout 10 bash -c "$(declare -f window_named); window_named '^KORVAN$'") || fail "no message box for a bad value"
+box=$(window_named '^KORVAN$' 10) || fail "no message box for a bad value"
 shot bad-value
 focus "$box"
 keys Return
@@ -93,13 +57,12 @@ gone 'Airfoil Characteristics' || fail "Esc did not close the dialog"
 focus "$main"
 keys alt+f
 keys x
-box=$(timeout 10 bash -c "$(declare -f window_named); window_named '^KORVAN$'") || fail "no save prompt at exit"
+box=$(window_named '^KORVAN$' 10) || fail "no save prompt at exit"
 shot save-prompt
 focus "$box"
 keys n
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program" 2>/dev/null && fail "the program did not end after No"
 wait "$program" || fail "the program ended with status $?"
-program=
 [ -z "$(ls "$work/home")" ] || fail "No saved something: $(ls "$work/home")"
 echo "end-to-end: drawing changed ($before -> $after red pixels), bad value refused, exit without saving"

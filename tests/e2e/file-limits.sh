@@ -7,12 +7,9 @@
 set -euo pipefail
 build=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work/prefix" "$work/home/.config/Local AppWizard-Generated Applications" "$work/documents"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/x-session.sh"
+install_program
+mkdir -p "$work/home/.config/Local AppWizard-Generated Applications" "$work/documents"
 settings="$work/home/.config/Local AppWizard-Generated Applications/KORVAN.conf"
 name=$'d\xff.kor'
 document="$work/documents/$name"
@@ -20,33 +17,9 @@ printf 'KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n' >"$document"
 cp "$document" "$work/old.kor"
 mkfifo "$settings"
 
-# A display of its own, whichever number is free.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-wm=
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-sleep 1
+start_x
+start_wm
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-window_named() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_window() { timeout "${2:-20}" bash -c "$(declare -f window_named); window_named '$1'"; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.3; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
-shot() { sleep 0.5; import -window root "$work/$1.png"; }
-gone() { for _ in $(seq 50); do xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
 alive() { kill -0 "$program" 2>/dev/null; }
 # The folder's entries, one a line, with odd bytes shown as octal escapes.
 entries() { (cd "$work/documents" && ls -A -b); }
@@ -56,25 +29,16 @@ entries() { (cd "$work/documents" && ls -A -b); }
 cd "$work/documents"
 prlimit --fsize=8:unlimited -- "$work/prefix/bin/korvan" "$name" >"$work/korvan.log" 2>&1 &
 program=$!
-main=$(wait_window 'KORVAN - d') || fail "no main window: the pipe in place of the settings blocked the start?"
-[ -n "$main" ] || fail "no main window"
+main=$(window_named 'KORVAN - d') || fail "no main window: the pipe in place of the settings blocked the start?"
 xdotool windowsize --sync "$main" 900 600 && xdotool windowmove --sync "$main" 0 0
 focus "$main"
 shot opened
 
 # New values, then Ctrl+S: beyond the limit the save fails with its message.
-keys ctrl+d
-dialog=$(wait_window 'Airfoil Characteristics' 10) || fail "no parameters dialog"
-focus "$dialog"
-keys Tab Tab
-type_text 30
-keys Tab
-type_text 8
-keys Return
-gone 'Airfoil Characteristics' || fail "the dialog did not close"
+enter_parameters 30 8
 focus "$main"
 keys ctrl+s
-box=$(wait_window '^KORVAN$' 10) || fail "no message for the save beyond the limit"
+box=$(window_named '^KORVAN$' 10) || fail "no message for the save beyond the limit"
 alive || fail "the program was killed at the file-size limit"
 shot save-beyond-limit
 focus "$box"
@@ -100,7 +64,6 @@ keys x
 for _ in $(seq 100); do alive || break; sleep 0.1; done
 alive && { shot exit; fail "the program did not end"; }
 wait "$program" || fail "the program ended with status $?"
-program=
 [ -f "$settings" ] && [ ! -p "$settings" ] || fail "the settings file is not a regular file"
 grep -q 'File1=@ByteArray(.*/documents/d\\xff.kor)' "$settings" || fail "settings: $(cat "$settings")"
 echo "file limits end-to-end: started past a pipe for settings, save beyond the limit refused, saved '$(entries)'"

@@ -6,40 +6,19 @@
 # context numbers that open them, so the page shown says what was asked for.
 # Screenshots stay in <work dir> for inspection.
 set -euo pipefail
-# The screen reader's bus lives as long as a session bus of our own.
-if [ -z "${KORVAN_E2E_SESSION:-}" ]; then
-  exec env KORVAN_E2E_SESSION=1 dbus-run-session -- "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x-session.sh"
+# The screen reader's bus lives as long as a session bus of our own.
+own_session_bus "$@"
 build=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work/prefix" "$work/home"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+install_program
 cp "$here/contexts.HLP" "$work/prefix/share/korvan/korvan.HLP"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset WAYLAND_DISPLAY
-
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+start_x
+start_wm
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
 
 # Lines of window, role, name, description, "x y w h", showing, text (accessible.py).
 objects() { /usr/bin/python3 "$here/accessible.py" KORVAN 2>/dev/null || true; }
@@ -79,12 +58,9 @@ click_box() {
   xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
   sleep 0.3
 }
-keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-shot() { sleep 0.5; import -window root "$work/$1.png"; }
-focus_main() { xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"; sleep 0.3; }
 no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 help_mode_on() {
-  focus_main
+  focus "$main"
   keys shift+F1
   status_is "Select an object on which to get Help" || fail "Shift+F1 did not start help mode"
 }
@@ -92,8 +68,7 @@ help_mode_on() {
 cd "$work/home"
 "$work/prefix/bin/korvan" >"$work/korvan.log" 2>&1 &
 program=$!
-pids+=($program)
-main=$(timeout 30 xdotool search --sync --onlyvisible --name 'KORVAN - KORVAN1' | head -n 1) || fail "no main window"
+main=$(window_named 'KORVAN - KORVAN1' 30) || fail "no main window"
 xdotool windowsize --sync "$main" 900 600 && xdotool windowmove --sync "$main" 0 0
 status_is "For Help, press F1" || fail "the screen reader does not see the main window"
 

@@ -5,41 +5,21 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$2
-rm -rf "$work"
-mkdir -p "$work/home"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-tracer=
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  [ -n "$tracer" ] && kill "$tracer" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
-for _ in $(seq 100); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-display=$(head -n 1 "$work/displayfd")
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
+. "$(dirname "$0")/x-session.sh"
+fresh_home
+start_x
+display=${DISPLAY#:}
 
 # Every request the program sends passes through xtrace on a display of its own.
 for fake in $(seq $((display + 1)) $((display + 60))); do
   [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ] || break
 done
 xtrace -n -k -d ":$display" -D ":$fake" -o "$work/requests.log" >/dev/null 2>&1 &
-tracer=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done
 
 cd "$work/home"
 DISPLAY=":$fake" "$build/src/korvan" >"$work/korvan.log" 2>&1 &
-program=$!
-main=$(timeout 60 bash -c "until xdotool search --onlyvisible --name 'KORVAN - KORVAN1' 2>/dev/null | head -n 1 | grep .; do sleep 0.1; done") ||
-  fail "no main window"
+main=$(window_named 'KORVAN - KORVAN1' 60) || fail "no main window"
 xdotool windowsize --sync "$main" 800 500 && xdotool windowmove --sync "$main" 0 0
 xdotool windowfocus --sync "$main"
 sleep 1

@@ -6,38 +6,14 @@
 set -euo pipefail
 build=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work/prefix" "$work/home"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+. "$(dirname "$0")/x-session.sh"
+install_program
+start_x
+start_wm
+# Arranging windows through the menus takes the program longer than a key.
+key_delay=120
+key_pause=0.6
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-# The server picks a free display and tells us which.
-exec 3<>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-program=
-manager=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-manager=$!
-sleep 1
-
-fail() { echo "FAILED: $*" >&2; exit 1; }
-window_named() { xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_for() { timeout 10 bash -c "$(declare -f window_named); window_named '$1'" >/dev/null || fail "$2"; }
-keys() { xdotool key --delay 120 "$@"; sleep 0.6; }
-shot() { sleep 0.5; import -window root "$work/$1.png"; }
 # Pure red pixels, which only the profile has, and pixels of the client area's
 # own grey, which shows wherever no document window covers it.
 count_colour() { convert "$work/$1.png" ${3:+-crop "$3" +repage} -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:; }
@@ -45,12 +21,12 @@ red_pixels() { count_colour "$1" 'rgb(255,0,0)'; }
 # The grey is counted only between the toolbar and the status bar of the main
 # window, where the area lies.
 grey_pixels() { count_colour "$1" 'rgb(159,159,159)' 900x500+0+60; }
+wait_for() { window_named "$1" 10 >/dev/null || fail "$2"; }
 at_least() { [ "$1" -ge "$2" ] || fail "$3 ($1, expected at least $2)"; }
 
 cd "$work/home"
 "$work/prefix/bin/korvan" >"$work/korvan.log" 2>&1 &
-program=$!
-main=$(timeout 20 bash -c "$(declare -f window_named); window_named 'KORVAN - KORVAN1'") || fail "no main window"
+main=$(window_named 'KORVAN - KORVAN1') || fail "no main window"
 xdotool windowsize --sync "$main" 900 600 && xdotool windowmove --sync "$main" 0 0
 xdotool windowfocus --sync "$main"
 sleep 0.5

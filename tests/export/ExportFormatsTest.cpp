@@ -2,11 +2,9 @@
 
 #include <QImage>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,23 +26,6 @@ const Profile kProfiles[] = {
     {{10.0, 0.0, 0}, "default"},
     {{12.0, 4.0, 0}, "t12-c4"},
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-double Number(std::string_view text)
-{
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size()) << "not a number: " << text;
-    return value;
-}
 
 // Writes the profile's file of that extension into folder and returns its path.
 std::string Export(const TemporaryFolder& folder, const Profile& profile, const std::string& extension,

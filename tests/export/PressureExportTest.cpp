@@ -6,9 +6,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,15 +17,6 @@ namespace {
 const std::vector<std::string> kCambered{"--thickness", "12", "--camber", "4", "--angle", "3"};
 const std::string kCamberedTitle = "KORVAN Joukowski t=12 c=4, angle of incidence 3\u00B0, lift coefficient 0.6058";
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::string Export(const TemporaryFolder& folder, const std::string& name, std::vector<std::string> options)
 {
     const std::string path = folder.Path(name);
@@ -37,14 +26,6 @@ std::string Export(const TemporaryFolder& folder, const std::string& name, std::
     EXPECT_EQ(run.err, "");
     KeepForInspection(path, "pressure-" + name);
     return path;
-}
-
-double Number(std::string_view text)
-{
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size()) << text;
-    return value;
 }
 
 // The table holds the Selig file's very points, each with its pressure; how

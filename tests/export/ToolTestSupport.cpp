@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
@@ -105,18 +105,21 @@ std::vector<std::string> TemporaryFolder::Entries() const
     return entries;
 }
 
-std::string ReadBytes(const std::string& path)
+std::vector<std::string> Lines(const std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    EXPECT_TRUE(file.good()) << "cannot read " << path;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
-void WriteBytes(const std::string& path, std::string_view bytes)
+double Number(std::string_view text)
 {
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(file.good()) << "cannot write " << path;
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(result.ec == std::errc() && result.ptr == text.data() + text.size()) << "not a number: " << text;
+    return value;
 }
 
 void KeepForInspection(const std::string& path, const std::string& name)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "profile/AirfoilParameters.h"
+#include "RawFiles.h"
 
 // What one run of the command-line tool did.
 struct ToolRun {
@@ -35,8 +36,10 @@ private:
     std::string m_folder;
 };
 
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, std::string_view bytes);
+// The text's lines, without their ends.
+std::vector<std::string> Lines(const std::string& text);
+// The whole text as a number; anything else fails the test.
+double Number(std::string_view text);
 
 // Copies the file into $KORVAN_TEST_OUTPUT, when set, for a person to look at.
 void KeepForInspection(const std::string& path, const std::string& name);

@@ -5,6 +5,7 @@
 set -uo pipefail
 program=$1
 work=$2
+. "$(dirname "$0")/../e2e/x-session.sh"
 rm -rf "$work"
 mkdir -p "$work/home/.config" "$work/runtime"
 chmod 700 "$work/runtime"
@@ -80,18 +81,11 @@ done
 # A command-line file that cannot be opened: its message box on a real X
 # server, answered with the keyboard, then a failed exit without a main window.
 unset QT_QPA_PLATFORM
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
-read -r -t 30 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
+start_x
 timeout 60 "$program" "$work/nothing-here" >"$work/out" 2>"$work/err" &
 korvan=$!
-box=$(timeout 20 xdotool search --sync --onlyvisible --name '^KORVAN$' 2>/dev/null | head -n 1)
-if [ -n "$box" ]; then
-  sleep 0.5
-  import -window root "$work/missing-file.png"
+if box=$(window_named '^KORVAN$'); then
+  shot missing-file
   xdotool windowfocus --sync "$box"
   xdotool key Return
 else

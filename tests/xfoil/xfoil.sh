@@ -8,18 +8,12 @@
 set -euo pipefail
 korvan=$1
 work=$2
+. "$(dirname "$0")/../e2e/x-session.sh"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >xvfb.log 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
-read -r -t 20 -u "$displayfd" display || fail "Xvfb gave no display"
-export DISPLAY=":$display"
+start_x
 
 # The lift XFOIL's polar records and its Cp at the panel nodes, which are the file's points.
 run_xfoil() {
