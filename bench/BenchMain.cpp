@@ -47,7 +47,7 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

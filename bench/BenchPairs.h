@@ -22,13 +22,12 @@ std::vector<BenchPair>& BenchPairs();
 
 // Work of a class whose constructor sets up the state and whose call operator
 // runs once; the state lives as long as the work.
-template <class T>
-Work MakeWork()
+template <class T> Work MakeWork()
 {
     auto state = std::make_shared<T>();
     return [state] { (*state)(); };
 }
 
-#define KORVAN_BENCH_PAIR(measure, goal, Subject, Floor) \
-    static const bool Subject##_paired = \
+#define KORVAN_BENCH_PAIR(measure, goal, Subject, Floor)                                                               \
+    static const bool Subject##_paired =                                                                               \
         (BenchPairs().push_back({measure, goal, &MakeWork<Subject>, &MakeWork<Floor>}), true)

@@ -117,7 +117,7 @@ struct PathOnBareQt {
     }
 };
 
-}  // namespace
+} // namespace
 
 KORVAN_BENCH_PAIR("profile-fill", "1.3", FillProfilePoints, OneSincosPerPoint);
 KORVAN_BENCH_PAIR("OnDraw", "1.2", ViewOnDraw, PathOnBareQt);

@@ -49,7 +49,7 @@ double Median(std::vector<qint64> times)
     return static_cast<double>(times[times.size() / 2]);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -3,7 +3,10 @@
 #include "resource.h"
 
 CAirfoilCharDlg::CAirfoilCharDlg(CWnd* pParent)
-    : CDialog(IDD_AIRFOIL_CHAR, pParent), m_dThickness(0.0), m_dCamber(0.0), m_nAngle(0)
+    : CDialog(IDD_AIRFOIL_CHAR, pParent),
+      m_dThickness(0.0),
+      m_dCamber(0.0),
+      m_nAngle(0)
 {
 }
 

@@ -25,8 +25,7 @@ constexpr std::string_view kThickness = "thickness";
 constexpr std::string_view kCamber = "camber";
 constexpr std::string_view kAngle = "angle";
 
-template <class T>
-std::string ShortestText(T value)
+template <class T> std::string ShortestText(T value)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -63,8 +62,7 @@ std::optional<int> Parse(std::string_view text, int)
     return korvan::dialogs::ParseInt(text);
 }
 
-template <class T>
-std::optional<T> ReadValue(std::string_view text, T min, T max)
+template <class T> std::optional<T> ReadValue(std::string_view text, T min, T max)
 {
     if (text.size() > static_cast<std::size_t>(korvan::dialogs::kMaxTextLength))
         return std::nullopt;
@@ -80,8 +78,7 @@ struct Fields {
     std::optional<int> angle;
 };
 
-template <class T>
-bool Assign(std::optional<T>& field, std::optional<T> value)
+template <class T> bool Assign(std::optional<T>& field, std::optional<T> value)
 {
     if (field || !value)
         return false;
@@ -106,7 +103,7 @@ bool ReadLine(std::string_view line, Fields& fields)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::string Write(const AirfoilParameters& parameters)
 {
@@ -135,4 +132,4 @@ std::optional<AirfoilParameters> Read(std::string_view file)
     return AirfoilParameters{*fields.thickness, *fields.camber, *fields.angle};
 }
 
-}  // namespace AirfoilFileForm
+} // namespace AirfoilFileForm

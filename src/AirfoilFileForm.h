@@ -26,4 +26,4 @@ std::string Write(const AirfoilParameters& parameters);
 // values all lie within the dialog's ranges.
 std::optional<AirfoilParameters> Read(std::string_view file);
 
-}  // namespace AirfoilFileForm
+} // namespace AirfoilFileForm

@@ -2,10 +2,10 @@
 
 #include "AboutDlg.h"
 #include "ChildFrm.h"
-#include "cli/CommandLineTool.h"
 #include "KORVANDoc.h"
 #include "KORVANView.h"
 #include "MainFrm.h"
+#include "cli/CommandLineTool.h"
 #include "resource.h"
 
 CKORVANApp theApp;

@@ -27,7 +27,10 @@ public:
 #endif
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+    const AFX_MSGMAP* GetMessageMap() const override
+    {
+        return GetThisMessageMap();
+    }
 
     BOOL OnNewDocument() override;
     // The three parameters in the airfoil file form; an empty file gives the

@@ -48,10 +48,9 @@ std::string CKORVANView::GetAccessibleName() const
 std::string CKORVANView::GetAccessibleDescription() const
 {
     const CKORVANDoc* pDoc = GetDocument();
-    return AfxFormatStrings(IDS_PROFILE_VIEW_DESCRIPTION,
-                            {korvan::dialogs::FormatDouble(pDoc->GetThickness()),
-                             korvan::dialogs::FormatDouble(pDoc->GetCamber()),
-                             korvan::dialogs::FormatInteger(pDoc->GetAngle())});
+    return AfxFormatStrings(IDS_PROFILE_VIEW_DESCRIPTION, {korvan::dialogs::FormatDouble(pDoc->GetThickness()),
+                                                           korvan::dialogs::FormatDouble(pDoc->GetCamber()),
+                                                           korvan::dialogs::FormatInteger(pDoc->GetAngle())});
 }
 
 double CKORVANView::CenterOffsetX(double t, double a)

@@ -27,7 +27,10 @@ public:
 #endif
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+    const AFX_MSGMAP* GetMessageMap() const override
+    {
+        return GetThisMessageMap();
+    }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC* pDC) override;

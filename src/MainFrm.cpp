@@ -5,13 +5,13 @@
 namespace {
 
 const UINT indicators[] = {
-    ID_SEPARATOR,  // status line indicator
+    ID_SEPARATOR, // status line indicator
     ID_INDICATOR_CAPS,
     ID_INDICATOR_NUM,
     ID_INDICATOR_SCRL,
 };
 
-}  // namespace
+} // namespace
 
 CMainFrame::CMainFrame() = default;
 

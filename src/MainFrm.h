@@ -18,7 +18,10 @@ public:
 #endif
 
     static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+    const AFX_MSGMAP* GetMessageMap() const override
+    {
+        return GetThisMessageMap();
+    }
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 

@@ -45,14 +45,13 @@ bool RunOnce(std::vector<char*> arguments, Run& run)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-template <class T>
-T Median(std::vector<T> values)
+template <class T> T Median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -90,7 +89,8 @@ int main(int argc, char* argv[])
             peaks[k].push_back(run.peakKiB);
         }
     }
-    std::printf("row %s ms %.2f %.2f %s\n", measure.c_str(), Median(times[0]) * 1000.0, Median(times[1]) * 1000.0, goal);
+    std::printf("row %s ms %.2f %.2f %s\n", measure.c_str(), Median(times[0]) * 1000.0, Median(times[1]) * 1000.0,
+                goal);
     if (memory)
         std::printf("row %s-peak-memory KiB %ld %ld -\n", measure.c_str(), Median(peaks[0]), Median(peaks[1]));
     return 0;

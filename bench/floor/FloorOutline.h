@@ -23,8 +23,8 @@ constexpr double kOriginY = 150.0;
 constexpr int kPenWidth = 4;
 
 struct Outline {
-    std::array<QPointF, kPointCount> model;  // unrounded, in model units
-    QPainterPath path;                       // in tenths of a millimetre
+    std::array<QPointF, kPointCount> model; // unrounded, in model units
+    QPainterPath path;                      // in tenths of a millimetre
 };
 
 inline Outline Compute(double thickness = 10.0, double camber = 0.0)
@@ -62,4 +62,4 @@ inline QPen Pen()
     return QPen(Qt::red, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-}  // namespace floor_outline
+} // namespace floor_outline

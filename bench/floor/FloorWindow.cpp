@@ -21,7 +21,7 @@ namespace {
 
 struct Menu {
     const char* title;
-    std::vector<const char*> items;  // nullptr for a separator
+    std::vector<const char*> items; // nullptr for a separator
 };
 
 const std::vector<Menu> kMenus = {
@@ -66,7 +66,7 @@ private:
     floor_outline::Outline m_outline;
 };
 
-}  // namespace
+} // namespace
 
 FloorWindow::FloorWindow() : m_area(new QMdiArea)
 {
@@ -120,7 +120,8 @@ QWidget* FloorWindow::ShowWithDocuments(int count)
     const QSize client = m_area->viewport()->size();
     const QSize size(client.width() * 3 / 4, client.height() * 3 / 4);
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-    const int steps = std::max(1, std::min((client.width() - size.width()) / step, (client.height() - size.height()) / step));
+    const int steps =
+        std::max(1, std::min((client.width() - size.width()) / step, (client.height() - size.height()) / step));
     QWidget* first = nullptr;
     for (int i = 0; i < count; ++i) {
         auto* view = new OutlineView;

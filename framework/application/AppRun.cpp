@@ -38,7 +38,7 @@ void ConnectIdleUpdates(CWinApp& app)
     });
 }
 
-}  // namespace
+} // namespace
 
 std::string HelpFilePathFor(const std::string& programPath)
 {
@@ -84,4 +84,4 @@ int EndApplication(CWinApp& app)
     return code;
 }
 
-}  // namespace korvan::application
+} // namespace korvan::application

@@ -26,4 +26,4 @@ int EndApplication(CWinApp& app);
 // The help file beside the program: its path with the extension replaced by ".HLP".
 std::string HelpFilePathFor(const std::string& programPath);
 
-}  // namespace korvan::application
+} // namespace korvan::application

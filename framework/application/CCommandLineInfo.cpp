@@ -17,7 +17,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 constexpr std::array<std::string_view, 3> kExactSwitches = {"p", "pt", "dde"};
 constexpr std::array<std::string_view, 4> kAnyCaseSwitches = {"Embedding", "Automation", "Unregister", "Unregserver"};
 
-}  // namespace
+} // namespace
 
 namespace korvan::application {
 
@@ -29,7 +29,7 @@ bool IsSlashSwitch(const std::string& nameWithoutSlash)
                        [&](std::string_view name) { return EqualsIgnoringCase(name, nameWithoutSlash); });
 }
 
-}  // namespace korvan::application
+} // namespace korvan::application
 
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast)
 {

@@ -7,7 +7,15 @@
 // What the command line asks the program to do at start-up.
 class CCommandLineInfo {
 public:
-    enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 } m_nShellCommand = FileNew;
+    enum {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileDDE,
+        AppUnregister,
+        FileNothing = -1
+    } m_nShellCommand = FileNew;
 
     virtual ~CCommandLineInfo() = default;
 
@@ -35,4 +43,4 @@ namespace korvan::application {
 // Whether an argument that begins with "/" is one of the platform's switches.
 // Absolute paths begin with "/" here too; any other such argument is a path.
 bool IsSlashSwitch(const std::string& nameWithoutSlash);
-}  // namespace korvan::application
+} // namespace korvan::application

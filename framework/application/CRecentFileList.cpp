@@ -28,7 +28,7 @@ std::vector<std::string> Split(const std::string& path)
     return parts;
 }
 
-}  // namespace
+} // namespace
 
 std::string AbbreviatePath(const std::string& path, int nMaxLength, const std::string& curDir)
 {
@@ -45,7 +45,7 @@ std::string AbbreviatePath(const std::string& path, int nMaxLength, const std::s
     if (parts.size() < 3)
         return title;
     const std::string head = "/" + parts.front() + "/...";
-    const std::size_t folders = parts.size() - 2;  // between the first folder and the title
+    const std::size_t folders = parts.size() - 2; // between the first folder and the title
     for (std::size_t kept = folders - 1; kept != static_cast<std::size_t>(-1); --kept) {
         std::string candidate = head;
         for (std::size_t i = parts.size() - 1 - kept; i + 1 < parts.size(); ++i)
@@ -57,7 +57,7 @@ std::string AbbreviatePath(const std::string& path, int nMaxLength, const std::s
     return title;
 }
 
-}  // namespace korvan::application
+} // namespace korvan::application
 
 CRecentFileList::CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_arrNames(static_cast<std::size_t>(nSize)),

@@ -38,7 +38,7 @@ public:
     void WriteList(korvan::application::SettingsStore& settings) const;
 
 private:
-    std::vector<std::string> m_arrNames;  // empty entries are unused places
+    std::vector<std::string> m_arrNames; // empty entries are unused places
     std::string m_strSectionName;
     std::string m_strEntryFormat;
     int m_nMaxDisplayLength;
@@ -47,4 +47,4 @@ private:
 namespace korvan::application {
 // The shortened display form of a path, independent of any list.
 std::string AbbreviatePath(const std::string& path, int nMaxLength, const std::string& curDir);
-}  // namespace korvan::application
+} // namespace korvan::application

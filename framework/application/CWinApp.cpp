@@ -29,8 +29,7 @@ constexpr char kSettingsSection[] = "Settings";
 constexpr char kPreviewPagesEntry[] = "PreviewPages";
 constexpr int kRecentFileDisplayLength = 30;
 
-
-}  // namespace
+} // namespace
 
 CWinApp* AfxGetApp()
 {
@@ -107,8 +106,7 @@ korvan::application::SettingsStore& CWinApp::Settings() const
 {
     if (!m_pSettings) {
         // Where QSettings keeps an organisation's application for this user.
-        const QString organisation =
-            QString::fromStdString(m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey);
+        const QString organisation = QString::fromStdString(m_pszRegistryKey.empty() ? m_pszAppName : m_pszRegistryKey);
         const QString application = QString::fromStdString(m_pszProfileName.empty() ? m_pszAppName : m_pszProfileName);
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         m_pSettings = std::make_unique<korvan::application::SettingsStore>(folder + "/" + organisation + "/" +
@@ -211,9 +209,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
     for (std::size_t i = 0; i < m_arguments.size(); ++i) {
         const std::string& argument = m_arguments[i];
         const bool last = i + 1 == m_arguments.size();
-        const bool flag = (!argument.empty() && argument.front() == '-') ||
-                          (argument.size() > 1 && argument.front() == '/' &&
-                           korvan::application::IsSlashSwitch(argument.substr(1)));
+        const bool flag =
+            (!argument.empty() && argument.front() == '-') ||
+            (argument.size() > 1 && argument.front() == '/' && korvan::application::IsSlashSwitch(argument.substr(1)));
         rCmdInfo.ParseParam(flag ? argument.c_str() + 1 : argument.c_str(), flag, last);
     }
 }

@@ -43,8 +43,7 @@ std::string NoDisplayLine()
         problem = "cannot connect to the display \"" + display.toStdString() + "\"";
     else
         problem = "cannot connect to the Wayland display \"" + wayland.toStdString() + "\"";
-    return std::string(g_programName) + ": " + problem +
-           "; --export and --info work without a display (see --help)\n";
+    return std::string(g_programName) + ": " + problem + "; --export and --info work without a display (see --help)\n";
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -64,7 +63,7 @@ const char* OrNull(const QByteArray& text)
     return text.isNull() ? nullptr : text.constData();
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const char* programName)
 {
@@ -82,4 +81,4 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const cha
     return application;
 }
 
-}  // namespace korvan::application
+} // namespace korvan::application

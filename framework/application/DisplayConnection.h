@@ -13,4 +13,4 @@ namespace korvan::application {
 // commands. Qt's messages from a start that succeeds are passed on as usual.
 std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const char* programName);
 
-}  // namespace korvan::application
+} // namespace korvan::application

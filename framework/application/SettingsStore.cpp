@@ -35,7 +35,7 @@ QString Key(const char* section, const char* entry)
     return QString::fromUtf8(section) + "/" + QString::fromUtf8(entry);
 }
 
-}  // namespace
+} // namespace
 
 SettingsStore::SettingsStore(QString fileName) : m_fileName(std::move(fileName))
 {
@@ -128,8 +128,9 @@ bool SettingsStore::Write() const
     if (lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
         !S_ISLNK(status.st_mode))
         unlink(path.constData());
-    return CFile(path.constData()).ReplaceAll(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) ==
+    return CFile(path.constData())
+               .ReplaceAll(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) ==
            korvan::docview::FileError::None;
 }
 
-}  // namespace korvan::application
+} // namespace korvan::application

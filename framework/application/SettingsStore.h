@@ -45,4 +45,4 @@ private:
 // A settings file this large is not one this program wrote.
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
-}  // namespace korvan::application
+} // namespace korvan::application

@@ -30,7 +30,7 @@ private:
     const std::string& m_text;
 };
 
-}  // namespace
+} // namespace
 
 CStatusBar::CStatusBar() = default;
 

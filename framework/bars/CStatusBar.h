@@ -41,7 +41,7 @@ private:
     struct Pane {
         UINT nID;
         UINT nStyle;
-        std::string text;  // what an enabled indicator shows
+        std::string text; // what an enabled indicator shows
         QLabel* label;
     };
     std::vector<Pane> m_panes;

@@ -146,7 +146,7 @@ void SizeButton(QToolButton* button, QSize imageSize, bool bFlat)
     button->setFocusPolicy(Qt::NoFocus);
 }
 
-}  // namespace
+} // namespace
 
 CToolBar::CToolBar() = default;
 
@@ -168,7 +168,11 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, [[ma
     auto* mainWindow = static_cast<QMainWindow*>(pFrame->GetSafeHwnd());
     m_dwCtrlStyle = dwCtrlStyle;
     m_pDocked = new ToolbarDockedWidget(
-        mainWindow, [this](QPoint pos) { OnDragEnded({pos.x(), pos.y()}); }, [this] { UpdateIcons(); });
+        mainWindow,
+        [this](QPoint pos) {
+            OnDragEnded({pos.x(), pos.y()});
+        },
+        [this] { UpdateIcons(); });
     m_pDocked->setMovable(false);
     // Before any button is loaded the only one is Qt's, shown when the buttons do not fit.
     for (QToolButton* overflow : m_pDocked->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
@@ -256,8 +260,11 @@ void CToolBar::MakeFloatWindow()
     const auto sizing = (m_dwStyle & CBRS_SIZE_DYNAMIC) != 0 ? ToolbarFloatWindow::Sizing::Resizable
                                                              : ToolbarFloatWindow::Sizing::Fixed;
     m_pFloatWindow = new ToolbarFloatWindow(
-        m_pDocked, sizing, [this](QPoint pos) { OnDragEnded({pos.x(), pos.y()}); }, [this] { Dock(m_dwLastDock); },
-        [this] { SetVisible(false); });
+        m_pDocked, sizing,
+        [this](QPoint pos) {
+            OnDragEnded({pos.x(), pos.y()});
+        },
+        [this] { Dock(m_dwLastDock); }, [this] { SetVisible(false); });
     const bool bFlat = (m_dwCtrlStyle & TBSTYLE_FLAT) != 0;
     for (Button& entry : m_buttons) {
         if (entry.action == nullptr) {

@@ -16,7 +16,7 @@ class ToolbarDockedWidget;
 class ToolbarFloatWindow;
 class ToolbarFlyby;
 class ToolbarImages;
-}  // namespace korvan::windows
+} // namespace korvan::windows
 
 // Toolbar control style: buttons without a border until the pointer is on them.
 inline constexpr DWORD TBSTYLE_FLAT = 0x0800;

@@ -18,10 +18,12 @@ const QMouseEvent* LeftButtonEvent(const QEvent* event, QEvent::Type type)
     return mouse->button() == Qt::LeftButton ? mouse : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 ToolbarDockedWidget::ToolbarDockedWidget(QWidget* parent, DragEnded onDragEnded, PaletteChanged onPaletteChanged)
-    : QToolBar(parent), m_onDragEnded(std::move(onDragEnded)), m_onPaletteChanged(std::move(onPaletteChanged))
+    : QToolBar(parent),
+      m_onDragEnded(std::move(onDragEnded)),
+      m_onPaletteChanged(std::move(onPaletteChanged))
 {
     // Only our own floating window floats the bar; Qt's drags move it between edges.
     setFloatable(false);
@@ -70,4 +72,4 @@ void ToolbarDockedWidget::changeEvent(QEvent* event)
         m_onPaletteChanged();
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

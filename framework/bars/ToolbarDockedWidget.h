@@ -28,4 +28,4 @@ private:
     bool m_pressed = false;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

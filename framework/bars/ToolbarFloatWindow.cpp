@@ -38,7 +38,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 // The window never takes activation from the frame, whose keys and active
 // document window stay as they were while the floating buttons are used.
@@ -55,8 +55,8 @@ ToolbarFloatWindow::ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped o
     setMouseTracking(true);
     m_closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
     m_closeButton->setFocusPolicy(Qt::NoFocus);
-    m_closeButton->setAccessibleName(QString::fromStdString(
-        resources::ApplicationResources().LoadString(FW_IDS_NAME_TOOLBAR_CLOSE).value_or("")));
+    m_closeButton->setAccessibleName(
+        QString::fromStdString(resources::ApplicationResources().LoadString(FW_IDS_NAME_TOOLBAR_CLOSE).value_or("")));
     const int side = CaptionHeight() - 2;
     m_closeButton->setFixedSize(side, side);
     m_closeButton->setIconSize(QSize(side - 4, side - 4));
@@ -260,4 +260,4 @@ void ToolbarFloatWindow::resizeEvent(QResizeEvent*)
     m_closeButton->move(caption.right() - m_closeButton->width(), caption.top() + 1);
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

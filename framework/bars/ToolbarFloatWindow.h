@@ -23,8 +23,7 @@ public:
 
     enum class Sizing { Fixed, Resizable };
 
-    ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped onDropped, Action onCaptionDoubleClick,
-                       Action onClose);
+    ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped onDropped, Action onCaptionDoubleClick, Action onClose);
 
     void AddButton(QWidget* button);
     void AddSeparator();
@@ -65,4 +64,4 @@ private:
     QRect m_pressGeometry;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

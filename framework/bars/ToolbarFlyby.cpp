@@ -10,9 +10,11 @@ namespace {
 
 constexpr char kCommandProperty[] = "korvan.flybyCommand";
 
-}  // namespace
+} // namespace
 
-ToolbarFlyby::ToolbarFlyby(QObject* parent, ShowPrompt showPrompt) : QObject(parent), m_showPrompt(std::move(showPrompt))
+ToolbarFlyby::ToolbarFlyby(QObject* parent, ShowPrompt showPrompt)
+    : QObject(parent),
+      m_showPrompt(std::move(showPrompt))
 {
     m_delay.setSingleShot(true);
     m_delay.setTimerType(Qt::PreciseTimer);
@@ -66,4 +68,4 @@ void ToolbarFlyby::Show(UINT nID)
     m_showPrompt(nID);
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

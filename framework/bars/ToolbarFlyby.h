@@ -37,7 +37,7 @@ private:
     // the pointer is off every button waits until both have been seen.
     QTimer m_offButtons;
     UINT m_nPending = 0;
-    UINT m_nShown = 0;  // the command whose prompt shows, 0 for none
+    UINT m_nShown = 0; // the command whose prompt shows, 0 for none
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -67,7 +67,7 @@ QImage DisabledImage(const QImage& slice, const QPalette& palette)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 ToolbarImages::ToolbarImages(QImage bitmap, QSize imageSize) : m_bitmap(std::move(bitmap)), m_imageSize(imageSize) {}
 
@@ -90,4 +90,4 @@ QIcon ToolbarImages::Icon(int nIndex, const QPalette& palette) const
     return icon;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

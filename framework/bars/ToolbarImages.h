@@ -30,4 +30,4 @@ private:
     QSize m_imageSize;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

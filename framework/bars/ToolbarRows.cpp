@@ -18,7 +18,7 @@ std::vector<int> ItemEnds(std::span<const ToolbarRowItem> items)
     return ends;
 }
 
-}  // namespace
+} // namespace
 
 ToolbarRowLayout ArrangeInRows(std::span<const ToolbarRowItem> items, int nWidth)
 {
@@ -64,4 +64,4 @@ ToolbarRowLayout ArrangeForHeight(std::span<const ToolbarRowItem> items, int nHe
     return layout;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -28,4 +28,4 @@ ToolbarRowLayout ArrangeInRows(std::span<const ToolbarRowItem> items, int nWidth
 // needs no more than nHeight, else the lowest there is.
 ToolbarRowLayout ArrangeForHeight(std::span<const ToolbarRowItem> items, int nHeight);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

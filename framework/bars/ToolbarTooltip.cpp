@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kStringBufferLength = 255;
 constexpr std::size_t kMaxTooltipLength = 79;
 
-}  // namespace
+} // namespace
 
 std::string TooltipFromCommandString(std::string_view text)
 {
@@ -20,4 +20,4 @@ std::string TooltipFromCommandString(std::string_view text)
     return std::string(tip.substr(0, kMaxTooltipLength));
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -10,4 +10,4 @@ namespace korvan::windows {
 // buffer of 256 characters, cut to 79 characters. Empty when the string has no "\n".
 std::string TooltipFromCommandString(std::string_view text);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -162,7 +162,7 @@ std::string ToString(const QByteArray& bytes)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> RenderChart(const LineChart& spec, ChartFormat format, int dpi)
 {
@@ -224,4 +224,4 @@ std::optional<std::string> RenderChart(const LineChart& spec, ChartFormat format
     return ToString(bytes);
 }
 
-}  // namespace korvan::charts
+} // namespace korvan::charts

@@ -18,7 +18,7 @@ struct ChartPoint {
 };
 
 struct Curve {
-    std::string name;  // the legend's entry
+    std::string name; // the legend's entry
     std::vector<ChartPoint> points;
     COLORREF colour = RGB(0, 0, 0);
 };
@@ -39,4 +39,4 @@ enum class ChartFormat { Svg, Png, Pdf };
 // dpi is the resolution of a PNG. Nothing when the picture cannot be made.
 std::optional<std::string> RenderChart(const LineChart& chart, ChartFormat format, int dpi);
 
-}  // namespace korvan::charts
+} // namespace korvan::charts

@@ -9,7 +9,7 @@ bool Names(const AFX_MSGMAP_ENTRY& entry, MessageKind kind, UINT nID)
     return entry.kind == kind && entry.nID <= nID && nID <= entry.nLastID;
 }
 
-}  // namespace
+} // namespace
 
 const CRuntimeClass* CCmdTarget::GetThisClass()
 {

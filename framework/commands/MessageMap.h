@@ -25,11 +25,11 @@ inline constexpr UINT WM_CREATE = 0x0001;
 //   }
 
 enum class MessageKind {
-    Command,          // void Handler()
-    CommandRange,     // void Handler(UINT nID), for nID in [nID, nLastID]
-    CommandRangeEx,   // BOOL Handler(UINT nID): FALSE lets the route go on to the next target
-    UpdateCommandUI,  // void Handler(CCmdUI* pCmdUI), for nID in [nID, nLastID]
-    Create,           // int OnCreate(CREATESTRUCT*), the window message WM_CREATE
+    Command,         // void Handler()
+    CommandRange,    // void Handler(UINT nID), for nID in [nID, nLastID]
+    CommandRangeEx,  // BOOL Handler(UINT nID): FALSE lets the route go on to the next target
+    UpdateCommandUI, // void Handler(CCmdUI* pCmdUI), for nID in [nID, nLastID]
+    Create,          // int OnCreate(CREATESTRUCT*), the window message WM_CREATE
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -52,30 +52,23 @@ struct AFX_MSGMAP {
 
 namespace korvan::detail {
 
-template <class Pmf>
-struct MemberClass;
-template <class R, class C, class... Args>
-struct MemberClass<R (C::*)(Args...)> {
+template <class Pmf> struct MemberClass;
+template <class R, class C, class... Args> struct MemberClass<R (C::*)(Args...)> {
     using type = C;
 };
 
-template <auto Pmf>
-using ClassOf = typename MemberClass<decltype(Pmf)>::type;
+template <auto Pmf> using ClassOf = typename MemberClass<decltype(Pmf)>::type;
 
-}  // namespace korvan::detail
+} // namespace korvan::detail
 
-template <auto Pmf>
-constexpr AFX_MSGMAP_ENTRY OnCommand(UINT nID)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommand(UINT nID)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::Command, nID, nID, {}};
-    entry.command = [](CCmdTarget& target) {
-        (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)();
-    };
+    entry.command = [](CCmdTarget& target) { (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(); };
     return entry;
 }
 
-template <auto Pmf>
-constexpr AFX_MSGMAP_ENTRY OnCommandRange(UINT nFirstID, UINT nLastID)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommandRange(UINT nFirstID, UINT nLastID)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::CommandRange, nFirstID, nLastID, {}};
     entry.commandRange = [](CCmdTarget& target, UINT nID) {
@@ -84,8 +77,7 @@ constexpr AFX_MSGMAP_ENTRY OnCommandRange(UINT nFirstID, UINT nLastID)
     return entry;
 }
 
-template <auto Pmf>
-constexpr AFX_MSGMAP_ENTRY OnCommandRangeEx(UINT nFirstID, UINT nLastID)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommandRangeEx(UINT nFirstID, UINT nLastID)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::CommandRangeEx, nFirstID, nLastID, {}};
     entry.commandRangeEx = [](CCmdTarget& target, UINT nID) {
@@ -94,8 +86,7 @@ constexpr AFX_MSGMAP_ENTRY OnCommandRangeEx(UINT nFirstID, UINT nLastID)
     return entry;
 }
 
-template <auto Pmf>
-constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(UINT nID, UINT nLastID = 0)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(UINT nID, UINT nLastID = 0)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::UpdateCommandUI, nID, nLastID == 0 ? nID : nLastID, {}};
     entry.updateUI = [](CCmdTarget& target, CCmdUI* pCmdUI) {
@@ -104,8 +95,7 @@ constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(UINT nID, UINT nLastID = 0)
     return entry;
 }
 
-template <auto Pmf>
-constexpr AFX_MSGMAP_ENTRY OnWmCreate()
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnWmCreate()
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::Create, WM_CREATE, WM_CREATE, {}};
     entry.create = [](CCmdTarget& target, CREATESTRUCT* pCreate) {

@@ -4,7 +4,7 @@ namespace korvan {
 
 namespace {
 ApplicationFace* g_pFace = nullptr;
-}  // namespace
+} // namespace
 
 ApplicationFace* GetApplicationFace()
 {
@@ -16,4 +16,4 @@ void SetApplicationFace(ApplicationFace* pFace)
     g_pFace = pFace;
 }
 
-}  // namespace korvan
+} // namespace korvan

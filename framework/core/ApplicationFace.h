@@ -41,4 +41,4 @@ protected:
 ApplicationFace* GetApplicationFace();
 void SetApplicationFace(ApplicationFace* pFace);
 
-}  // namespace korvan
+} // namespace korvan

@@ -25,8 +25,7 @@ protected:
 };
 
 // Checked down-cast along the run-time records: null when pObject is not a T.
-template <class T>
-T* DynamicDowncast(CObject* pObject)
+template <class T> T* DynamicDowncast(CObject* pObject)
 {
     if (pObject == nullptr || !pObject->IsKindOf(T::GetThisClass()))
         return nullptr;

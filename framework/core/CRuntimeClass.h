@@ -21,22 +21,19 @@ struct CRuntimeClass {
 
 // Records for use in a class's static GetThisClass():
 //   static constexpr CRuntimeClass record = DynamicClass<CKORVANDoc, CDocument>("CKORVANDoc");
-template <class T, class Base>
-constexpr CRuntimeClass DynamicClass(const char* name)
+template <class T, class Base> constexpr CRuntimeClass DynamicClass(const char* name)
 {
-    return {name, static_cast<int>(sizeof(T)),
-            []() -> std::unique_ptr<CObject> { return std::make_unique<T>(); }, &Base::GetThisClass};
+    return {name, static_cast<int>(sizeof(T)), []() -> std::unique_ptr<CObject> { return std::make_unique<T>(); },
+            &Base::GetThisClass};
 }
 
-template <class T, class Base>
-constexpr CRuntimeClass IdentifiedClass(const char* name)
+template <class T, class Base> constexpr CRuntimeClass IdentifiedClass(const char* name)
 {
     return {name, static_cast<int>(sizeof(T)), nullptr, &Base::GetThisClass};
 }
 
 // The record of T, as the platform's RUNTIME_CLASS(T) gives it.
-template <class T>
-const CRuntimeClass* RuntimeClass()
+template <class T> const CRuntimeClass* RuntimeClass()
 {
     return T::GetThisClass();
 }

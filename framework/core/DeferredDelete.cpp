@@ -13,7 +13,7 @@ std::vector<std::unique_ptr<CObject>>& Pending()
     return pending;
 }
 
-}  // namespace
+} // namespace
 
 void DeleteLater(std::unique_ptr<CObject> object)
 {
@@ -33,4 +33,4 @@ void DeleteDeferredObjects()
     }
 }
 
-}  // namespace korvan
+} // namespace korvan

@@ -13,4 +13,4 @@ void DeleteLater(std::unique_ptr<CObject> object);
 // Deletes whatever is still waiting; the entry point calls it before Qt goes.
 void DeleteDeferredObjects();
 
-}  // namespace korvan
+} // namespace korvan

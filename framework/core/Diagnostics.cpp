@@ -23,7 +23,7 @@ void Trace(const char* format, ...)
     va_end(args);
 }
 
-}  // namespace korvan::diagnostics
+} // namespace korvan::diagnostics
 
 CDumpContext afxDump;
 

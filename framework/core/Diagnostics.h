@@ -11,7 +11,7 @@
 namespace korvan::diagnostics {
 [[noreturn]] void AssertionFailed(const char* expression, const char* file, int line);
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-}  // namespace korvan::diagnostics
+} // namespace korvan::diagnostics
 
 // Where the diagnostic output of Dump goes: standard error.
 class CDumpContext {
@@ -23,12 +23,10 @@ public:
 };
 extern CDumpContext afxDump;
 
-#define ASSERT(expr) \
-    ((expr) ? static_cast<void>(0) : ::korvan::diagnostics::AssertionFailed(#expr, __FILE__, __LINE__))
+#define ASSERT(expr) ((expr) ? static_cast<void>(0) : ::korvan::diagnostics::AssertionFailed(#expr, __FILE__, __LINE__))
 #define VERIFY(expr) ASSERT(expr)
 #define TRACE(...) ::korvan::diagnostics::Trace(__VA_ARGS__)
-#define ASSERT_VALID(pObject) \
-    (ASSERT((pObject) != nullptr), (pObject)->AssertValid())
+#define ASSERT_VALID(pObject) (ASSERT((pObject) != nullptr), (pObject)->AssertValid())
 
 #else
 

@@ -19,8 +19,7 @@ inline void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const
 // of the window system (Application: QGuiApplication, or QApplication for
 // graphics widgets), which the program makes only when it opens windows: one of
 // our own, on the platform that needs no display, stands in for the scope's life.
-template <class Application>
-class OffscreenApplicationScope {
+template <class Application> class OffscreenApplicationScope {
 public:
     OffscreenApplicationScope()
     {
@@ -51,4 +50,4 @@ private:
     std::optional<Application> m_application;
 };
 
-}  // namespace korvan
+} // namespace korvan

@@ -10,8 +10,7 @@ namespace korvan {
 // Either a value or the error that prevented it, each user with an error type
 // of its own. Nothing in the framework's readers throws; every failure comes
 // back as one of these.
-template <class T, class E>
-class Result {
+template <class T, class E> class Result {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : m_state(std::in_place_index<1>, std::move(error)) {}
@@ -42,4 +41,4 @@ private:
     std::variant<T, E> m_state;
 };
 
-}  // namespace korvan
+} // namespace korvan

@@ -31,8 +31,7 @@ void WriteText(QLineEdit& edit, const std::string& text)
 
 // Saving: the parsed text goes into value, or the user is told that nIDPrompt's
 // kind of number is wanted.
-template <class T>
-void SaveParsed(CDataExchange* pDX, std::optional<T> parsed, UINT nIDPrompt, T& value)
+template <class T> void SaveParsed(CDataExchange* pDX, std::optional<T> parsed, UINT nIDPrompt, T& value)
 {
     if (!parsed) {
         AfxMessageBox(nIDPrompt, MB_OK | MB_ICONEXCLAMATION);
@@ -61,10 +60,11 @@ void RefuseRange(CDataExchange* pDX, UINT nIDPrompt, const std::string& minText,
     pDX->Fail();
 }
 
-}  // namespace
+} // namespace
 
 CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+    : m_bSaveAndValidate(bSaveAndValidate),
+      m_pDlgWnd(pDlgWnd)
 {
 }
 

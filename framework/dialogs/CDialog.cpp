@@ -33,7 +33,7 @@ void FocusFirstTabStop(const korvan::dialogs::DialogWidget& widget)
         edit->selectAll();
 }
 
-}  // namespace
+} // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 

@@ -178,7 +178,7 @@ QString ShownText(const QLabel& label)
     return label.property(kMnemonicProperty).toBool() ? windows::WithoutMnemonicMarks(label.text()) : label.text();
 }
 
-}  // namespace
+} // namespace
 
 QWidget* CreateControl(const resources::DialogItemTemplate& item, QWidget* dialog, DialogBaseUnits units,
                        const ButtonHandler& onButton)
@@ -246,4 +246,4 @@ void NameEditsByLabels(std::span<QWidget* const> controls)
     }
 }
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

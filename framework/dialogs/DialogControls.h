@@ -35,4 +35,4 @@ void LinkMnemonics(std::span<QWidget* const> controls);
 // boxes is written, they pair off in order.
 void NameEditsByLabels(std::span<QWidget* const> controls);
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

@@ -34,7 +34,7 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
 }
 
-}  // namespace
+} // namespace
 
 QFont DialogFont(const resources::DialogTemplate& dialogTemplate)
 {
@@ -69,4 +69,4 @@ QSize MapDialogSize(DialogBaseUnits units, int cx, int cy)
     return MapDialogRect(units, 0, 0, cx, cy).size();
 }
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

@@ -12,8 +12,8 @@ namespace korvan::dialogs {
 // A dialog's units in pixels: a horizontal unit is a quarter of cx, a vertical
 // one an eighth of cy.
 struct DialogBaseUnits {
-    int cx = 0;  // the font's average character width
-    int cy = 0;  // the font's character height
+    int cx = 0; // the font's average character width
+    int cy = 0; // the font's character height
 };
 
 // The font a template asks for, with the platform's dialog faces standing for
@@ -27,4 +27,4 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 QRect MapDialogRect(DialogBaseUnits units, int x, int y, int cx, int cy);
 QSize MapDialogSize(DialogBaseUnits units, int cx, int cy);
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

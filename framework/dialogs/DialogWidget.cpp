@@ -27,10 +27,9 @@ bool IsTabStop(const QWidget* control)
     return (control->focusPolicy() & Qt::TabFocus) != 0 && control->isEnabled() && !control->isHidden();
 }
 
-}  // namespace
+} // namespace
 
-DialogWidget::DialogWidget(QWidget* owner, ButtonHandler onCommand)
-    : QDialog(owner), m_onCommand(std::move(onCommand))
+DialogWidget::DialogWidget(QWidget* owner, ButtonHandler onCommand) : QDialog(owner), m_onCommand(std::move(onCommand))
 {
 }
 
@@ -58,8 +57,8 @@ bool DialogWidget::Build(const resources::DialogTemplate& dialogTemplate)
 
 void DialogWidget::Place(const resources::DialogTemplate& dialogTemplate)
 {
-    const bool centreOnOwner = dialogTemplate.x == 0 && dialogTemplate.y == 0
-                               && (dialogTemplate.style & (DS_CENTER | DS_ABSALIGN)) == 0;
+    const bool centreOnOwner =
+        dialogTemplate.x == 0 && dialogTemplate.y == 0 && (dialogTemplate.style & (DS_CENTER | DS_ABSALIGN)) == 0;
     // Qt centres a dialog over its parent window when it first shows, unless it was moved.
     if (centreOnOwner)
         return;
@@ -96,4 +95,4 @@ void DialogWidget::reject()
     m_onCommand(IDCANCEL);
 }
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

@@ -34,7 +34,7 @@ private:
     void Place(const resources::DialogTemplate& dialogTemplate);
 
     ButtonHandler m_onCommand;
-    std::vector<QWidget*> m_controls;  // in template order
+    std::vector<QWidget*> m_controls; // in template order
 };
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

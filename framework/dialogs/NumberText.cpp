@@ -136,14 +136,13 @@ int ClampedInteger(std::string_view digits, bool negative)
     for (char c : digits)
         magnitude = std::min(magnitude * 10 + (c - '0'), kCap);
     const std::int64_t value = negative ? -magnitude : magnitude;
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The rules both parsers share once the number has been read from the text that
 // follows the leading blanks.
-template <class T>
-std::optional<T> Accept(std::string_view text, std::size_t numberLength, T value)
+template <class T> std::optional<T> Accept(std::string_view text, std::size_t numberLength, T value)
 {
     const char first = text.empty() ? '\0' : text.front();
     if (value == 0 && first != '0')
@@ -167,7 +166,7 @@ std::string WidenExponent(std::string text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> ParseDouble(std::string_view text)
 {
@@ -194,8 +193,8 @@ std::string FormatDouble(double value)
 {
     // The longest form: sign, 15 digits, point, letter, sign and three digits.
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, kSignificantDigits);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                                      kSignificantDigits);
     return WidenExponent(std::string(buffer.data(), result.ptr));
 }
 
@@ -204,4 +203,4 @@ std::string FormatInteger(long value)
     return std::to_string(value);
 }
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

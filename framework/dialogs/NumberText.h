@@ -30,4 +30,4 @@ std::string FormatDouble(double value);
 // As "%d" and "%ld" write value.
 std::string FormatInteger(long value);
 
-}  // namespace korvan::dialogs
+} // namespace korvan::dialogs

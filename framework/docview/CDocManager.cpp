@@ -32,7 +32,7 @@ QWidget* MainWindowWidget()
     return pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CDocManager::CDocManager() = default;
 

@@ -225,7 +225,7 @@ void CDocument::AssertValid() const
 void CDocument::Dump(CDumpContext& dc) const
 {
     CCmdTarget::Dump(dc);
-    dc << "title " << m_strTitle << ", path " << m_strPathName << ", modified " << int(m_bModified)
-       << ", views " << static_cast<int>(m_viewList.size()) << "\n";
+    dc << "title " << m_strTitle << ", path " << m_strPathName << ", modified " << int(m_bModified) << ", views "
+       << static_cast<int>(m_viewList.size()) << "\n";
 }
 #endif

@@ -19,7 +19,7 @@ namespace {
 // reading it whole would only cost memory.
 constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 
-}  // namespace
+} // namespace
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {

@@ -45,8 +45,7 @@ FileError FromErrno(int error, const std::string& path)
         // The file itself is missing only when its folder is there.
         struct stat folder {};
         const std::string parent = korvan::docview::FolderOf(path);
-        return stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) ? FileError::NotFound
-                                                                             : FileError::BadPath;
+        return stat(parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) ? FileError::NotFound : FileError::BadPath;
     }
     case ENOTDIR:
     case ENAMETOOLONG:
@@ -217,7 +216,7 @@ FileError ReplaceFile(const std::string& path, std::string_view content)
     return error;
 }
 
-}  // namespace
+} // namespace
 
 CFile::CFile(LPCTSTR lpszFileName) : m_strFileName(lpszFileName) {}
 
@@ -260,4 +259,4 @@ UINT FileErrorMessageId(FileError error)
     return 0;
 }
 
-}  // namespace korvan::docview
+} // namespace korvan::docview

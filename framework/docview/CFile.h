@@ -28,7 +28,7 @@ enum class FileError {
 // general "Failed to open/save document." fits.
 UINT FileErrorMessageId(FileError error);
 
-}  // namespace korvan::docview
+} // namespace korvan::docview
 
 // A document's file on disk, read whole and replaced whole. Replacing writes a
 // temporary file beside it and renames that over the old one, so a failed write

@@ -5,8 +5,8 @@
 #include "windows/CFrameWnd.h"
 #include "windows/MessageBox.h"
 
-CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
-                                     const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
+CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                                     const CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
 {
     LoadTemplate();

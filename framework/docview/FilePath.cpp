@@ -22,7 +22,7 @@ std::string CurrentFolder()
     return folder ? std::string(folder.get()) : std::string("/");
 }
 
-}  // namespace
+} // namespace
 
 std::string FolderOf(std::string_view path)
 {
@@ -88,4 +88,4 @@ bool IsUtf8(std::string_view text)
     return !decoder.hasError();
 }
 
-}  // namespace korvan::docview
+} // namespace korvan::docview

@@ -29,4 +29,4 @@ std::string TemporaryPathFor(std::string_view path);
 // Whether text is valid UTF-8, which is what the file dialogs can name exactly.
 bool IsUtf8(std::string_view text);
 
-}  // namespace korvan::docview
+} // namespace korvan::docview

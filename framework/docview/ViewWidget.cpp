@@ -39,4 +39,4 @@ void ViewWidget::ExitAfterFirstPaintIfAsked()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-}  // namespace korvan::docview
+} // namespace korvan::docview

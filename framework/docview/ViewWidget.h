@@ -18,4 +18,4 @@ private:
     static void ExitAfterFirstPaintIfAsked();
 };
 
-}  // namespace korvan::docview
+} // namespace korvan::docview

@@ -8,7 +8,7 @@ namespace {
 // Logical units per inch of MM_LOMETRIC: 0.1 mm.
 constexpr double kLoMetricUnitsPerInch = 254.0;
 
-}  // namespace
+} // namespace
 
 CDC::CDC(QPainter& painter) : m_painter(painter)
 {

@@ -92,11 +92,12 @@ void DrawGroup(QPainter& painter, const PaperGroup& group)
 
 QPageLayout PageLayoutFor(const PaperSheet& sheet)
 {
-    const QPageSize size(QSizeF(sheet.widthMm, sheet.heightMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageSize size(QSizeF(sheet.widthMm, sheet.heightMm), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
     return QPageLayout(size, QPageLayout::Portrait, QMarginsF());
 }
 
-}  // namespace
+} // namespace
 
 std::string RenderPdfSheets(const std::vector<PaperSheet>& sheets, const std::string& title)
 {
@@ -163,7 +164,7 @@ std::optional<std::string> PngBytes(const QImage& image)
     return ToString(bytes);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> RenderPng(const Drawing& drawing, int width, int height, int dpi)
 {
@@ -179,7 +180,8 @@ std::optional<std::string> RenderSquarePng(const Drawing& drawing, int width, in
 {
     GuiApplicationScope gui;
     // Drawn fine enough that the reduction to the square only ever shrinks it.
-    QImage window = RenderWindow(drawing, width, height, std::max(1.0, static_cast<double>(size) / std::min(width, height)));
+    QImage window =
+        RenderWindow(drawing, width, height, std::max(1.0, static_cast<double>(size) / std::min(width, height)));
     QImage square(size, size, QImage::Format_RGB32);
     if (window.isNull() || square.isNull())
         return std::nullopt;
@@ -195,12 +197,12 @@ std::optional<std::string> RenderSquarePng(const Drawing& drawing, int width, in
     square.fill(Qt::white);
     if (!ink.isEmpty()) {
         // A tenth of the square stays free around the longer side.
-        const QImage drawn = window.copy(ink).scaled(size * 9 / 10, size * 9 / 10, Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation);
+        const QImage drawn =
+            window.copy(ink).scaled(size * 9 / 10, size * 9 / 10, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&square);
         painter.drawImage((size - drawn.width()) / 2, (size - drawn.height()) / 2, drawn);
     }
     return PngBytes(square);
 }
 
-}  // namespace korvan::drawing
+} // namespace korvan::drawing

@@ -31,4 +31,4 @@ std::optional<std::string> RenderPng(const Drawing& drawing, int width, int heig
 // of size pixels, centred on it: a document's preview in a file manager.
 std::optional<std::string> RenderSquarePng(const Drawing& drawing, int width, int height, int size);
 
-}  // namespace korvan::drawing
+} // namespace korvan::drawing

@@ -16,8 +16,8 @@ struct PaperPoint {
 
 struct PaperPath {
     enum class Kind {
-        Lines,   // straight from each point to the next
-        Cubics,  // a start point, then two control points and an end point per segment
+        Lines,  // straight from each point to the next
+        Cubics, // a start point, then two control points and an end point per segment
     };
     Kind kind = Kind::Lines;
     std::vector<PaperPoint> points;
@@ -27,7 +27,7 @@ struct PaperPath {
 struct PaperText {
     PaperPoint baselineStart;
     double heightMm = 0.0;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
 };
 
 // What one kind of line or label is drawn with; the id lets a program that
@@ -35,7 +35,7 @@ struct PaperText {
 struct PaperGroup {
     std::string id;
     double penMm = 0.0;
-    std::optional<double> dashMm;  // dash and gap length; solid without
+    std::optional<double> dashMm; // dash and gap length; solid without
     unsigned int rgb = 0x000000;
     std::vector<PaperPath> paths;
     std::vector<PaperText> texts;
@@ -47,4 +47,4 @@ struct PaperSheet {
     std::vector<PaperGroup> groups;
 };
 
-}  // namespace korvan::drawing
+} // namespace korvan::drawing

@@ -19,4 +19,4 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     return QString::fromStdString(RenderPage(*m_file, name.toString().toStdString()));
 }
 
-}  // namespace korvan::help
+} // namespace korvan::help

@@ -20,4 +20,4 @@ private:
     const HelpFile* m_file = nullptr;
 };
 
-}  // namespace korvan::help
+} // namespace korvan::help

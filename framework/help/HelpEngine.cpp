@@ -58,7 +58,7 @@ bool Carry(const std::string& helpFilePath, unsigned int nCmd, unsigned long dwD
     }
 }
 
-}  // namespace
+} // namespace
 
 bool WinHelp(const std::string& helpFilePath, unsigned int nCmd, unsigned long dwData, QWidget* owner)
 {
@@ -87,4 +87,4 @@ std::optional<HelpWindowState> CurrentHelpWindow()
     return g_window->State();
 }
 
-}  // namespace korvan::help
+} // namespace korvan::help

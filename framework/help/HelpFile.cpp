@@ -85,7 +85,8 @@ std::optional<std::uint32_t> ParseContextTerm(std::string_view text)
 {
     const std::size_t plus = text.find('+');
     const auto base = ParseNumber(text.substr(0, plus));
-    const auto offset = plus == std::string_view::npos ? std::optional<std::uint64_t>(0) : ParseNumber(text.substr(plus + 1));
+    const auto offset =
+        plus == std::string_view::npos ? std::optional<std::uint64_t>(0) : ParseNumber(text.substr(plus + 1));
     if (!base || !offset || *base > UINT32_MAX || *offset > UINT32_MAX || *base + *offset > UINT32_MAX)
         return std::nullopt;
     return static_cast<std::uint32_t>(*base + *offset);
@@ -374,7 +375,8 @@ private:
     // continues a paragraph or starts one.
     Problem AddText(std::string_view line)
     {
-        const bool continuesItem = line.starts_with("  ") && (IsOpen(BlockKind::BulletList) || IsOpen(BlockKind::NumberedList));
+        const bool continuesItem =
+            line.starts_with("  ") && (IsOpen(BlockKind::BulletList) || IsOpen(BlockKind::NumberedList));
         if (!continuesItem && !IsOpen(BlockKind::Paragraph)) {
             StartBlock(BlockKind::Paragraph);
             m_block->lines.emplace_back();
@@ -386,10 +388,7 @@ private:
         return std::nullopt;
     }
 
-    bool IsOpen(BlockKind kind) const
-    {
-        return m_block && m_block->kind == kind;
-    }
+    bool IsOpen(BlockKind kind) const { return m_block && m_block->kind == kind; }
 
     void StartBlock(BlockKind kind)
     {
@@ -456,10 +455,7 @@ private:
         return std::nullopt;
     }
 
-    HelpTopic& Topic()
-    {
-        return m_file.topics[*m_topic];
-    }
+    HelpTopic& Topic() { return m_file.topics[*m_topic]; }
 
     HelpFile m_file;
     std::optional<std::size_t> m_topic;
@@ -470,7 +466,7 @@ private:
     bool m_inFence = false;
 };
 
-}  // namespace
+} // namespace
 
 const HelpTopic* HelpFile::FindTopic(std::string_view id) const
 {
@@ -513,4 +509,4 @@ Result<HelpFile> ReadHelpFile(const std::string& path)
     return ParseHelpFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-}  // namespace korvan::help
+} // namespace korvan::help

@@ -53,8 +53,8 @@ struct HelpTopic {
 
 struct HelpFile {
     std::string title;
-    std::vector<HelpTopic> topics;                  // in file order
-    std::map<std::uint32_t, std::size_t> contexts;  // context number to index in topics
+    std::vector<HelpTopic> topics;                 // in file order
+    std::map<std::uint32_t, std::size_t> contexts; // context number to index in topics
 
     const HelpTopic* FindTopic(std::string_view id) const;
     const HelpTopic* TopicForContext(unsigned long context) const;
@@ -66,4 +66,4 @@ resources::Result<HelpFile> ParseHelpFile(std::string_view text);
 // gives an error.
 resources::Result<HelpFile> ReadHelpFile(const std::string& path);
 
-}  // namespace korvan::help
+} // namespace korvan::help

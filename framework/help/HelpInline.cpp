@@ -116,11 +116,11 @@ private:
     std::vector<InlineSpan> m_spans;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<InlineSpan> ParseInline(std::string_view line)
 {
     return InlineParser(line).Run();
 }
 
-}  // namespace korvan::help
+} // namespace korvan::help

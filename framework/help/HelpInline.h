@@ -20,4 +20,4 @@ struct InlineSpan {
 // closing partner stands for itself.
 std::vector<InlineSpan> ParseInline(std::string_view line);
 
-}  // namespace korvan::help
+} // namespace korvan::help

@@ -129,7 +129,8 @@ std::string RenderBlock(const HelpFile& file, const HelpBlock& block)
         return RenderList(file, block, "ol");
     case BlockKind::Formula:
         // A one-cell table, since the text view pads table cells but not paragraphs.
-        return "<table class=\"formula\" width=\"100%\" cellspacing=\"0\" cellpadding=\"8\"><tr><td><p class=\"formula\">" +
+        return "<table class=\"formula\" width=\"100%\" cellspacing=\"0\" cellpadding=\"8\"><tr><td><p "
+               "class=\"formula\">" +
                RenderLines(file, block) + "</p></td></tr></table>";
     case BlockKind::Table:
         return RenderTable(file, block);
@@ -202,8 +203,12 @@ std::string RenderTopicList(const HelpFile& file)
         listed += sections[split].topics.size();
     const std::span<const Section> all(sections);
     const std::string body = "<table class=\"columns\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                             "<td width=\"50%\" valign=\"top\">" + RenderSections(all.first(split)) + "</td>"
-                             "<td width=\"50%\" valign=\"top\">" + RenderSections(all.subspan(split)) + "</td>"
+                             "<td width=\"50%\" valign=\"top\">" +
+                             RenderSections(all.first(split)) +
+                             "</td>"
+                             "<td width=\"50%\" valign=\"top\">" +
+                             RenderSections(all.subspan(split)) +
+                             "</td>"
                              "</tr></table>";
     return Page(file.title.empty() ? "Help Topics" : file.title, {}, body);
 }
@@ -225,7 +230,7 @@ std::string RenderMissing(std::string_view id)
     return Page("Topic Not Found", Trail({}), body);
 }
 
-}  // namespace
+} // namespace
 
 std::string TopicUrl(std::string_view id)
 {
@@ -272,4 +277,4 @@ th { background-color: #e9edf4; font-weight: 600; text-align: left; }
 )";
 }
 
-}  // namespace korvan::help
+} // namespace korvan::help

@@ -22,4 +22,4 @@ std::string RenderPage(const HelpFile& file, std::string_view url);
 // The style sheet the pages are written for.
 std::string PageStyleSheet();
 
-}  // namespace korvan::help
+} // namespace korvan::help

@@ -56,7 +56,7 @@ QSize InitialSize()
     return wanted.boundedTo(screen->availableSize() * 9 / 10);
 }
 
-}  // namespace
+} // namespace
 
 HelpWindow::HelpWindow()
 {
@@ -219,4 +219,4 @@ void HelpWindow::Reparent(QWidget* parent)
         show();
 }
 
-}  // namespace korvan::help
+} // namespace korvan::help

@@ -46,4 +46,4 @@ private:
     QToolButton* m_forward = nullptr;
 };
 
-}  // namespace korvan::help
+} // namespace korvan::help

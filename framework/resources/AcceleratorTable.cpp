@@ -21,4 +21,4 @@ Result<AcceleratorTable> DecodeAccelerators(std::span<const std::byte> data)
     }
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

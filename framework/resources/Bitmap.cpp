@@ -39,19 +39,19 @@ Result<Dib> ReadHeaderAndPalette(ByteReader& reader)
     if (headerSize < kInfoHeaderSize)
         return Error{"malformed: a bitmap header of " + std::to_string(headerSize) + " bytes, expected at least 40"};
     if (dib.width <= 0 || dib.height <= 0)
-        return Error{"unsupported: a bitmap of " + std::to_string(dib.width) + " by " + std::to_string(dib.height)
-                     + " pixels; only bottom-up bitmaps of positive size are read"};
+        return Error{"unsupported: a bitmap of " + std::to_string(dib.width) + " by " + std::to_string(dib.height) +
+                     " pixels; only bottom-up bitmaps of positive size are read"};
     if (planes != 1)
         return Error{"malformed: a bitmap of " + std::to_string(planes) + " planes"};
     if (!IsPaletteDepth(dib.bitCount))
-        return Error{"unsupported: " + std::to_string(dib.bitCount)
-                     + " bits a pixel; only palette bitmaps of 1, 4 or 8 bits are read"};
+        return Error{"unsupported: " + std::to_string(dib.bitCount) +
+                     " bits a pixel; only palette bitmaps of 1, 4 or 8 bits are read"};
     if (compression != kUncompressed)
         return Error{"unsupported: a compressed bitmap (compression " + std::to_string(compression) + ")"};
     const std::uint32_t maxColors = 1u << dib.bitCount;
     if (colorsUsed > maxColors)
-        return Error{"malformed: a palette of " + std::to_string(colorsUsed) + " colours for "
-                     + std::to_string(dib.bitCount) + " bits a pixel"};
+        return Error{"malformed: a palette of " + std::to_string(colorsUsed) + " colours for " +
+                     std::to_string(dib.bitCount) + " bits a pixel"};
     reader.Bytes(headerSize - kInfoHeaderSize, "the rest of the bitmap header");
     dib.palette.resize(colorsUsed != 0 ? colorsUsed : maxColors);
     for (PaletteColor& color : dib.palette) {
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> ReadRows(ByteReader& reader, std::size_t stride, int h
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 std::size_t Dib::Stride() const
 {
@@ -128,8 +128,8 @@ Result<IconImage> DecodeIconImage(std::span<const std::byte> data)
         return Error{header.Error().message};
     IconImage icon{std::move(header).Value(), {}};
     if (icon.image.height % 2 != 0)
-        return Error{"malformed: an icon image of odd height " + std::to_string(icon.image.height)
-                     + "; it must be twice the image's height"};
+        return Error{"malformed: an icon image of odd height " + std::to_string(icon.image.height) +
+                     "; it must be twice the image's height"};
     icon.image.height /= 2;
     icon.image.rows = ReadRows(reader, icon.image.Stride(), icon.image.height, "the icon's image");
     icon.mask = ReadRows(reader, icon.MaskStride(), icon.image.height, "the icon's mask");
@@ -138,4 +138,4 @@ Result<IconImage> DecodeIconImage(std::span<const std::byte> data)
     return icon;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

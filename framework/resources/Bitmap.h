@@ -24,7 +24,7 @@ struct Dib {
     int height = 0;
     int bitCount = 0;
     std::vector<PaletteColor> palette;
-    std::vector<std::uint8_t> rows;  // bottom row first, each padded to a multiple of 4 bytes
+    std::vector<std::uint8_t> rows; // bottom row first, each padded to a multiple of 4 bytes
 
     std::size_t Stride() const;
     // The palette index at (x, y), y counted from the top. It may lie beyond a
@@ -35,11 +35,11 @@ struct Dib {
 // One image of an icon: the colour image and its transparency mask.
 struct IconImage {
     Dib image;
-    std::vector<std::uint8_t> mask;  // 1 bit a pixel, rows laid out like the image's
+    std::vector<std::uint8_t> mask; // 1 bit a pixel, rows laid out like the image's
 
     std::size_t MaskStride() const;
     bool IsTransparent(int x, int y) const;
-    bool IsOpaque() const;  // no mask bit set
+    bool IsOpaque() const; // no mask bit set
 };
 
 // A bitmap resource: the bitmap without its file header.
@@ -48,4 +48,4 @@ Result<Dib> DecodeBitmap(std::span<const std::byte> data);
 // and then its mask.
 Result<IconImage> DecodeIconImage(std::span<const std::byte> data);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

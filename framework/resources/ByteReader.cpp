@@ -10,15 +10,12 @@ std::string Utf16ToUtf8(std::span<const std::byte> bytes)
 {
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(std::to_integer<unsigned>(bytes[2 * i])
-                                         | std::to_integer<unsigned>(bytes[2 * i + 1]) << 8);
+        units[i] = static_cast<char16_t>(std::to_integer<unsigned>(bytes[2 * i]) |
+                                         std::to_integer<unsigned>(bytes[2 * i + 1]) << 8);
     return QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())).toStdString();
 }
 
-ByteReader::ByteReader(std::span<const std::byte> data, std::size_t origin)
-    : m_data(data), m_origin(origin)
-{
-}
+ByteReader::ByteReader(std::span<const std::byte> data, std::size_t origin) : m_data(data), m_origin(origin) {}
 
 bool ByteReader::Take(std::uint64_t count, std::string_view what)
 {
@@ -26,8 +23,8 @@ bool ByteReader::Take(std::uint64_t count, std::string_view what)
         return false;
     if (count <= Remaining())
         return true;
-    Fail("truncated: " + std::string(what) + " needs " + std::to_string(count) + " bytes at offset "
-         + std::to_string(Offset()) + ", only " + std::to_string(Remaining()) + " left");
+    Fail("truncated: " + std::string(what) + " needs " + std::to_string(count) + " bytes at offset " +
+         std::to_string(Offset()) + ", only " + std::to_string(Remaining()) + " left");
     return false;
 }
 
@@ -84,8 +81,8 @@ std::string ByteReader::String(std::string_view what)
             return Utf16ToUtf8(text);
         }
     }
-    Fail("truncated: " + std::string(what) + " at offset " + std::to_string(Offset())
-         + " has no terminating NUL before the end of the data");
+    Fail("truncated: " + std::string(what) + " at offset " + std::to_string(Offset()) +
+         " has no terminating NUL before the end of the data");
     return {};
 }
 
@@ -123,4 +120,4 @@ void ByteReader::Fail(std::string message)
         m_error = std::move(message);
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -61,4 +61,4 @@ private:
     std::string m_error;
 };
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

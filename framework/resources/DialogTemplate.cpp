@@ -50,8 +50,8 @@ void ReadCreationData(ByteReader& reader, DialogItemTemplate& item)
     if (size == 0)
         return;
     if (size < kCreationSizeWord) {
-        reader.Fail("malformed: a control's creation data size of " + std::to_string(size)
-                    + " is less than its own size word");
+        reader.Fail("malformed: a control's creation data size of " + std::to_string(size) +
+                    " is less than its own size word");
         return;
     }
     const auto bytes = reader.Bytes(size - kCreationSizeWord, "a control's creation data");
@@ -75,7 +75,7 @@ DialogItemTemplate ReadItem(ByteReader& reader)
     return item;
 }
 
-}  // namespace
+} // namespace
 
 Result<DialogTemplate> DecodeDialog(std::span<const std::byte> data)
 {
@@ -102,10 +102,9 @@ Result<DialogTemplate> DecodeDialog(std::span<const std::byte> data)
     for (std::uint16_t i = 0; i < count; ++i) {
         dialog.items.push_back(ReadItem(reader));
         if (reader.Failed())
-            return Error{"control " + std::to_string(i + 1) + " of " + std::to_string(count) + ": "
-                         + reader.Error()};
+            return Error{"control " + std::to_string(i + 1) + " of " + std::to_string(count) + ": " + reader.Error()};
     }
     return dialog;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

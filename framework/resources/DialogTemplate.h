@@ -19,7 +19,7 @@ inline constexpr std::uint16_t Static = 0x82;
 inline constexpr std::uint16_t ListBox = 0x83;
 inline constexpr std::uint16_t ScrollBar = 0x84;
 inline constexpr std::uint16_t ComboBox = 0x85;
-}  // namespace ControlClass
+} // namespace ControlClass
 
 // The style bit that makes a template carry its font.
 inline constexpr std::uint32_t kDialogStyleSetFont = 0x40;
@@ -33,8 +33,8 @@ struct DialogItemTemplate {
     std::int16_t cx = 0;
     std::int16_t cy = 0;
     std::uint16_t id = 0;
-    NameOrOrdinal windowClass;  // a ControlClass ordinal, also where the script names one, or a class name
-    NameOrOrdinal title;        // text, or a resource number (an icon control's icon)
+    NameOrOrdinal windowClass; // a ControlClass ordinal, also where the script names one, or a class name
+    NameOrOrdinal title;       // text, or a resource number (an icon control's icon)
     std::vector<std::byte> creationData;
 };
 
@@ -48,9 +48,9 @@ struct DialogTemplate {
     NameOrOrdinal menu;
     NameOrOrdinal windowClass;
     std::string title;
-    std::uint16_t pointSize = 0;  // with the font style only
+    std::uint16_t pointSize = 0; // with the font style only
     std::string faceName;
-    std::vector<DialogItemTemplate> items;  // in template order
+    std::vector<DialogItemTemplate> items; // in template order
 
     bool HasFont() const { return (style & kDialogStyleSetFont) != 0; }
 };
@@ -58,4 +58,4 @@ struct DialogTemplate {
 // Reads the standard (DIALOG) form; an extended (DIALOGEX) template is refused.
 Result<DialogTemplate> DecodeDialog(std::span<const std::byte> data);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -27,7 +27,7 @@ IconDirectoryEntry ReadEntry(ByteReader& reader)
     return entry;
 }
 
-}  // namespace
+} // namespace
 
 Result<IconGroup> DecodeIconGroup(std::span<const std::byte> data)
 {
@@ -38,8 +38,8 @@ Result<IconGroup> DecodeIconGroup(std::span<const std::byte> data)
     if (reader.Failed())
         return Error{reader.Error()};
     if (reserved != 0 || type != kIconType)
-        return Error{"malformed: an icon header of type " + std::to_string(type) + " (reserved word "
-                     + std::to_string(reserved) + "); an icon has type 1 and reserved word 0"};
+        return Error{"malformed: an icon header of type " + std::to_string(type) + " (reserved word " +
+                     std::to_string(reserved) + "); an icon has type 1 and reserved word 0"};
     if (count == 0)
         return Error{"malformed: an icon without images"};
     IconGroup group;
@@ -50,4 +50,4 @@ Result<IconGroup> DecodeIconGroup(std::span<const std::byte> data)
     return group;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

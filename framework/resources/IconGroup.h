@@ -12,7 +12,7 @@ namespace korvan::resources {
 // One image of an icon as the icon's directory describes it; its pixels are
 // the icon image resource numbered imageId.
 struct IconDirectoryEntry {
-    int width = 0;   // a stored 0 means 256
+    int width = 0; // a stored 0 means 256
     int height = 0;
     int colorCount = 0;
     int planes = 0;
@@ -28,4 +28,4 @@ struct IconGroup {
 
 Result<IconGroup> DecodeIconGroup(std::span<const std::byte> data);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

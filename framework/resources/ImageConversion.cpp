@@ -19,7 +19,7 @@ QList<QRgb> ColorTable(const Dib& bitmap)
     return table;
 }
 
-}  // namespace
+} // namespace
 
 QImage ToQImage(const Dib& bitmap)
 {
@@ -45,4 +45,4 @@ QImage ToQImage(const IconImage& icon)
     return image;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -14,4 +14,4 @@ QImage ToQImage(const Dib& bitmap);
 // A 32-bit image with alpha, transparent where the icon's mask bit is set.
 QImage ToQImage(const IconImage& icon);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

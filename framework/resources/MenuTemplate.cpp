@@ -31,7 +31,7 @@ void ReadLevel(ByteReader& reader, std::vector<MenuItemTemplate>& items, int dep
     }
 }
 
-}  // namespace
+} // namespace
 
 Result<MenuTemplate> DecodeMenu(std::span<const std::byte> data)
 {
@@ -39,8 +39,8 @@ Result<MenuTemplate> DecodeMenu(std::span<const std::byte> data)
     const std::uint16_t version = reader.Word("the menu header's version");
     const std::uint16_t headerSize = reader.Word("the menu header's size");
     if (!reader.Failed() && version != 0)
-        return Error{"unsupported: menu header version " + std::to_string(version)
-                     + "; only the standard menu form (version 0) is read"};
+        return Error{"unsupported: menu header version " + std::to_string(version) +
+                     "; only the standard menu form (version 0) is read"};
     reader.Bytes(headerSize, "the menu header");
     MenuTemplate menu;
     ReadLevel(reader, menu.items, 1);
@@ -49,4 +49,4 @@ Result<MenuTemplate> DecodeMenu(std::span<const std::byte> data)
     return menu;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -12,7 +12,6 @@ struct Error {
     std::string message;
 };
 
-template <class T>
-using Result = korvan::Result<T, Error>;
+template <class T> using Result = korvan::Result<T, Error>;
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

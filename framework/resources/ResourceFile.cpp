@@ -24,8 +24,8 @@ Result<ResourceEntry> ReadEntry(ByteReader& file)
     if (file.Failed())
         return Error{file.Error()};
     if (headerSize < kSizeFieldsLength + kTrailingFieldsLength) {
-        return Error{"malformed: the entry at offset " + std::to_string(start) + " declares a header of "
-                     + std::to_string(headerSize) + " bytes, too short for its fields"};
+        return Error{"malformed: the entry at offset " + std::to_string(start) + " declares a header of " +
+                     std::to_string(headerSize) + " bytes, too short for its fields"};
     }
     ByteReader header = file.Sub(headerSize - kSizeFieldsLength, "the entry's header");
     ResourceEntry entry;
@@ -51,7 +51,7 @@ bool IsLeadingMarker(const ResourceEntry& entry)
     return entry.data.empty() && IsOrdinal(entry.type, 0) && IsOrdinal(entry.name, 0);
 }
 
-}  // namespace
+} // namespace
 
 Result<ResourceFile> ResourceFile::Parse(std::span<const std::byte> bytes)
 {
@@ -88,4 +88,4 @@ const ResourceEntry* ResourceFile::Find(ResourceType type, std::uint16_t id, Lan
     return neutral != nullptr ? neutral : any;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -34,4 +34,4 @@ private:
     std::vector<ResourceEntry> m_entries;
 };
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -10,12 +10,11 @@ namespace {
 
 std::string Describe(ResourceType type, std::uint16_t id, LanguageId language)
 {
-    return std::string(ResourceTypeName(type)) + " " + std::to_string(id) + " (language "
-           + std::to_string(language) + ")";
+    return std::string(ResourceTypeName(type)) + " " + std::to_string(id) + " (language " + std::to_string(language) +
+           ")";
 }
 
-void AddModule(std::vector<ResourceFile>& modules, std::span<const std::byte> bytes,
-               [[maybe_unused]] const char* name)
+void AddModule(std::vector<ResourceFile>& modules, std::span<const std::byte> bytes, [[maybe_unused]] const char* name)
 {
     if (bytes.empty())
         return;
@@ -35,11 +34,9 @@ ResourceLibrary MakeApplicationResources()
     return ResourceLibrary(std::move(modules));
 }
 
-}  // namespace
+} // namespace
 
-ResourceLibrary::ResourceLibrary(std::vector<ResourceFile> modules) : m_modules(std::move(modules))
-{
-}
+ResourceLibrary::ResourceLibrary(std::vector<ResourceFile> modules) : m_modules(std::move(modules)) {}
 
 Result<FoundResource> ResourceLibrary::Find(ResourceType type, std::uint16_t id, LanguageId language) const
 {
@@ -144,4 +141,4 @@ const ResourceLibrary& ApplicationResources()
     return library;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

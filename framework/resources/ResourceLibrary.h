@@ -30,8 +30,7 @@ class ResourceLibrary {
 public:
     explicit ResourceLibrary(std::vector<ResourceFile> modules);
 
-    Result<FoundResource> Find(ResourceType type, std::uint16_t id,
-                               LanguageId language = kLanguageUsEnglish) const;
+    Result<FoundResource> Find(ResourceType type, std::uint16_t id, LanguageId language = kLanguageUsEnglish) const;
 
     // The first module that holds a non-empty string of that id gives it;
     // nothing when none does.
@@ -57,4 +56,4 @@ private:
 // The program's resources, then the framework's.
 const ResourceLibrary& ApplicationResources();
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -14,7 +14,7 @@ std::span<const std::byte>& ProgramModule()
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 bool RegisterProgramModule(std::span<const std::byte> bytes)
 {
@@ -28,4 +28,4 @@ std::span<const std::byte> ProgramModuleBytes()
     return ProgramModule();
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -16,4 +16,4 @@ std::span<const std::byte> ProgramModuleBytes();
 
 std::span<const std::byte> FrameworkModuleBytes();
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -31,4 +31,4 @@ inline constexpr LanguageId kLanguageUsEnglish = 1033;
 // is an empty string.
 using NameOrOrdinal = std::variant<std::string, std::uint16_t>;
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

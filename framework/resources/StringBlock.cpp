@@ -17,4 +17,4 @@ Result<StringBlock> DecodeStringBlock(std::span<const std::byte> data)
     return block;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -28,4 +28,4 @@ constexpr std::size_t StringBlockIndex(std::uint16_t stringId)
 
 Result<StringBlock> DecodeStringBlock(std::span<const std::byte> data);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint16_t kFormatVersion = 1;
 
-}  // namespace
+} // namespace
 
 Result<ToolbarTemplate> DecodeToolbar(std::span<const std::byte> data)
 {
@@ -29,4 +29,4 @@ Result<ToolbarTemplate> DecodeToolbar(std::span<const std::byte> data)
     return toolbar;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

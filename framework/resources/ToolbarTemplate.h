@@ -19,4 +19,4 @@ struct ToolbarTemplate {
 
 Result<ToolbarTemplate> DecodeToolbar(std::span<const std::byte> data);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

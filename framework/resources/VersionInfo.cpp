@@ -12,7 +12,7 @@ namespace korvan::resources {
 namespace {
 
 constexpr std::uint32_t kFixedInfoSignature = 0xFEEF04BD;
-constexpr std::uint16_t kNodeHeaderLength = 6;  // length, value length, type
+constexpr std::uint16_t kNodeHeaderLength = 6; // length, value length, type
 constexpr std::uint16_t kTextValue = 1;
 
 std::string Hex(std::uint32_t value)
@@ -38,8 +38,8 @@ Result<Node> ReadNode(ByteReader& parent)
     if (parent.Failed())
         return Error{parent.Error()};
     if (length < kNodeHeaderLength)
-        return Error{"malformed: the version node at offset " + std::to_string(start) + " declares "
-                     + std::to_string(length) + " bytes, less than its header"};
+        return Error{"malformed: the version node at offset " + std::to_string(start) + " declares " +
+                     std::to_string(length) + " bytes, less than its header"};
     ByteReader block = parent.Sub(length - 2u, "a version node");
     const std::uint16_t valueLength = block.Word("a version node's value length");
     const std::uint16_t type = block.Word("a version node's type");
@@ -57,8 +57,7 @@ Result<Node> ReadNode(ByteReader& parent)
 }
 
 // Calls visit(child) for each child of node, up to the first error.
-template <class Visit>
-std::optional<Error> ForEachChild(Node& parent, Visit visit)
+template <class Visit> std::optional<Error> ForEachChild(Node& parent, Visit visit)
 {
     for (ByteReader& children = parent.children; !children.AtEnd(); children.AlignToDword()) {
         auto child = ReadNode(children);
@@ -97,8 +96,8 @@ Result<FixedFileInfo> ReadFixedInfo(ByteReader& value)
     if (value.Failed())
         return Error{value.Error()};
     if (signature != kFixedInfoSignature)
-        return Error{"malformed: the fixed file information's signature is " + Hex(signature) + ", expected "
-                     + Hex(kFixedInfoSignature)};
+        return Error{"malformed: the fixed file information's signature is " + Hex(signature) + ", expected " +
+                     Hex(kFixedInfoSignature)};
     return fixed;
 }
 
@@ -121,8 +120,8 @@ std::optional<Error> ReadVarFileInfo(Node& node, std::vector<VersionTranslation>
         if (var.key != "Translation")
             return std::nullopt;
         if (var.value.Remaining() % 4 != 0)
-            return Error{"malformed: a Translation value of " + std::to_string(var.value.Remaining())
-                         + " bytes is no whole number of language and code page pairs"};
+            return Error{"malformed: a Translation value of " + std::to_string(var.value.Remaining()) +
+                         " bytes is no whole number of language and code page pairs"};
         while (!var.value.AtEnd()) {
             const std::uint16_t language = var.value.Word("a translation's language");
             translations.push_back({language, var.value.Word("a translation's code page")});
@@ -131,7 +130,7 @@ std::optional<Error> ReadVarFileInfo(Node& node, std::vector<VersionTranslation>
     });
 }
 
-}  // namespace
+} // namespace
 
 const std::string* VersionStringTable::Find(std::string_view wanted) const
 {
@@ -168,4 +167,4 @@ Result<VersionInfo> DecodeVersionInfo(std::span<const std::byte> data)
     return info;
 }
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

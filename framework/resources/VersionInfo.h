@@ -36,7 +36,7 @@ struct VersionString {
 // One table of StringFileInfo, keyed by language and code page in hex ("040904B0").
 struct VersionStringTable {
     std::string key;
-    std::vector<VersionString> strings;  // in stored order
+    std::vector<VersionString> strings; // in stored order
 
     // The value stored under the key wanted, or null.
     const std::string* Find(std::string_view wanted) const;
@@ -50,10 +50,10 @@ struct VersionTranslation {
 struct VersionInfo {
     FixedFileInfo fixed;
     std::vector<VersionStringTable> stringTables;
-    std::vector<VersionTranslation> translations;  // VarFileInfo's Translation
+    std::vector<VersionTranslation> translations; // VarFileInfo's Translation
 };
 
 // Children other than StringFileInfo and VarFileInfo's Translation are skipped.
 Result<VersionInfo> DecodeVersionInfo(std::span<const std::byte> data);
 
-}  // namespace korvan::resources
+} // namespace korvan::resources

@@ -1,11 +1,11 @@
 #include "windows/CFrameWnd.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 #include "commands/CCmdUI.h"
@@ -59,7 +59,7 @@ korvan::windows::MenuListener MenuListenerOf(HWND hWnd)
     return listener;
 }
 
-}  // namespace
+} // namespace
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -129,8 +129,8 @@ HWND CFrameWnd::CreateFrameWidget(CWnd* pParentWnd)
     // The window system's default place and size: most of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        widget->setGeometry(available.adjusted(available.width() / 16, available.height() / 16,
-                                               -available.width() / 8, -available.height() / 8));
+        widget->setGeometry(available.adjusted(available.width() / 16, available.height() / 16, -available.width() / 8,
+                                               -available.height() / 8));
     }
     return widget;
 }

@@ -17,7 +17,7 @@ namespace korvan::windows {
 class FrameDocument;
 class FrameView;
 class KeyTable;
-}
+} // namespace korvan::windows
 
 // What a frame needs to make its view: the view's class and the document it
 // shows, and the menu the template's document windows share (null for none).

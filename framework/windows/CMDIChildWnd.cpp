@@ -22,11 +22,11 @@ struct SystemCommand {
     UINT nID;
 };
 constexpr SystemCommand kSystemCommands[] = {
-    {"Restore", SC_RESTORE}, {"Move", SC_MOVE}, {"Size", SC_SIZE},
+    {"Restore", SC_RESTORE},   {"Move", SC_MOVE},         {"Size", SC_SIZE},
     {"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE},
 };
 
-}  // namespace
+} // namespace
 
 CMDIChildWnd::CMDIChildWnd() = default;
 
@@ -42,8 +42,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 {
     m_nIDHelp = nIDResource;
     korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
-    m_pMDIFrame = DynamicDowncast<CMDIFrameWnd>(pParentWnd != nullptr ? pParentWnd
-                                                                      : (pApp ? pApp->GetMainWindow() : nullptr));
+    m_pMDIFrame =
+        DynamicDowncast<CMDIFrameWnd>(pParentWnd != nullptr ? pParentWnd : (pApp ? pApp->GetMainWindow() : nullptr));
     CREATESTRUCT cs;
     cs.style = dwDefaultStyle | WS_CHILD;
     if (m_pMDIFrame == nullptr || m_pMDIFrame->GetMdiArea() == nullptr || !PreCreateWindow(cs)) {
@@ -162,7 +162,8 @@ void CMDIChildWnd::PlaceIfNew()
     QMdiArea* area = m_pMDIFrame->GetMdiArea();
     const auto windows = area->subWindowList(QMdiArea::CreationOrder);
     const int index = static_cast<int>(windows.indexOf(static_cast<QMdiSubWindow*>(m_hWnd)));
-    m_hWnd->setGeometry(korvan::windows::CascadeRects(area->viewport()->size(), m_pMDIFrame->CascadeStep(), index + 1).back());
+    m_hWnd->setGeometry(
+        korvan::windows::CascadeRects(area->viewport()->size(), m_pMDIFrame->CascadeStep(), index + 1).back());
 }
 
 void CMDIChildWnd::OnSysCommand(UINT nID)

@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
 #include <algorithm>
@@ -55,7 +55,7 @@ private:
     QMdiArea* m_area;
 };
 
-}  // namespace
+} // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() : m_pWindowList(std::make_unique<korvan::windows::WindowList>()) {}
 
@@ -153,7 +153,8 @@ void CMDIFrameWnd::OnMDIActivate()
     if (m_hWnd == nullptr)
         return;
     CMDIChildWnd* pActive = MDIGetActive();
-    CMenu* pMenu = pActive != nullptr && pActive->GetSharedMenu() != nullptr ? pActive->GetSharedMenu() : &m_menuDefault;
+    CMenu* pMenu =
+        pActive != nullptr && pActive->GetSharedMenu() != nullptr ? pActive->GetSharedMenu() : &m_menuDefault;
     if (pMenu != GetMenu())
         SetMenu(pMenu);
     OnUpdateFrameTitle(TRUE);
@@ -191,7 +192,8 @@ void CMDIFrameWnd::AppendWindowList(QMenu* pPopup)
     CMDIChildWnd* pActive = MDIGetActive();
     m_windowListShown.assign(children.begin(), children.begin() + std::min(children.size(), kListedWindows));
     // The active window is always listed, in the last place when it comes later.
-    if (pActive != nullptr && std::find(m_windowListShown.begin(), m_windowListShown.end(), pActive) == m_windowListShown.end())
+    if (pActive != nullptr &&
+        std::find(m_windowListShown.begin(), m_windowListShown.end(), pActive) == m_windowListShown.end())
         m_windowListShown.back() = pActive;
     std::vector<korvan::windows::WindowList::Entry> entries;
     for (CMDIChildWnd* pChild : m_windowListShown)
@@ -302,7 +304,7 @@ std::vector<QMdiSubWindow*> TileableWindows(QMdiArea& area)
     return windows;
 }
 
-}  // namespace
+} // namespace
 
 void CMDIFrameWnd::Cascade()
 {
@@ -327,8 +329,8 @@ void CMDIFrameWnd::Tile(korvan::windows::Tiling tiling)
     if (windows.empty())
         return;
     const int iconsTop = ArrangeIcons();
-    const std::vector<QRect> rects = korvan::windows::TileRects(m_pMdiArea->viewport()->size(), iconsTop, tiling,
-                                                                static_cast<int>(windows.size()));
+    const std::vector<QRect> rects =
+        korvan::windows::TileRects(m_pMdiArea->viewport()->size(), iconsTop, tiling, static_cast<int>(windows.size()));
     for (std::size_t i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
         windows[i]->setGeometry(rects[i]);

@@ -9,7 +9,7 @@ class QMdiArea;
 namespace korvan::windows {
 class WindowList;
 enum class Tiling;
-}
+} // namespace korvan::windows
 
 // The main frame of a multiple-document program: document windows live in its
 // client area (a QMdiArea), and it shows the active one's shared menu.

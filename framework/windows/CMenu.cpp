@@ -8,10 +8,10 @@
 
 namespace {
 
+using korvan::resources::MenuItemTemplate;
 using korvan::resources::MenuFlag::Checked;
 using korvan::resources::MenuFlag::Disabled;
 using korvan::resources::MenuFlag::Grayed;
-using korvan::resources::MenuItemTemplate;
 
 void AddItems(QMenu& menu, const std::vector<MenuItemTemplate>& items)
 {
@@ -46,7 +46,7 @@ bool HoldsCommand(const QMenu& menu, UINT nFirst, UINT nLast)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 CMenu::CMenu() = default;
 

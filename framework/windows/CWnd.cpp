@@ -19,7 +19,7 @@ std::map<CWnd*, std::unique_ptr<CWnd>>& AdoptedWindows()
     return adopted;
 }
 
-}  // namespace
+} // namespace
 
 void CWnd::AdoptWindow(std::unique_ptr<CWnd> pWnd)
 {

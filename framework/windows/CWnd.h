@@ -47,8 +47,7 @@ public:
     // Hands a window object to the framework, which deletes it once its window
     // has been destroyed (or its creation failed): frames live as long as their
     // windows, whoever closes them.
-    template <class T>
-    static T* Adopt(std::unique_ptr<T> pWnd)
+    template <class T> static T* Adopt(std::unique_ptr<T> pWnd)
     {
         T* p = pWnd.get();
         AdoptWindow(std::move(pWnd));

@@ -39,8 +39,7 @@ private:
     QAction* m_action;
 };
 
-template <class F>
-void ForEachPopup(QMenu& menu, const F& visit)
+template <class F> void ForEachPopup(QMenu& menu, const F& visit)
 {
     visit(menu);
     for (QAction* action : menu.actions()) {
@@ -49,7 +48,7 @@ void ForEachPopup(QMenu& menu, const F& visit)
     }
 }
 
-}  // namespace
+} // namespace
 
 void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listener)
 {
@@ -65,11 +64,11 @@ void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listene
             });
             QObject::connect(&each, &QMenu::triggered, owner,
                              [chosen = listener.chosen, menu = &each](QAction* action) {
-                // A submenu passes its items' triggers on to its parents: answer once.
-                if (action->parent() != menu && !menu->actions().contains(action))
-                    return;
-                chosen(CMenu::CommandOf(action));
-            });
+                                 // A submenu passes its items' triggers on to its parents: answer once.
+                                 if (action->parent() != menu && !menu->actions().contains(action))
+                                     return;
+                                 chosen(CMenu::CommandOf(action));
+                             });
         });
     }
 }
@@ -101,4 +100,4 @@ void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable)
     }
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

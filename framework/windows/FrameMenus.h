@@ -34,4 +34,4 @@ void ShowMenu(QMainWindow& window, const CMenu* menu, const MenuListener& listen
 // has its command. Items of the window list and system commands are left alone.
 void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -38,4 +38,4 @@ public:
     virtual FrameDocument* GetFrameDocument() const = 0;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -15,7 +15,7 @@ void FrameWidget::closeEvent(QCloseEvent* event)
         frame->OnClose();
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows
 
 namespace korvan::windows {
 
@@ -31,4 +31,4 @@ void ChildFrameWidget::closeEvent(QCloseEvent* event)
         frame->OnClose();
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -14,7 +14,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows
 
 #include <QMdiSubWindow>
 
@@ -29,4 +29,4 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

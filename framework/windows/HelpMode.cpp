@@ -102,7 +102,7 @@ DWORD HitTestOfSubWindow(QMdiSubWindow* window, QPoint at)
     return HTBOTTOM;
 }
 
-}  // namespace
+} // namespace
 
 DWORD HelpContextAt(QWidget* widget, int x, int y)
 {
@@ -150,4 +150,4 @@ bool IsInHelpMode()
     return g_pFilter != nullptr;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

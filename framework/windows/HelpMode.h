@@ -18,4 +18,4 @@ bool IsInHelpMode();
 // The help context number of a click at a widget (help mode), 0 when nothing applies.
 DWORD HelpContextAt(QWidget* widget, int x, int y);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

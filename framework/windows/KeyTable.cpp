@@ -43,7 +43,7 @@ Qt::KeyboardModifiers ModifiersOf(std::uint16_t flags)
     return modifiers;
 }
 
-}  // namespace
+} // namespace
 
 KeyTable::KeyTable(const resources::AcceleratorTable& table)
 {
@@ -58,8 +58,7 @@ KeyTable::KeyTable(const resources::AcceleratorTable& table)
 std::optional<unsigned int> KeyTable::CommandFor(int key, Qt::KeyboardModifiers modifiers) const
 {
     // Keypad and group-switch bits say where a key came from, not which it is.
-    const Qt::KeyboardModifiers relevant =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers relevant = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     for (const Entry& entry : m_entries) {
         if (entry.key == key && entry.modifiers == relevant)
             return entry.command;
@@ -67,4 +66,4 @@ std::optional<unsigned int> KeyTable::CommandFor(int key, Qt::KeyboardModifiers 
     return std::nullopt;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -25,4 +25,4 @@ private:
     std::vector<Entry> m_entries;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -78,7 +78,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 void InstallKeyboardRouter()
 {
@@ -90,4 +90,4 @@ void InstallKeyboardRouter()
     QCoreApplication::instance()->installEventFilter(router);
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

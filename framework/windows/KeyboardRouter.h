@@ -8,4 +8,4 @@ namespace korvan::windows {
 // for help on the open message box or dialog, or the highlighted menu item.
 void InstallKeyboardRouter();
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -74,8 +74,7 @@ private:
     bool IsPassedUp(QObject* watched, QEvent* event)
     {
         const bool passedUp = event == m_lastEvent && m_lastReceiver != nullptr && watched != m_lastReceiver &&
-                              watched->isWidgetType() &&
-                              static_cast<QWidget*>(watched)->isAncestorOf(m_lastReceiver);
+                              watched->isWidgetType() && static_cast<QWidget*>(watched)->isAncestorOf(m_lastReceiver);
         m_lastEvent = event;
         if (!passedUp)
             m_lastReceiver = qobject_cast<QWidget*>(watched);
@@ -92,7 +91,7 @@ void* X11Display()
     return x11 != nullptr ? static_cast<void*>(x11->display()) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 bool IsLockKeyOn(LockKey key)
 {
@@ -118,4 +117,4 @@ void FollowLockKeys()
     QCoreApplication::instance()->installEventFilter(follower);
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -12,4 +12,4 @@ bool IsLockKeyOn(LockKey key);
 // Starts following lock-key presses; the application calls it once at start-up.
 void FollowLockKeys();
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -34,4 +34,4 @@ std::vector<QRect> TileRects(QSize area, int iconsTop, Tiling tiling, int count)
     return rects;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -17,4 +17,4 @@ std::vector<QRect> CascadeRects(QSize area, int step, int count);
 enum class Tiling { OneAboveAnother, SideBySide };
 std::vector<QRect> TileRects(QSize area, int iconsTop, Tiling tiling, int count);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

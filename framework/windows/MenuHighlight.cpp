@@ -13,7 +13,9 @@ namespace {
 class MenuHighlight : public QObject {
 public:
     MenuHighlight(QMenu& menu, std::function<void(QAction*)> select)
-        : QObject(&menu), m_menu(menu), m_select(std::move(select))
+        : QObject(&menu),
+          m_menu(menu),
+          m_select(std::move(select))
     {
         menu.installEventFilter(this);
         connect(&menu, &QMenu::hovered, this, [this](QAction* action) { m_select(action); });
@@ -50,7 +52,9 @@ public:
     static constexpr const char* kName = "MenuBarKeyboard";
 
     MenuBarKeyboard(QMenuBar& bar, std::function<void()> titleSelected, std::function<void()> left)
-        : QObject(&bar), m_titleSelected(std::move(titleSelected)), m_left(std::move(left))
+        : QObject(&bar),
+          m_titleSelected(std::move(titleSelected)),
+          m_left(std::move(left))
     {
         setObjectName(kName);
         bar.installEventFilter(this);
@@ -74,7 +78,7 @@ private:
     std::function<void()> m_left;
 };
 
-}  // namespace
+} // namespace
 
 void FollowMenuBarKeyboard(QMenuBar& bar, std::function<void()> titleSelected, std::function<void()> left)
 {
@@ -87,4 +91,4 @@ void FollowMenuHighlight(QMenu& menu, std::function<void(QAction*)> select)
     new MenuHighlight(menu, std::move(select));
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

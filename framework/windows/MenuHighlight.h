@@ -19,4 +19,4 @@ void FollowMenuHighlight(QMenu& menu, std::function<void(QAction*)> select);
 // with no popup open. Following a bar a second time changes nothing.
 void FollowMenuBarKeyboard(QMenuBar& bar, std::function<void()> titleSelected, std::function<void()> left);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -120,7 +120,7 @@ QAccessibleInterface* MenuItemFactory(const QString& className, QObject* object)
     return menu != nullptr ? new MenuItemAccessible(action, menu) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void InstallMenuItemAccessibility()
 {
@@ -131,4 +131,4 @@ void InstallMenuItemAccessibility()
     QAccessible::installFactory(MenuItemFactory);
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -8,4 +8,4 @@ namespace korvan::windows {
 // text, key included, as the name. Installing it more than once changes nothing.
 void InstallMenuItemAccessibility();
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

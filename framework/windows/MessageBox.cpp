@@ -82,7 +82,7 @@ std::string Replace(std::string text, const std::string& marker, const std::stri
     return text;
 }
 
-}  // namespace
+} // namespace
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)
 {
@@ -119,8 +119,8 @@ std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> ar
     const std::string text = korvan::resources::ApplicationResources().LoadString(nIDText).value_or("");
     std::string formatted;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t index = i + 1 < text.size() && text[i] == '%' ? static_cast<std::size_t>(text[i + 1] - '1')
-                                                                          : args.size();
+        const std::size_t index =
+            i + 1 < text.size() && text[i] == '%' ? static_cast<std::size_t>(text[i + 1] - '1') : args.size();
         if (index < args.size() && index < 9) {
             formatted += std::data(args)[index];
             ++i;

@@ -13,4 +13,4 @@ QString WithoutMnemonicMarks(const QString& text)
     return shown;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

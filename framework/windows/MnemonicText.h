@@ -9,4 +9,4 @@ namespace korvan::windows {
 // move to, and what a screen reader says of a label or a menu item.
 QString WithoutMnemonicMarks(const QString& text);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -6,7 +6,7 @@ namespace {
 
 DWORD g_context = 0;
 
-}  // namespace
+} // namespace
 
 ModalHelpContext::ModalHelpContext(DWORD context) : m_previous(g_context)
 {
@@ -23,4 +23,4 @@ DWORD OpenModalHelpContext()
     return g_context;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

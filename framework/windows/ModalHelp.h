@@ -21,4 +21,4 @@ private:
 // The context of the innermost open modal window, 0 when there is none.
 DWORD OpenModalHelpContext();
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -22,7 +22,7 @@ QIcon BuildResourceIcon(unsigned int nID)
     return icon;
 }
 
-}  // namespace
+} // namespace
 
 QIcon LoadResourceIcon(unsigned int nID)
 {
@@ -35,4 +35,4 @@ QIcon LoadResourceIcon(unsigned int nID)
     return found->second;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -8,4 +8,4 @@ namespace korvan::windows {
 // when there is none.
 QIcon LoadResourceIcon(unsigned int nID);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -30,4 +30,4 @@ std::optional<int> ChooseWindow(QWidget* parent, const QStringList& captions, in
     return list->currentRow();
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

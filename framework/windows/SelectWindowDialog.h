@@ -11,4 +11,4 @@ namespace korvan::windows {
 // room for them all: the chosen window's index, or nothing when cancelled.
 std::optional<int> ChooseWindow(QWidget* parent, const QStringList& captions, int current);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

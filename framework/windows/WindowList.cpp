@@ -57,4 +57,4 @@ void WindowList::Remove()
     m_bMore = false;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -36,4 +36,4 @@ private:
     bool m_bMore = false;
 };
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -16,4 +16,4 @@ std::optional<bool> ReadX11Indicator(void* display, const char* indicatorName)
     return on != False;
 }
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

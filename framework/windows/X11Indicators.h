@@ -9,4 +9,4 @@ namespace korvan::windows {
 // because X11's headers define macros that clash with Qt's names.
 std::optional<bool> ReadX11Indicator(void* display, const char* indicatorName);
 
-}  // namespace korvan::windows
+} // namespace korvan::windows

@@ -97,7 +97,7 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view OptionName(Option option)
 {

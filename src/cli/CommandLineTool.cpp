@@ -144,8 +144,7 @@ struct Failure {
     std::string message;
 };
 
-template <class T>
-using Outcome = std::variant<T, Failure>;
+template <class T> using Outcome = std::variant<T, Failure>;
 
 Failure UsageFailure(const std::string& message)
 {
@@ -401,8 +400,8 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     std::get<ProfileExport::Options>(options).designNote = std::get<Airfoil>(airfoil).designNote;
 
     const std::string& path = *line[Option::Export];
-    const auto content = ProfileExport::Render(format, std::get<Airfoil>(airfoil).parameters,
-                                               std::get<ProfileExport::Options>(options));
+    const auto content =
+        ProfileExport::Render(format, std::get<Airfoil>(airfoil).parameters, std::get<ProfileExport::Options>(options));
     if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
         if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
             const double inset = std::get<ProfileExport::Options>(options).insetMm;
@@ -412,7 +411,8 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
         }
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     }
-    if (const FileError error = CFile(path.c_str()).ReplaceAll(std::get<std::string>(content)); error != FileError::None)
+    if (const FileError error = CFile(path.c_str()).ReplaceAll(std::get<std::string>(content));
+        error != FileError::None)
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
@@ -477,7 +477,7 @@ Outcome<int> Run(const std::vector<std::string>& arguments)
     return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]));
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments)
 {

@@ -90,8 +90,8 @@ void WriteTables(DL_Dxf& dxf, MemoryWriter& dw)
         const char* name;
         int colour;
     };
-    constexpr std::array kLayers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite},
-                                 Layer{"CHORD", kColourGrey}, Layer{"TEXT", kColourWhite}};
+    constexpr std::array kLayers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite}, Layer{"CHORD", kColourGrey},
+                                 Layer{"TEXT", kColourWhite}};
     dw.tableLayers(static_cast<int>(kLayers.size()));
     for (const Layer& layer : kLayers) {
         dxf.writeLayer(dw, DL_LayerData(layer.name, 0),
@@ -134,8 +134,8 @@ void WriteText(DL_Dxf& dxf, MemoryWriter& dw, Point at, double height, const std
 // above it) and returns where the next rib's top goes.
 double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double top)
 {
-    const auto [low, high] = std::minmax_element(rib.polygon.begin(), rib.polygon.end(),
-                                                 [](Point p, Point q) { return p.y < q.y; });
+    const auto [low, high] =
+        std::minmax_element(rib.polygon.begin(), rib.polygon.end(), [](Point p, Point q) { return p.y < q.y; });
     const double dy = top - high->y;
 
     dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(rib.polygon.size()), 0, 0, kClosed), On("PROFILE"));
@@ -154,7 +154,7 @@ double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double to
     return y - kRibGapMm;
 }
 
-}  // namespace
+} // namespace
 
 std::string DxfRibs(const std::vector<RibTemplate>& ribs)
 {

@@ -17,7 +17,7 @@ ClipperLib::cInt Step(double value)
     return static_cast<ClipperLib::cInt>(std::llround(value * kSteps));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::vector<korvan::profile::Point>> InsetOutline(const std::vector<korvan::profile::Point>& outline,
                                                               double distance)

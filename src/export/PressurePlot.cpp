@@ -21,7 +21,7 @@ std::string Decimals(double value, int decimals)
     return std::string(buffer.data(), result.ptr);
 }
 
-}  // namespace
+} // namespace
 
 korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, const std::string& name)
 {
@@ -59,4 +59,4 @@ std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameter
     return korvan::charts::RenderChart(PressureChart(parameters, name), format, dpi);
 }
 
-}  // namespace ProfileExport
+} // namespace ProfileExport

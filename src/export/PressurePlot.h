@@ -17,4 +17,4 @@ korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, con
 std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,
                                               korvan::charts::ChartFormat format, int dpi);
 
-}  // namespace ProfileExport
+} // namespace ProfileExport

@@ -11,10 +11,10 @@
 #include "export/RibTemplate.h"
 #include "export/SvgSheet.h"
 #include "export/TemplateSheets.h"
+#include "profile/Pressure.h"
 #include "profile/Profile.h"
 #include "profile/ProfileDrawing.h"
 #include "profile/ProfileGeometry.h"
-#include "profile/Pressure.h"
 
 namespace ProfileExport {
 namespace {
@@ -25,12 +25,8 @@ struct Extension {
 };
 
 constexpr std::array kExtensions{
-    Extension{".dat", Format::Dat},
-    Extension{".svg", Format::Svg},
-    Extension{".png", Format::Png},
-    Extension{".pdf", Format::Pdf},
-    Extension{".dxf", Format::Dxf},
-    Extension{".csv", Format::Csv},
+    Extension{".dat", Format::Dat}, Extension{".svg", Format::Svg}, Extension{".png", Format::Png},
+    Extension{".pdf", Format::Pdf}, Extension{".dxf", Format::Dxf}, Extension{".csv", Format::Csv},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -46,12 +42,13 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 std::string Coordinate(double value)
 {
     std::array<char, 512> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed);
     return std::string(buffer.data(), result.ptr);
 }
 
 std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
-                                                             const Options& options)
+                                                              const Options& options)
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
@@ -67,7 +64,7 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
     return ribs;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Format> FormatOf(std::string_view path)
 {
@@ -103,9 +100,8 @@ std::string AirfoilName(const AirfoilParameters& parameters, const std::string& 
 korvan::profile::Points SeligPoints(const AirfoilParameters& parameters)
 {
     korvan::profile::Points points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
-    const double left = std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) {
-                            return p.x < q.x;
-                        })->x;
+    const double left =
+        std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) { return p.x < q.x; })->x;
     const double length = korvan::profile::TrailingEdge().x - left;
     for (korvan::profile::Point& p : points)
         p = {(p.x - left) / length, p.y / length};
@@ -176,4 +172,4 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
     return DxfRibs(made);
 }
 
-}  // namespace ProfileExport
+} // namespace ProfileExport

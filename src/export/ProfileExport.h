@@ -7,20 +7,20 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/DrawingExport.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
-#include "drawing/DrawingExport.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
 namespace ProfileExport {
 
 enum class Format {
-    Dat,  // Selig coordinates
-    Svg,  // a true-size template, every rib on one sheet
-    Png,  // the view's drawing as a picture
-    Pdf,  // a true-size template, one page per rib
-    Dxf,  // the ribs' outlines for a cutter, in millimetres
-    Csv,  // the pressure along the outline
+    Dat, // Selig coordinates
+    Svg, // a true-size template, every rib on one sheet
+    Png, // the view's drawing as a picture
+    Pdf, // a true-size template, one page per rib
+    Dxf, // the ribs' outlines for a cutter, in millimetres
+    Csv, // the pressure along the outline
 };
 
 // The format that path's extension names, in any letter case; nothing for another.
@@ -55,8 +55,8 @@ struct Options {
 // Why there is no file to write.
 struct RenderFailure {
     enum class Reason {
-        TooLarge,          // the picture does not fit in memory
-        InsetLeavesNoRib,  // the inset eats the whole rib of chord chordMm
+        TooLarge,         // the picture does not fit in memory
+        InsetLeavesNoRib, // the inset eats the whole rib of chord chordMm
     };
     Reason reason;
     double chordMm = 0.0;
@@ -97,4 +97,4 @@ std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int si
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options);
 
-}  // namespace ProfileExport
+} // namespace ProfileExport

@@ -61,14 +61,16 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
     return polygon;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, const std::string& name, double chordMm,
                                            double insetMm)
 {
     const profile::Measurement m = profile::Measure(parameters);
     const double scale = chordMm / m.chord;
-    const auto onPaper = [&](Point p) { return Point{(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale}; };
+    const auto onPaper = [&](Point p) {
+        return Point{(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale};
+    };
 
     RibTemplate rib;
     rib.chordMm = chordMm;

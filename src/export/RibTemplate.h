@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "profile/Profile.h"
 #include "profile/AirfoilParameters.h"
+#include "profile/Profile.h"
 
 // One rib of a template: the profile at a chord on paper, in millimetres, y
 // up, the leading edge at the origin, and what a builder reads beside it.

@@ -30,11 +30,20 @@ std::string Escaped(const std::string& text)
     std::string escaped;
     for (char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -79,13 +88,13 @@ std::string GroupElement(const PaperGroup& group)
         svg += "<path d=\"" + PathData(path) + "\"/>\n";
     for (const PaperText& text : group.texts) {
         svg += "<text x=\"" + Number(text.baselineStart.x) + "\" y=\"" + Number(text.baselineStart.y) +
-               "\" font-family=\"sans-serif\" font-size=\"" + Number(text.heightMm) + "\" fill=\"" +
-               Colour(group.rgb) + "\" stroke=\"none\">" + Escaped(text.text) + "</text>\n";
+               "\" font-family=\"sans-serif\" font-size=\"" + Number(text.heightMm) + "\" fill=\"" + Colour(group.rgb) +
+               "\" stroke=\"none\">" + Escaped(text.text) + "</text>\n";
     }
     return svg + "</g>\n";
 }
 
-}  // namespace
+} // namespace
 
 std::string SvgSheet(const korvan::drawing::PaperSheet& sheet, const std::string& title)
 {

@@ -6,12 +6,12 @@
 namespace TemplateSheets {
 namespace {
 
-using korvan::profile::Point;
 using korvan::drawing::PaperGroup;
 using korvan::drawing::PaperPath;
 using korvan::drawing::PaperPoint;
 using korvan::drawing::PaperSheet;
 using korvan::drawing::PaperText;
+using korvan::profile::Point;
 
 constexpr double kMarginMm = 10.0;
 constexpr double kRibGapMm = 15.0;
@@ -57,10 +57,10 @@ class RibFrame {
 public:
     RibFrame(const RibTemplate& rib, double pad)
     {
-        const auto [minX, maxX] = std::minmax_element(rib.curve.begin(), rib.curve.end(),
-                                                      [](Point p, Point q) { return p.x < q.x; });
-        const auto [minY, maxY] = std::minmax_element(rib.curve.begin(), rib.curve.end(),
-                                                      [](Point p, Point q) { return p.y < q.y; });
+        const auto [minX, maxX] =
+            std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
+        const auto [minY, maxY] =
+            std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.y < q.y; });
         m_left = minX->x - pad;
         m_top = maxY->y + pad;
         m_width = maxX->x + pad - m_left;
@@ -165,7 +165,7 @@ std::string PrefixOf(const std::vector<RibTemplate>& ribs, std::size_t i)
     return ribs.size() == 1 ? std::string() : "rib-" + std::to_string(i + 1) + "-";
 }
 
-}  // namespace
+} // namespace
 
 std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm)
 {
@@ -209,4 +209,4 @@ PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
     return sheet;
 }
 
-}  // namespace TemplateSheets
+} // namespace TemplateSheets

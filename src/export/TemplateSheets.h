@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "export/RibTemplate.h"
 #include "drawing/PaperSheet.h"
+#include "export/RibTemplate.h"
 
 // Ribs laid out on paper: each rib's outline (or its cut line and the outline
 // as a thin reference), its chord line, title, notes and a 50 mm scale bar,
@@ -20,4 +20,4 @@ std::vector<korvan::drawing::PaperSheet> Pages(const std::vector<RibTemplate>& r
 // than one rib each starts with "rib-N-", counting from 1.
 korvan::drawing::PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm);
 
-}  // namespace TemplateSheets
+} // namespace TemplateSheets

@@ -77,7 +77,7 @@ bool Met(const AirfoilParameters& parameters, const DesignTargets& targets)
            (!targets.camber || std::abs(m.maxCamber - *targets.camber) <= kDesignTolerance);
 }
 
-}  // namespace
+} // namespace
 
 std::variant<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal, const DesignTargets& targets)
 {
@@ -94,4 +94,4 @@ std::variant<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& 
     return parameters;
 }
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

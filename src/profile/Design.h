@@ -32,4 +32,4 @@ inline constexpr double kDesignTolerance = 1e-9;
 // or which target is out of reach.
 std::variant<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal, const DesignTargets& targets);
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

@@ -11,7 +11,7 @@ namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kSameAngle = 1e-9;
 
-}  // namespace
+} // namespace
 
 std::array<double, kPointCount> PressureCoefficients(const AirfoilParameters& parameters)
 {
@@ -46,4 +46,4 @@ std::array<double, kPointCount> PressureCoefficients(const AirfoilParameters& pa
     return cp;
 }
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

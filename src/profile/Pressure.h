@@ -15,4 +15,4 @@ namespace korvan::profile {
 // gets minus infinity, unless the angle of incidence is 0.
 std::array<double, kPointCount> PressureCoefficients(const AirfoilParameters& parameters);
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

@@ -37,7 +37,7 @@ LONG ToDrawingUnits(double model)
     return static_cast<LONG>(model * kDrawingUnitsPerModelUnit);
 }
 
-}  // namespace
+} // namespace
 
 double CenterOffsetX(double t, double a)
 {
@@ -138,4 +138,4 @@ Bounds BoundsOf(const Points& points)
     return {left->x, bottom->y, right->x, top->y};
 }
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

@@ -91,4 +91,4 @@ struct Bounds {
 };
 Bounds BoundsOf(const Points& points);
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

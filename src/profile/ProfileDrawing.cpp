@@ -20,4 +20,4 @@ void Draw(CDC* pDC, double t, double c)
     pDC->SelectObject(pOldPen);
 }
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

@@ -10,4 +10,4 @@ namespace korvan::profile {
 // pen comes back as it was.
 void Draw(CDC* pDC, double t, double c);
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

@@ -52,8 +52,7 @@ double Receding(const Circle& circle, double theta)
 }
 
 // Bisects [low, high] on the side test says, until the midpoint stops moving.
-template <class Test>
-double Bisect(double low, double high, const Test& goesLow)
+template <class Test> double Bisect(double low, double high, const Test& goesLow)
 {
     for (;;) {
         const double middle = (low + high) / 2.0;
@@ -83,7 +82,9 @@ double LeadingEdgeTheta(const Circle& circle, double trailingTheta)
 class ChordFrame {
 public:
     ChordFrame(Point leadingEdge, double chord)
-        : m_origin(leadingEdge), m_chord(chord), m_ux((TrailingEdge().x - leadingEdge.x) / chord),
+        : m_origin(leadingEdge),
+          m_chord(chord),
+          m_ux((TrailingEdge().x - leadingEdge.x) / chord),
           m_uy((TrailingEdge().y - leadingEdge.y) / chord)
     {
     }
@@ -197,7 +198,7 @@ double ChordOf(Point leadingEdge)
     return std::sqrt(DistanceSquared(leadingEdge, TrailingEdge()));
 }
 
-}  // namespace
+} // namespace
 
 double Chord(double t, double c)
 {
@@ -223,8 +224,7 @@ Measurement Measure(const AirfoilParameters& parameters)
     for (int i = 1; i <= kSamples; ++i)
         samples[i - 1] = heightsAt(static_cast<double>(i) / kSamples);
 
-    const Maximum thickness =
-        FindMaximum(samples, Thickness, [&](double x) { return Thickness(heightsAt(x)); });
+    const Maximum thickness = FindMaximum(samples, Thickness, [&](double x) { return Thickness(heightsAt(x)); });
     const Maximum camber = FindMaximum(samples, Camber, [&](double x) { return Camber(heightsAt(x)); });
 
     Measurement measurement;
@@ -238,4 +238,4 @@ Measurement Measure(const AirfoilParameters& parameters)
     return measurement;
 }
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

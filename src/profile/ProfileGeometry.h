@@ -29,4 +29,4 @@ Measurement Measure(const AirfoilParameters& parameters);
 // The chord alone, as Measure finds it, for what needs no more.
 double Chord(double t, double c);
 
-}  // namespace korvan::profile
+} // namespace korvan::profile

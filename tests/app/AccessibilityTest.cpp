@@ -18,7 +18,10 @@ class Accessibility : public AppTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
 
-    static QString Name(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+    static QString Name(QObject* object)
+    {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    }
 
     static QStringList KeyBindings(QObject* object)
     {
@@ -84,5 +87,5 @@ TEST_F(Accessibility, TheViewTellsTheParametersItShowsAndFollowsTheirChanges)
               "Angle of incidence: -3 degrees.");
 }
 
-}  // namespace
-}  // namespace korvan::test
+} // namespace
+} // namespace korvan::test

@@ -180,4 +180,4 @@ QString AppTest::ReadSettings() const
     return QString::fromUtf8(file.readAll());
 }
 
-}  // namespace korvan::test
+} // namespace korvan::test

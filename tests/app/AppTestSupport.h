@@ -67,4 +67,4 @@ private:
     std::optional<int> m_startStatus;
 };
 
-}  // namespace korvan::test
+} // namespace korvan::test

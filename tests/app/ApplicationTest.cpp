@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
 #include <algorithm>
@@ -283,5 +283,5 @@ TEST_F(Application, CorruptSettingsGiveDefaultsAndNoCrash)
     EXPECT_EQ(RecentFileItems(), QStringList{"Recent File (grey)"});
 }
 
-}  // namespace
-}  // namespace korvan::test
+} // namespace
+} // namespace korvan::test

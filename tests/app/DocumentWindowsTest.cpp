@@ -219,9 +219,9 @@ TEST_F(DocumentWindows, MoreThanNineWindowsListNineAndOfferTheRestInADialog)
     for (QAction* action : ListEntries(popup))
         texts << action->text() + (action->isChecked() ? " *" : "");
     // The active window, the twelfth, takes the ninth place.
-    EXPECT_EQ(texts, (QStringList{"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5",
-                                  "&6 KORVAN1:6", "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:12 *",
-                                  "&More Windows..."}));
+    EXPECT_EQ(texts,
+              (QStringList{"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5",
+                           "&6 KORVAN1:6", "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:12 *", "&More Windows..."}));
 
     QStringList listed;
     int selected = -1;
@@ -242,5 +242,5 @@ TEST_F(DocumentWindows, MoreThanNineWindowsListNineAndOfferTheRestInADialog)
     EXPECT_EQ(ActiveChild(), children[9]);
 }
 
-}  // namespace
-}  // namespace korvan::test
+} // namespace
+} // namespace korvan::test

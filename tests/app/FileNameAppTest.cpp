@@ -54,7 +54,7 @@ void AcceptTheProposal(QWidget* widget, QString& proposed, QString& message)
     QMetaObject::invokeMethod(dialog, "accept");
 }
 
-}  // namespace
+} // namespace
 
 // Qt's file dialogs show the byte 0xFF as U+FFFD, and that name would reach
 // "\xEF\xBF\xBD" instead: Save As of such a document, taking the name it
@@ -125,4 +125,4 @@ TEST_F(FileNames, ARecentEntryLongerThanAPathIsDropped)
     EXPECT_TRUE(ReadSettings().contains("File1=" + Path("wing"))) << ReadSettings().toStdString();
 }
 
-}  // namespace korvan::test
+} // namespace korvan::test

@@ -239,5 +239,5 @@ TEST_F(Help, MissingHelpFileSaysFailedToLaunchHelp)
     EXPECT_EQ(text, "Failed to launch help.");
 }
 
-}  // namespace
-}  // namespace korvan::test
+} // namespace
+} // namespace korvan::test

@@ -1,8 +1,8 @@
 // The main window as a user meets it: captions, menus, keys, window commands.
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,11 +161,10 @@ struct KeyCase {
 TEST_F(MainWindow, EditAndPaneKeysDoNothingInADocumentWindow)
 {
     const KeyCase keys[] = {
-        {Qt::Key_C, Qt::ControlModifier},     {Qt::Key_X, Qt::ControlModifier},
-        {Qt::Key_V, Qt::ControlModifier},     {Qt::Key_Z, Qt::ControlModifier},
-        {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-        {Qt::Key_Delete, Qt::ShiftModifier},  {Qt::Key_Backspace, Qt::AltModifier},
-        {Qt::Key_F6, Qt::NoModifier},         {Qt::Key_F6, Qt::ShiftModifier},
+        {Qt::Key_C, Qt::ControlModifier},    {Qt::Key_X, Qt::ControlModifier},      {Qt::Key_V, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},    {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier}, {Qt::Key_Backspace, Qt::AltModifier},  {Qt::Key_F6, Qt::NoModifier},
+        {Qt::Key_F6, Qt::ShiftModifier},
     };
     QWidget* focus = QApplication::focusWidget();
     for (const KeyCase& key : keys) {
@@ -313,5 +312,5 @@ TEST_F(MainWindow, DocumentWindowSystemMenuPromptsCloseAsThePlatformDoes)
     EXPECT_EQ(StatusText(), "Close the active window and prompts to save the documents");
 }
 
-}  // namespace
-}  // namespace korvan::test
+} // namespace
+} // namespace korvan::test

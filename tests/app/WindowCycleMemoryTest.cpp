@@ -53,5 +53,5 @@ TEST_F(WindowCycles, NewAndCloseLeaveTheHeapFlat)
     EXPECT_LT(perCycle, 512.0) << "bytes kept per window opened and closed";
 }
 
-}  // namespace
-}  // namespace korvan::test
+} // namespace
+} // namespace korvan::test

@@ -37,21 +37,21 @@ TEST_P(CommandLine, ChoosesTheShellCommand)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    testing::Values(
-        CommandLineCase{{}, CCommandLineInfo::FileNew, "", false},
-        CommandLineCase{{"wing.kvn"}, CCommandLineInfo::FileOpen, "wing.kvn", false},
-        // An absolute path is a file, not a switch, unless it names one exactly.
-        CommandLineCase{{"/home/ann/wing"}, CCommandLineInfo::FileOpen, "/home/ann/wing", false},
-        CommandLineCase{{"/p", "/home/ann/wing"}, CCommandLineInfo::FilePrint, "/home/ann/wing", false},
-        CommandLineCase{{"-p", "wing"}, CCommandLineInfo::FilePrint, "wing", false},
-        CommandLineCase{{"/P", "wing"}, CCommandLineInfo::FileOpen, "/P", false},
-        CommandLineCase{{"/pt", "wing", "printer", "driver", "port"}, CCommandLineInfo::FilePrintTo, "wing", false},
-        CommandLineCase{{"/dde"}, CCommandLineInfo::FileDDE, "", false},
-        CommandLineCase{{"/DDE"}, CCommandLineInfo::FileOpen, "/DDE", false},
-        CommandLineCase{{"/Unregister"}, CCommandLineInfo::AppUnregister, "", false},
-        CommandLineCase{{"-UNREGSERVER"}, CCommandLineInfo::AppUnregister, "", false},
-        CommandLineCase{{"/unregister", "/embedding"}, CCommandLineInfo::AppUnregister, "", true},
-        CommandLineCase{{"-Embedding", "wing"}, CCommandLineInfo::FileOpen, "wing", true},
-        CommandLineCase{{"-whatever", "wing"}, CCommandLineInfo::FileOpen, "wing", false}));
+    testing::Values(CommandLineCase{{}, CCommandLineInfo::FileNew, "", false},
+                    CommandLineCase{{"wing.kvn"}, CCommandLineInfo::FileOpen, "wing.kvn", false},
+                    // An absolute path is a file, not a switch, unless it names one exactly.
+                    CommandLineCase{{"/home/ann/wing"}, CCommandLineInfo::FileOpen, "/home/ann/wing", false},
+                    CommandLineCase{{"/p", "/home/ann/wing"}, CCommandLineInfo::FilePrint, "/home/ann/wing", false},
+                    CommandLineCase{{"-p", "wing"}, CCommandLineInfo::FilePrint, "wing", false},
+                    CommandLineCase{{"/P", "wing"}, CCommandLineInfo::FileOpen, "/P", false},
+                    CommandLineCase{
+                        {"/pt", "wing", "printer", "driver", "port"}, CCommandLineInfo::FilePrintTo, "wing", false},
+                    CommandLineCase{{"/dde"}, CCommandLineInfo::FileDDE, "", false},
+                    CommandLineCase{{"/DDE"}, CCommandLineInfo::FileOpen, "/DDE", false},
+                    CommandLineCase{{"/Unregister"}, CCommandLineInfo::AppUnregister, "", false},
+                    CommandLineCase{{"-UNREGSERVER"}, CCommandLineInfo::AppUnregister, "", false},
+                    CommandLineCase{{"/unregister", "/embedding"}, CCommandLineInfo::AppUnregister, "", true},
+                    CommandLineCase{{"-Embedding", "wing"}, CCommandLineInfo::FileOpen, "wing", true},
+                    CommandLineCase{{"-whatever", "wing"}, CCommandLineInfo::FileOpen, "wing", false}));
 
-}  // namespace
+} // namespace

@@ -38,4 +38,4 @@ TEST(HelpFilePath, AnInstalledProgramFindsItInItsDataFolder)
     EXPECT_EQ(HelpFilePathFor(program), prefix.filePath("bin/korvan.HLP").toStdString());
 }
 
-}  // namespace
+} // namespace

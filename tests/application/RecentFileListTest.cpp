@@ -63,4 +63,4 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"/home/ann/projects/a-very-long-file-name.kvn", "/tmp", "a-very-long-file-name.kvn"},
         DisplayCase{"/averyveryverylongfoldername/x/y", "/tmp", "y"}));
 
-}  // namespace
+} // namespace

@@ -135,8 +135,8 @@ TEST_F(ToolbarMoves, ResizedNarrowTheFloatingButtonsWrapIntoRows)
     FloatInTheMiddle();
     QWidget* window = FloatWindow();
     const QRect wide = window->geometry();
-    const int chrome = wide.width() - (Bar().GetButton(kContextHelp)->geometry().right() + 1 -
-                                       Bar().GetButton(kNew)->x());
+    const int chrome =
+        wide.width() - (Bar().GetButton(kContextHelp)->geometry().right() + 1 - Bar().GetButton(kNew)->x());
     // Drag the right border in until three buttons fit in a row.
     const QPoint border(window->width() - 2, window->height() / 2);
     const int wanted = chrome + 3 * 23;
@@ -149,9 +149,8 @@ TEST_F(ToolbarMoves, ResizedNarrowTheFloatingButtonsWrapIntoRows)
     // Separators at a row's end give way; Print, its separator and About share a row.
     const QPoint origin = Bar().GetButton(kNew)->pos();
     const std::vector<std::pair<int, QPoint>> expected = {
-        {kNew, {0, 0}},      {kOpen, {23, 0}},   {kSave, {46, 0}},
-        {kCut, {0, 22}},     {kCopy, {23, 22}},  {kPaste, {46, 22}},
-        {kPrint, {0, 44}},   {kContextHelp, {0, 66}},
+        {kNew, {0, 0}},    {kOpen, {23, 0}},   {kSave, {46, 0}},  {kCut, {0, 22}},
+        {kCopy, {23, 22}}, {kPaste, {46, 22}}, {kPrint, {0, 44}}, {kContextHelp, {0, 66}},
     };
     for (const auto& [entry, offset] : expected)
         EXPECT_EQ(Bar().GetButton(entry)->pos(), origin + offset) << "entry " << entry;
@@ -163,7 +162,8 @@ TEST_F(ToolbarMoves, ResizedNarrowTheFloatingButtonsWrapIntoRows)
     SaveScreenshot(ScreenImage(*frame), "toolbar-floating-rows");
 
     // Pulling the bottom border up asks for fewer rows.
-    Drag(window, QPoint(window->width() / 2, window->height() - 2), QPoint(window->width() / 2, window->height() - 2 - 3 * 22));
+    Drag(window, QPoint(window->width() / 2, window->height() - 2),
+         QPoint(window->width() / 2, window->height() - 2 - 3 * 22));
     EXPECT_EQ(RowsOf(Bar()).size(), 1u);
     EXPECT_EQ(window->geometry(), wide);
 }
@@ -260,4 +260,4 @@ TEST_F(ToolbarMoves, HidingAndShowingFollowTheBarWhereverItIs)
     EXPECT_FALSE(FloatWindow()->isVisible());
 }
 
-}  // namespace
+} // namespace

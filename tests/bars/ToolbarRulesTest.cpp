@@ -80,4 +80,4 @@ TEST(ToolbarRows, ForAHeightTakesTheNarrowestLayoutThatFits)
     EXPECT_EQ(ArrangeForHeight(ProgramBar(), 5).size.height(), 22);
 }
 
-}  // namespace
+} // namespace

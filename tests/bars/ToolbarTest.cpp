@@ -23,13 +23,12 @@ using korvan::windows::ToolbarFlyby;
 constexpr const char* kIdle = "For Help, press F1";
 
 const std::vector<UINT> kProgramEntries = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_CUT,  ID_EDIT_COPY,
+    ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR, ID_EDIT_CUT,  ID_EDIT_COPY,
     ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT, ID_CONTEXT_HELP,
 };
 
 // Processes events until the condition holds or a generous time has passed.
-template <class Condition>
-bool EventuallyTrue(Condition condition)
+template <class Condition> bool EventuallyTrue(Condition condition)
 {
     QElapsedTimer clock;
     clock.start();
@@ -136,8 +135,7 @@ TEST_F(ToolbarTest, AButtonAtRestShowsItsImageOnTheButtonFace)
 
     // The button as the bar paints it, with the bar's background behind it.
     const QWidget* button = Bar().GetButton(kNew);
-    const QImage shown =
-        Bar().GetSafeHwnd()->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Bar().GetSafeHwnd()->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage slice = ButtonSlice(0);
     int black = 0;
     int face = 0;
@@ -194,7 +192,7 @@ TEST_F(ToolbarTest, IdleUpdateDisablesWhatNobodyHandles)
     frame->OnIdleUpdateCmdUI();
     // This frame handles New and context help; Save is handled, but its update handler disables it.
     const std::vector<std::pair<int, bool>> expected = {
-        {kNew, true},  {kOpen, false},  {kSave, false},  {kCut, false},          {kCopy, false},
+        {kNew, true},    {kOpen, false},  {kSave, false},  {kCut, false},        {kCopy, false},
         {kPaste, false}, {kPrint, false}, {kAbout, false}, {kContextHelp, true},
     };
     for (const auto& [entry, enabled] : expected)
@@ -227,7 +225,7 @@ TEST_F(ToolbarTest, ACheckedCommandShowsItsButtonPressed)
 TEST_F(ToolbarTest, TooltipsAreTheSecondPartOfTheCommandStrings)
 {
     const std::vector<std::pair<int, QString>> expected = {
-        {kNew, "New"},     {kOpen, "Open"},   {kSave, "Save"}, {kCut, "Cut"},          {kCopy, "Copy"},
+        {kNew, "New"},     {kOpen, "Open"},     {kSave, "Save"},   {kCut, "Cut"},          {kCopy, "Copy"},
         {kPaste, "Paste"}, {kPrint, QString()}, {kAbout, "About"}, {kContextHelp, "Help"},
     };
     for (const auto& [entry, tip] : expected) {
@@ -329,7 +327,8 @@ TEST_F(ToolbarTest, OffTheButtonsTheIdleTextReturns)
     clock.start();
     QTest::mouseMove(frame->Button(kCopy));
     EXPECT_EQ(frame->StatusText(), kIdle);
-    ASSERT_TRUE(EventuallyTrue([this] { return frame->StatusText() == "Copy the selection and put it on the Clipboard"; }));
+    ASSERT_TRUE(
+        EventuallyTrue([this] { return frame->StatusText() == "Copy the selection and put it on the Clipboard"; }));
     EXPECT_GE(clock.elapsed(), ToolbarFlyby::kPromptDelay.count());
 
     // Off the toolbar altogether.
@@ -351,4 +350,4 @@ TEST_F(ToolbarTest, HelpModeKeepsItsTextOnTheStatusLine)
     korvan::windows::ExitHelpMode();
 }
 
-}  // namespace
+} // namespace

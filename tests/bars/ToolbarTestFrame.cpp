@@ -12,7 +12,7 @@ namespace {
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
-}  // namespace
+} // namespace
 
 const AFX_MSGMAP* ToolbarTestFrame::GetThisMessageMap()
 {

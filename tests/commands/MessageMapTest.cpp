@@ -51,7 +51,11 @@ public:
     void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
     void OnUpdateSilently(CCmdUI*) { g_calls.push_back("Base::OnUpdateSilently"); }
     void OnRange(UINT nID) { g_calls.push_back("Base::OnRange " + std::to_string(nID)); }
-    BOOL OnDeclining(UINT) { g_calls.push_back("Base::OnDeclining"); return FALSE; }
+    BOOL OnDeclining(UINT)
+    {
+        g_calls.push_back("Base::OnDeclining");
+        return FALSE;
+    }
     void OnUpdatePassingOn(CCmdUI* pCmdUI) { pCmdUI->ContinueRouting(); }
 };
 
@@ -148,19 +152,18 @@ TEST_P(CommandState, FollowsUpdateHandlerThenAutomaticRule)
     EXPECT_EQ(state.m_nCheck, expected.check);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandState,
-    testing::Values(
-        // An update handler that disables wins over the command's own handler.
-        UpdateCase{kDisabledByHandler, TRUE, false, 0},
-        // A handled command without update handler is enabled.
-        UpdateCase{kBaseOnly, TRUE, true, 0},
-        // Nobody handles it: disabled, unless automatic disabling is off.
-        UpdateCase{kNobody, TRUE, false, 0}, UpdateCase{kNobody, FALSE, true, 0},
-        // A handler that only checks leaves enabling to the automatic rule:
-        // the command has no handler, so it is disabled.
-        UpdateCase{kCheckedByHandler, TRUE, false, 1},
-        UpdateCase{kSystemUnhandled, FALSE, true, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, CommandState,
+                         testing::Values(
+                             // An update handler that disables wins over the command's own handler.
+                             UpdateCase{kDisabledByHandler, TRUE, false, 0},
+                             // A handled command without update handler is enabled.
+                             UpdateCase{kBaseOnly, TRUE, true, 0},
+                             // Nobody handles it: disabled, unless automatic disabling is off.
+                             UpdateCase{kNobody, TRUE, false, 0}, UpdateCase{kNobody, FALSE, true, 0},
+                             // A handler that only checks leaves enabling to the automatic rule:
+                             // the command has no handler, so it is disabled.
+                             UpdateCase{kCheckedByHandler, TRUE, false, 1},
+                             UpdateCase{kSystemUnhandled, FALSE, true, 0}));
 
 TEST_F(MessageMap, UpdateHandlerRunsOnceAndCommandHandlerNever)
 {
@@ -224,4 +227,4 @@ TEST_F(MessageMap, ViewOffersCommandsToItsDocumentAfterItself)
     EXPECT_FALSE(view.ExecuteCommand(kDocumentCommand));
 }
 
-}  // namespace
+} // namespace

@@ -61,4 +61,4 @@ TEST(RuntimeClass, DowncastRefusesOtherClasses)
     EXPECT_EQ(DynamicDowncast<Shape>(&shape), &shape);
 }
 
-}  // namespace
+} // namespace

@@ -82,7 +82,7 @@ TEST_F(AboutDlgTest, ShowsTheIconTheVersionAndTheCopyrightWithOkAsTheOnlyButton)
 // How the box is closed, and the result it gives.
 struct Closing {
     const char* name;
-    Qt::Key key;  // Key_unknown: a click on OK; Key_Close: the close box
+    Qt::Key key; // Key_unknown: a click on OK; Key_Close: the close box
     int result;
 };
 
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutDlgClosing,
                                          Closing{"CloseBox", Qt::Key_Close, IDCANCEL}),
                          [](const testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -44,8 +44,8 @@ void Fill(QWidget* dialog, const std::array<QString, 3>& texts)
 QRect Mapped(const QFont& font, int x, int y, int cx, int cy)
 {
     const QFontMetrics metrics(font);
-    const double charWidth = std::round(
-        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0);
+    const double charWidth =
+        std::round(metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0);
     const double charHeight = metrics.height();
     const auto h = [&](int units) { return static_cast<int>(std::round(units * charWidth / 4)); };
     const auto v = [&](int units) { return static_cast<int>(std::round(units * charHeight / 8)); };
@@ -133,8 +133,9 @@ TEST_F(AirfoilCharDlgTest, LaysOutTheTemplateInUnitsOfTheDesktopFont)
                 << "control " << control.nID;
         }
         // A label may run past its template width where the desktop's face is the wider.
-        for (const Placed& label : {Placed{IDC_THICKNESS_LABEL, {7, 47, 92, 8}}, Placed{IDC_CAMBER_LABEL, {7, 72, 64, 8}},
-                                    Placed{IDC_ANGLE_LABEL, {7, 96, 92, 8}}}) {
+        for (const Placed& label :
+             {Placed{IDC_THICKNESS_LABEL, {7, 47, 92, 8}}, Placed{IDC_CAMBER_LABEL, {7, 72, 64, 8}},
+              Placed{IDC_ANGLE_LABEL, {7, 96, 92, 8}}}) {
             const QRect& u = label.units;
             const QRect mapped = Mapped(font, u.x(), u.y(), u.width(), u.height());
             const QRect actual = ItemOf(dialog, label.nID)->geometry();
@@ -176,9 +177,9 @@ TEST_F(AirfoilCharDlgTest, ShowsEveryTextWhole)
 TEST_F(AirfoilCharDlgTest, TabVisitsOkCancelAndTheThreeBoxesInTurn)
 {
     RunModal(dlg, [](QWidget* dialog) {
-        const std::array<QWidget*, 6> forward{ItemOf(dialog, IDCANCEL),      ItemOf(dialog, IDC_THICKNESS),
-                                              ItemOf(dialog, IDC_CAMBER),    ItemOf(dialog, IDC_ANGLE),
-                                              ItemOf(dialog, IDOK),          ItemOf(dialog, IDCANCEL)};
+        const std::array<QWidget*, 6> forward{ItemOf(dialog, IDCANCEL),   ItemOf(dialog, IDC_THICKNESS),
+                                              ItemOf(dialog, IDC_CAMBER), ItemOf(dialog, IDC_ANGLE),
+                                              ItemOf(dialog, IDOK),       ItemOf(dialog, IDCANCEL)};
         for (QWidget* expected : forward) {
             Press(Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), expected);
@@ -208,7 +209,7 @@ TEST_F(AirfoilCharDlgTest, TabbingIntoABoxSelectsItsText)
 struct Ending {
     const char* name;
     int tabs;
-    Qt::Key key;  // Key_unknown: the close box
+    Qt::Key key; // Key_unknown: the close box
     int result;
 };
 
@@ -236,16 +237,17 @@ TEST_P(AirfoilCharDlgEnding, EndsWithTheButtonTheKeyPresses)
     EXPECT_EQ(dlg.m_dThickness, 12.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, AirfoilCharDlgEnding,
-    testing::Values(Ending{"EnterOnOk", 0, Qt::Key_Return, IDOK}, Ending{"KeypadEnterOnOk", 0, Qt::Key_Enter, IDOK},
-                    Ending{"SpaceOnOk", 0, Qt::Key_Space, IDOK}, Ending{"EnterOnCancel", 1, Qt::Key_Return, IDCANCEL},
-                    Ending{"SpaceOnCancel", 1, Qt::Key_Space, IDCANCEL},
-                    Ending{"EnterInABoxPressesOk", 3, Qt::Key_Return, IDOK},
-                    Ending{"EscapeOnOk", 0, Qt::Key_Escape, IDCANCEL},
-                    Ending{"EscapeInABox", 2, Qt::Key_Escape, IDCANCEL},
-                    Ending{"CloseBox", 2, Qt::Key_unknown, IDCANCEL}),
-    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, AirfoilCharDlgEnding,
+                         testing::Values(Ending{"EnterOnOk", 0, Qt::Key_Return, IDOK},
+                                         Ending{"KeypadEnterOnOk", 0, Qt::Key_Enter, IDOK},
+                                         Ending{"SpaceOnOk", 0, Qt::Key_Space, IDOK},
+                                         Ending{"EnterOnCancel", 1, Qt::Key_Return, IDCANCEL},
+                                         Ending{"SpaceOnCancel", 1, Qt::Key_Space, IDCANCEL},
+                                         Ending{"EnterInABoxPressesOk", 3, Qt::Key_Return, IDOK},
+                                         Ending{"EscapeOnOk", 0, Qt::Key_Escape, IDCANCEL},
+                                         Ending{"EscapeInABox", 2, Qt::Key_Escape, IDCANCEL},
+                                         Ending{"CloseBox", 2, Qt::Key_unknown, IDCANCEL}),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(AirfoilCharDlgTest, CancelLeavesInvalidTextUnread)
 {
@@ -295,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"BlanksAndExponents", {" 12.5 ", "1.25e1", "007"}, 12.5, 12.5, 7},
                     Accepted{"DExponent", {"1d1", "0e5", "+3"}, 10.0, 0.0, 3},
                     // Only the first 31 characters count: all of them zeros.
-                    Accepted{"CutAt31Characters", {QString(31, u'0') + "25", "4", QString(31, u'0') + "7"}, 0.0, 4.0, 0}),
+                    Accepted{
+                        "CutAt31Characters", {QString(31, u'0') + "25", "4", QString(31, u'0') + "7"}, 0.0, 4.0, 0}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 // A text refused by OK: the message, and the box that gets the focus.
@@ -352,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"CamberAboveRange", {"10", "20.5", "0"}, "Please enter a number between 0 and 20.", IDC_CAMBER},
         Refused{"AngleWithPoint", {"10", "0", "5.0"}, "Please enter an integer.", IDC_ANGLE},
         Refused{"AngleBelowRange", {"10", "0", "-11"}, "Please enter an integer between -10 and 10.", IDC_ANGLE},
-        Refused{"AngleClampedAboveRange", {"10", "0", "99999999999"}, "Please enter an integer between -10 and 10.",
+        Refused{"AngleClampedAboveRange",
+                {"10", "0", "99999999999"},
+                "Please enter an integer between -10 and 10.",
                 IDC_ANGLE}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
@@ -390,4 +395,4 @@ TEST_F(AirfoilCharDlgTest, TypingOverTheSelectionAfterAFailureAndEnterAccepts)
     EXPECT_EQ(dlg.m_nAngle, -3);
 }
 
-}  // namespace
+} // namespace

@@ -254,4 +254,4 @@ TEST_F(DialogWidgetTest, ACentringTemplateIsCentredOnTheScreen)
     EXPECT_LE(offCentre.manhattanLength(), 1);
 }
 
-}  // namespace
+} // namespace

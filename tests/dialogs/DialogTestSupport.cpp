@@ -77,4 +77,4 @@ void SaveScreenshot(QWidget* widget, const char* name)
         widget->grab().save(QString("%1/%2.png").arg(dir, name));
 }
 
-}  // namespace korvan::test
+} // namespace korvan::test

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "MessageBoxLog.h"
 #include "application/CWinApp.h"
 #include "dialogs/CDialog.h"
-#include "MessageBoxLog.h"
 #include "windows/CWnd.h"
 
 class QLineEdit;
@@ -54,4 +54,4 @@ bool WaitUntilActive(QWidget* dialog);
 // Writes the widget's picture to KORVAN_TEST_OUTPUT/name.png when that is set.
 void SaveScreenshot(QWidget* widget, const char* name);
 
-}  // namespace korvan::test
+} // namespace korvan::test

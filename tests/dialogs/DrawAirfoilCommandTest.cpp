@@ -140,4 +140,4 @@ TEST_F(DrawAirfoilCommand, ValuesTakenBeforeAFailureStayInTheDialogWhenItIsCance
     ExpectUnchanged();
 }
 
-}  // namespace
+} // namespace

@@ -44,16 +44,14 @@ std::string Cut(std::string_view text)
     return std::string(text.substr(0, kMaxTextLength));
 }
 
-}  // namespace
+} // namespace
 
 TEST(ParseDoubleTest, AcceptsNumbersInTheCLocaleForm)
 {
     const DoubleCase cases[] = {
-        {"12.5", 12.5},     {" 12.5 ", 12.5},  {"\t12.5\t", 12.5}, {"1.25e1", 12.5},
-        {"1.25E+1", 12.5},  {"125d-1", 12.5},  {"1d1", 10.0},      {"1D1", 10.0},
-        {"+5", 5.0},        {"-5", -5.0},      {".5", 0.5},        {"5.", 5.0},
-        {"-.5", -0.5},      {"5.e1", 50.0},    {"0.1", 0.1},       {"-11", -11.0},
-        {"40.0001", 40.0001},
+        {"12.5", 12.5}, {" 12.5 ", 12.5}, {"\t12.5\t", 12.5}, {"1.25e1", 12.5}, {"1.25E+1", 12.5},    {"125d-1", 12.5},
+        {"1d1", 10.0},  {"1D1", 10.0},    {"+5", 5.0},        {"-5", -5.0},     {".5", 0.5},          {"5.", 5.0},
+        {"-.5", -0.5},  {"5.e1", 50.0},   {"0.1", 0.1},       {"-11", -11.0},   {"40.0001", 40.0001},
     };
     for (const auto& c : cases)
         ExpectParsesTo(c.text, c.expected);
@@ -62,10 +60,9 @@ TEST(ParseDoubleTest, AcceptsNumbersInTheCLocaleForm)
 TEST(ParseDoubleTest, AcceptsZeroOnlyWhenItsTextStartsWithTheDigitZero)
 {
     const DoubleCase cases[] = {
-        {"0", 0.0},         {"00", 0.0},       {"0.0", 0.0},       {"0e5", 0.0},
-        {"0.", 0.0},        {" 0 ", 0.0},      {"", std::nullopt}, {"   ", std::nullopt},
-        {"\t", std::nullopt}, {"-0", std::nullopt}, {"+0", std::nullopt}, {".0", std::nullopt},
-        {"-0.0", std::nullopt}, {"0e", std::nullopt},
+        {"0", 0.0},           {"00", 0.0},          {"0.0", 0.0},           {"0e5", 0.0},         {"0.", 0.0},
+        {" 0 ", 0.0},         {"", std::nullopt},   {"   ", std::nullopt},  {"\t", std::nullopt}, {"-0", std::nullopt},
+        {"+0", std::nullopt}, {".0", std::nullopt}, {"-0.0", std::nullopt}, {"0e", std::nullopt},
     };
     for (const auto& c : cases)
         ExpectParsesTo(c.text, c.expected);
@@ -74,8 +71,8 @@ TEST(ParseDoubleTest, AcceptsZeroOnlyWhenItsTextStartsWithTheDigitZero)
 TEST(ParseDoubleTest, RejectsAnythingLeftOverAfterTheNumber)
 {
     const std::string_view cases[] = {
-        "12,5", "5x", "1 2", "0x10", "1e", "1e+", "1d", "e5", ".", "-", "+-1", "1.2.3",
-        "inf", "nan", "\n5", "5\n", "5\r", "\xEF\xBC\x91", "12.5\xC2\xA0",
+        "12,5",  "5x",  "1 2", "0x10", "1e",  "1e+", "1d",           "e5",           ".", "-", "+-1",
+        "1.2.3", "inf", "nan", "\n5",  "5\n", "5\r", "\xEF\xBC\x91", "12.5\xC2\xA0",
     };
     for (std::string_view text : cases)
         ExpectParsesTo(text, std::nullopt);

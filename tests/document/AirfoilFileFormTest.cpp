@@ -38,12 +38,11 @@ void ExpectReadsAs(std::string_view file, const AirfoilParameters& expected)
     ExpectSameBits(*read, expected);
 }
 
-}  // namespace
+} // namespace
 
 TEST(AirfoilFileFormTest, WritesTheSignatureAndOneLinePerParameter)
 {
-    EXPECT_EQ(AirfoilFileForm::Write({12.5, 4.0, -3}),
-              "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n");
+    EXPECT_EQ(AirfoilFileForm::Write({12.5, 4.0, -3}), "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n");
     EXPECT_EQ(AirfoilFileForm::Write({0.1, 1.0 / 3.0, 0}),
               "KORVAN airfoil 1\nthickness=0.1\ncamber=0.3333333333333333\nangle=0\n");
 }

@@ -108,7 +108,7 @@ void DocumentFaultTest::RunChild(const QString& folder)
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
-}  // namespace
+} // namespace
 
 TEST_P(DocumentFaultTest, TellsWhyAndLeavesTheFileAsItWas)
 {

@@ -29,7 +29,7 @@ protected:
     korvan::test::MessageBoxLog m_boxes;
 };
 
-}  // namespace
+} // namespace
 
 // Qt would turn the byte 0xFF into U+FFFD, which is "\xEF\xBF\xBD" on disk.
 TEST_F(DocumentFileNameTest, ANameThatIsNotUtf8IsTheFilesExactName)

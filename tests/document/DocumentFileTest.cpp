@@ -39,7 +39,7 @@ protected:
     korvan::test::MessageBoxLog m_boxes;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DocumentFileTest, ReopeningRestoresWhatWasSavedToTheLastBit)
 {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "profile/AirfoilParameters.h"
 #include "KORVANDoc.h"
 #include "RawFiles.h"
+#include "profile/AirfoilParameters.h"
 
 void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& expected);
 

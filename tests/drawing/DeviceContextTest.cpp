@@ -57,7 +57,7 @@ TEST(DeviceContext, PenWidthIsInLogicalUnitsAndThePreviousPenComesBack)
         CDC dc(painter);
         dc.SetMapMode(MM_LOMETRIC);
         dc.SetViewportOrg(20, 150);
-        CPen wide(PS_SOLID, 40, RGB(255, 0, 0));  // 4 mm, about 15 pixels
+        CPen wide(PS_SOLID, 40, RGB(255, 0, 0)); // 4 mm, about 15 pixels
         CPen* pOld = dc.SelectObject(&wide);
         ASSERT_NE(pOld, nullptr);
         EXPECT_EQ(pOld->GetWidth(), 0);
@@ -82,4 +82,4 @@ TEST(DeviceContext, PolyBezierTakesOnePointPlusThreePerSegment)
     EXPECT_FALSE(dc.PolyBezier(points, 6));
 }
 
-}  // namespace
+} // namespace

@@ -163,4 +163,4 @@ TEST_F(DefaultDocumentView, SmallWindowClipsTheOutlineWithoutScaling)
     EXPECT_TRUE(redAtRightEdge);
 }
 
-}  // namespace
+} // namespace

@@ -10,17 +10,22 @@
 #include <vector>
 
 #include "AirfoilFileForm.h"
+#include "ToolTestSupport.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
-#include "ToolTestSupport.h"
 
 namespace {
 
 TEST(CommandLineTool, LeavesLinesWithoutLongOptionsToTheWindows)
 {
     const std::vector<std::vector<std::string>> lines{
-        {}, {"airfoil.kor"}, {"-p", "airfoil.kor"}, {"/pt", "airfoil.kor", "printer", "driver", "port"},
-        {"-Embedding"}, {"-"}, {"-x"},
+        {},
+        {"airfoil.kor"},
+        {"-p", "airfoil.kor"},
+        {"/pt", "airfoil.kor", "printer", "driver", "port"},
+        {"-Embedding"},
+        {"-"},
+        {"-x"},
     };
     for (const auto& line : lines)
         EXPECT_FALSE(RunCommandLineTool(line).has_value()) << (line.empty() ? "" : line.front());
@@ -82,8 +87,8 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--camber", "2", document}, "--camber cannot be combined with a document"},
         {{"--export", dat, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", svg, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
-        {{"--export", folder.Path("out.txt")}, "cannot tell the format of '" + folder.Path("out.txt") +
-                                                   "': name it .dat, .csv, .svg, .png, .pdf or .dxf"},
+        {{"--export", folder.Path("out.txt")},
+         "cannot tell the format of '" + folder.Path("out.txt") + "': name it .dat, .csv, .svg, .png, .pdf or .dxf"},
         {{"--export", dat, "--chord", "200"}, "--chord applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("out.png"), "--chord", "200,100"}, "--chord applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
@@ -124,9 +129,11 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
         {{"--info", "--angle", "11"}, "--angle: Please enter an integer between -10 and 10."},
         {{"--info", "--angle", "2.5"}, "--angle: Please enter an integer."},
         // In the dialog's order, whatever the order on the line.
-        {{"--export", dat, "--camber", "30", "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
+        {{"--export", dat, "--camber", "30", "--thickness", "50"},
+         "--thickness: Please enter a number between 0 and 40."},
         {{"--export", folder.Path("out.svg"), "--chord", "5"}, "--chord: Please enter a number between 10 and 1000."},
-        {{"--export", folder.Path("out.pdf"), "--chord", "1001"}, "--chord: Please enter a number between 10 and 1000."},
+        {{"--export", folder.Path("out.pdf"), "--chord", "1001"},
+         "--chord: Please enter a number between 10 and 1000."},
         {{"--export", folder.Path("out.dxf"), "--chord", "abc"}, "--chord: Please enter a number."},
         // An item of a list gets the same message, naming the item.
         {{"--export", folder.Path("out.pdf"), "--chord", "200,5,160"},
@@ -145,7 +152,8 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
         {{"--export", folder.Path("out.png"), "--dpi", "0"}, "--dpi: Please enter an integer between 10 and 1200."},
         {{"--export", folder.Path("out.csv"), "--angle", "12"}, "--angle: Please enter an integer between -10 and 10."},
         {{"--export", svg, "--pressure", "--angle", "x"}, "--angle: Please enter an integer."},
-        {{"--export", folder.Path("out.png"), "--pressure", "--dpi", "2000"}, "--dpi: Please enter an integer between 10 and 1200."},
+        {{"--export", folder.Path("out.png"), "--pressure", "--dpi", "2000"},
+         "--dpi: Please enter an integer between 10 and 1200."},
         {{"--info", "--target-thickness", "twelve"}, "--target-thickness: Please enter a number."},
         {{"--export", dat, "--target-camber="}, "--target-camber: Please enter a number."},
         // Beyond what the dialog's ranges give, with the reach at the other parameter.
@@ -185,22 +193,20 @@ TEST(CommandLineTool, InfoReportsTheMeasuredGeometry)
     const ToolRun run = RunTool({"--info"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "airfoil: KORVAN Joukowski t=10 c=0\n"
-              "angle of incidence: 0 degrees\n"
-              "chord: 1.005136 (model units, 4a = 1; drawn 100.5 mm long)\n"
-              "maximum thickness: 0.092736 at x = 0.251914\n"
-              "maximum camber: 0.000000\n"
-              "lift coefficient: 0.000000\n");
+    EXPECT_EQ(run.out, "airfoil: KORVAN Joukowski t=10 c=0\n"
+                       "angle of incidence: 0 degrees\n"
+                       "chord: 1.005136 (model units, 4a = 1; drawn 100.5 mm long)\n"
+                       "maximum thickness: 0.092736 at x = 0.251914\n"
+                       "maximum camber: 0.000000\n"
+                       "lift coefficient: 0.000000\n");
     const ToolRun cambered = RunTool({"--info", "--thickness", "12", "--camber", "4", "--angle", "-3"});
     EXPECT_EQ(cambered.status, 0);
-    EXPECT_EQ(cambered.out,
-              "airfoil: KORVAN Joukowski t=12 c=4\n"
-              "angle of incidence: -3 degrees\n"
-              "chord: 1.007213 (model units, 4a = 1; drawn 100.7 mm long)\n"
-              "maximum thickness: 0.109770 at x = 0.252180\n"
-              "maximum camber: 0.018049 at x = 0.507110\n"
-              "lift coefficient: -0.107456\n");
+    EXPECT_EQ(cambered.out, "airfoil: KORVAN Joukowski t=12 c=4\n"
+                            "angle of incidence: -3 degrees\n"
+                            "chord: 1.007213 (model units, 4a = 1; drawn 100.7 mm long)\n"
+                            "maximum thickness: 0.109770 at x = 0.252180\n"
+                            "maximum camber: 0.018049 at x = 0.507110\n"
+                            "lift coefficient: -0.107456\n");
 }
 
 // The search's choice is printed as the nominal parameters, and they measure
@@ -215,7 +221,8 @@ TEST(CommandLineTool, TargetsChooseTheNominalParameters)
     const std::string thickness = run.out.substr(prefix.size(), space - prefix.size());
     const std::size_t camberAt = run.out.find("c=") + 2;
     const std::string camber = run.out.substr(camberAt, run.out.find(' ', camberAt) - camberAt);
-    EXPECT_EQ(run.out.substr(space, run.out.find('\n') - space), " c=" + camber + " for measured thickness 12 %, camber 3 %");
+    EXPECT_EQ(run.out.substr(space, run.out.find('\n') - space),
+              " c=" + camber + " for measured thickness 12 %, camber 3 %");
     EXPECT_NE(run.out.find("maximum thickness: 0.120000 at"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("maximum camber: 0.030000 at"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("angle of incidence: 2 degrees"), std::string::npos) << run.out;
@@ -362,4 +369,4 @@ TEST(CommandLineTool, ExportWithoutWriteAccessLeavesTheFolderAsItWas)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.dat"});
 }
 
-}  // namespace
+} // namespace

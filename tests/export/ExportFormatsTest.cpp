@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "profile/ProfileGeometry.h"
 #include "KORVANView.h"
-#include "export/ProfileExport.h"
 #include "ToolTestSupport.h"
+#include "export/ProfileExport.h"
+#include "profile/ProfileGeometry.h"
 
 namespace {
 
@@ -210,10 +210,10 @@ TEST(Thumbnail, RefusesWhatItCannotDo)
         {{"--thumbnail", "big", document, picture}, 2, "--thumbnail: Please enter an integer."},
         {{"--thumbnail", "128", document}, 2, "--thumbnail needs the document and the picture to write"},
         {{"--thumbnail", "128", document, picture, "more"}, 2, "extra operand 'more'"},
-        {{"--thumbnail", "128", "--chord", "200", document, picture}, 2,
-         "--chord cannot be combined with --thumbnail"},
+        {{"--thumbnail", "128", "--chord", "200", document, picture}, 2, "--chord cannot be combined with --thumbnail"},
         {{"--thumbnail", "128", folder.Path("none.kvn"), picture}, 1, folder.Path("none.kvn") + " was not found."},
-        {{"--thumbnail", "128", document, folder.Path("missing/out.png")}, 1,
+        {{"--thumbnail", "128", document, folder.Path("missing/out.png")},
+         1,
          folder.Path("missing/out.png") + " contains an invalid path."},
     };
     for (const Refusal& refusal : refusals) {
@@ -235,7 +235,8 @@ TEST(PdfExport, OneA4PageInLandscape)
         EXPECT_TRUE(pdf.ends_with("%%EOF\n"));
         EXPECT_NE(pdf.find("/MediaBox [0 0 842.000000 595.000000]"), std::string::npos);
         std::size_t pages = 0;
-        for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+        for (std::size_t at = pdf.find("/Type /Page\n"); at != std::string::npos;
+             at = pdf.find("/Type /Page\n", at + 1))
             ++pages;
         EXPECT_EQ(pages, 1u);
         EXPECT_GT(pdf.size(), 2000u);
@@ -245,4 +246,4 @@ TEST(PdfExport, OneA4PageInLandscape)
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
-}  // namespace
+} // namespace

@@ -58,4 +58,4 @@ TEST(PngExport, IsWhatTheViewShows)
     }
 }
 
-}  // namespace
+} // namespace

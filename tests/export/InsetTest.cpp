@@ -69,4 +69,4 @@ TEST(InsetOutline, NothingWhenTheInsetEatsTheWhole)
     EXPECT_TRUE(InsetOutline(Wedge(), 1.01).empty());
 }
 
-}  // namespace
+} // namespace

@@ -64,8 +64,7 @@ struct Pixels {
     int lowestY = -1;
 };
 
-template <class Test>
-Pixels PixelsWhere(const QImage& image, const Test& test, QRect area)
+template <class Test> Pixels PixelsWhere(const QImage& image, const Test& test, QRect area)
 {
     Pixels pixels;
     double sum = 0.0;
@@ -94,18 +93,22 @@ TEST(PressurePlot, UpperSurfaceAboveLowerAndTheProfileBeneath)
     TemporaryFolder folder;
     std::vector<std::string> options = kCambered;
     options.push_back("--pressure");
-    const QImage image = QImage(QString::fromStdString(Export(folder, "plot.png", options))).convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        QImage(QString::fromStdString(Export(folder, "plot.png", options))).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(907, 605));
     const QRect plot(150, 60, 650, 430);
-    const Pixels upper = PixelsWhere(image, [](QColor c) { return Near(c, 0, 90, 200); }, plot);
-    const Pixels lower = PixelsWhere(image, [](QColor c) { return Near(c, 220, 60, 0); }, plot);
+    const Pixels upper = PixelsWhere(
+        image, [](QColor c) { return Near(c, 0, 90, 200); }, plot);
+    const Pixels lower = PixelsWhere(
+        image, [](QColor c) { return Near(c, 220, 60, 0); }, plot);
     EXPECT_GT(upper.count, 500);
     EXPECT_GT(lower.count, 500);
     EXPECT_LT(upper.meanY + 50, lower.meanY);
     const int curvesEnd = std::max(upper.lowestY, lower.lowestY);
-    const Pixels profile = PixelsWhere(image, [](QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; },
-                                       QRect(plot.left(), curvesEnd + 1, plot.width(), plot.bottom() - curvesEnd));
+    const Pixels profile = PixelsWhere(
+        image, [](QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; },
+        QRect(plot.left(), curvesEnd + 1, plot.width(), plot.bottom() - curvesEnd));
     EXPECT_GT(profile.count, 500);
 
     options.push_back("--dpi=192");
@@ -149,4 +152,4 @@ TEST(PressurePlot, TitledWithTheAngleAndTheLiftInEveryFormat)
         EXPECT_TRUE(words.contains(expected)) << expected.toStdString() << " in " << words.toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -48,7 +48,8 @@ double Distance(Xy p, Xy q)
 class ExactProfile {
 public:
     ExactProfile(double t, double c)
-        : m_centre(-(t / 129.9) * a, c * a / 100.0), m_radius(std::abs(std::complex<double>(a) - m_centre))
+        : m_centre(-(t / 129.9) * a, c * a / 100.0),
+          m_radius(std::abs(std::complex<double>(a) - m_centre))
     {
         // The leading edge is the point farthest from the cusp: found on a
         // fine scan, then by golden section.
@@ -75,10 +76,7 @@ public:
     }
 
     // The circle's angle of the cusp.
-    double CuspDegrees() const
-    {
-        return std::atan2(-m_centre.imag(), a - m_centre.real()) * 180.0 / std::numbers::pi;
-    }
+    double CuspDegrees() const { return std::atan2(-m_centre.imag(), a - m_centre.real()) * 180.0 / std::numbers::pi; }
 
     Xy LeadingEdge() const { return m_leadingEdge; }
     double Chord() const { return Distance(m_leadingEdge, kTrailingEdge); }
@@ -153,7 +151,8 @@ std::vector<Xy> Pairs(const QString& data, double scale, const std::vector<doubl
 // The strokes that pdftocairo draws for one page, in millimetres.
 std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
 {
-    const std::string svg = Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
+    const std::string svg =
+        Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
     std::vector<Stroke> strokes;
     QXmlStreamReader xml(QByteArray::fromStdString(svg));
     while (!xml.atEnd()) {
@@ -174,8 +173,8 @@ std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
         }
         Stroke stroke;
         const QRegularExpressionMatch width = QRegularExpression(R"(stroke-width:([0-9.]+))").match(style);
-        stroke.penMm = width.captured(1).toDouble() * std::sqrt(std::abs(matrix[0] * matrix[3] - matrix[1] * matrix[2])) *
-                       kMmPerPoint;
+        stroke.penMm = width.captured(1).toDouble() *
+                       std::sqrt(std::abs(matrix[0] * matrix[3] - matrix[1] * matrix[2])) * kMmPerPoint;
         stroke.dashed = style.contains("stroke-dasharray");
         const QString data = xml.attributes().value("d").toString();
         stroke.cubics = static_cast<int>(data.count('C'));
@@ -270,8 +269,10 @@ void ExpectTrueToTheProfile(const Case& c, const std::vector<Xy>& outline, int c
 
 std::vector<std::string> Arguments(const std::string& path, const Case& c, std::vector<std::string> extra = {})
 {
-    std::vector<std::string> arguments{"--export", path, "--thickness", std::to_string(c.t), "--camber",
-                                       std::to_string(c.c), "--chord", std::to_string(c.chordMm)};
+    std::vector<std::string> arguments{"--export",    path,
+                                       "--thickness", std::to_string(c.t),
+                                       "--camber",    std::to_string(c.c),
+                                       "--chord",     std::to_string(c.chordMm)};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return arguments;
 }
@@ -356,7 +357,8 @@ TEST(TemplateSvg, CarriesWhatABuilderNeedsToRead)
 
     // Without --chord, the window's chord (1.007213 model units, 100.7 mm) to a hundredth.
     ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4"});
-    EXPECT_EQ(ReadSvg(ReadBytes(path)).groups.at("name").texts, QStringList{"KORVAN Joukowski t=12 c=4, chord 100.72 mm"});
+    EXPECT_EQ(ReadSvg(ReadBytes(path)).groups.at("name").texts,
+              QStringList{"KORVAN Joukowski t=12 c=4, chord 100.72 mm"});
 }
 
 double PageWidthMm(const std::string& info, int page)
@@ -390,8 +392,7 @@ TEST(TemplatePdf, TrueToTheProfileWithTheSamePenAtAnyChord)
         const std::vector<Stroke> strokes = PdfStrokes(path, 1);
         const auto outline = std::max_element(strokes.begin(), strokes.end(),
                                               [](const Stroke& s, const Stroke& t) { return s.cubics < t.cubics; });
-        const auto chord =
-            std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+        const auto chord = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
         ASSERT_NE(outline, strokes.end());
         ASSERT_NE(chord, strokes.end());
         ASSERT_EQ(chord->points.size(), 2u);
@@ -439,9 +440,9 @@ TEST(TemplatePdf, TheTextAsPopplerReadsIt)
     const std::string path = folder.Path("template.pdf");
     ExportOrFail(Arguments(path, {12.0, 4.0, 200.0}));
     const std::string text = Output({"pdftotext", path, "-"});
-    for (const char* line : {"KORVAN Joukowski t=12 c=4, chord 200 mm", "nominal: thickness ratio 12 %, camber 4 %",
-                             "measured: thickness 10.98 % at 25.2 %, camber 1.80 % at 50.7 %", "50 mm",
-                             "not at actual size"}) {
+    for (const char* line :
+         {"KORVAN Joukowski t=12 c=4, chord 200 mm", "nominal: thickness ratio 12 %, camber 4 %",
+          "measured: thickness 10.98 % at 25.2 %, camber 1.80 % at 50.7 %", "50 mm", "not at actual size"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
 }
@@ -556,7 +557,8 @@ TEST(RibSet, PdfOnePagePerRibEachLabelledWithItsChord)
     for (int page = 1; page <= 3; ++page) {
         EXPECT_NEAR(PageWidthMm(info, page), 297.0, 0.5);
         const double chordMm = kRibChords[page - 1];
-        const std::string text = Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
+        const std::string text =
+            Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
         const std::string label = "chord " + std::to_string(static_cast<int>(chordMm)) + " mm";
         EXPECT_NE(text.find(label), std::string::npos) << page << ": " << text;
         const std::vector<Stroke> strokes = PdfStrokes(path, page);
@@ -583,8 +585,9 @@ TEST(RibSet, SvgRibsStackedEachInItsGroups)
         const SvgGroup& chord = svg.groups.at(prefix + "chord-line");
         ExpectTrueToTheProfile({12.0, 4.0, chordMm}, outline.paths[0], outline.stroke.cubics, chord.paths[0][0],
                                chord.paths[0][1], "rib " + std::to_string(rib));
-        EXPECT_TRUE(svg.groups.at(prefix + "name").texts.at(0).endsWith(
-            ", chord " + QString::number(static_cast<int>(chordMm)) + " mm"));
+        EXPECT_TRUE(svg.groups.at(prefix + "name")
+                        .texts.at(0)
+                        .endsWith(", chord " + QString::number(static_cast<int>(chordMm)) + " mm"));
         // Below the rib before it, with its text, and with a gap.
         double top = 1e9;
         double bottom = -1e9;
@@ -736,4 +739,4 @@ TEST(DxfExport, MillimetresOnePolylinePerRibOnItsLayers)
     }
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,9 @@ namespace {
 class CapturedStream {
 public:
     explicit CapturedStream(std::FILE* stream, std::FILE* target = std::tmpfile())
-        : m_stream(stream), m_fd(fileno(stream)), m_file(target)
+        : m_stream(stream),
+          m_fd(fileno(stream)),
+          m_file(target)
     {
         std::fflush(m_stream);
         m_saved = dup(m_fd);
@@ -61,7 +63,7 @@ ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
     return run;
 }
 
-}  // namespace
+} // namespace
 
 ToolRun RunTool(const std::vector<std::string>& arguments)
 {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/AirfoilParameters.h"
 #include "RawFiles.h"
+#include "profile/AirfoilParameters.h"
 
 // What one run of the command-line tool did.
 struct ToolRun {

@@ -16,8 +16,7 @@ namespace {
 
 // Values are the parameters dialog's to judge (its parser has fuzzers of its
 // own): what an edit box holds, parsed as the dialog parses it, in its range.
-template <class T, class Parser>
-std::optional<T> ReferenceValue(const std::string& text, T min, T max, Parser parse)
+template <class T, class Parser> std::optional<T> ReferenceValue(const std::string& text, T min, T max, Parser parse)
 {
     if (text.size() > static_cast<std::size_t>(korvan::dialogs::kMaxTextLength))
         return std::nullopt;
@@ -80,11 +79,10 @@ std::optional<AirfoilParameters> Reference(std::string_view file)
 bool SameBits(const AirfoilParameters& a, const AirfoilParameters& b)
 {
     return std::bit_cast<std::uint64_t>(a.dThickness) == std::bit_cast<std::uint64_t>(b.dThickness) &&
-           std::bit_cast<std::uint64_t>(a.dCamber) == std::bit_cast<std::uint64_t>(b.dCamber) &&
-           a.nAngle == b.nAngle;
+           std::bit_cast<std::uint64_t>(a.dCamber) == std::bit_cast<std::uint64_t>(b.dCamber) && a.nAngle == b.nAngle;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

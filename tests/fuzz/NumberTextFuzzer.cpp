@@ -82,8 +82,7 @@ bool HasNumberForm(std::string_view text)
     State state = State::Leading;
     for (char c : text)
         state = Step(state, c);
-    return state == State::Integer || state == State::Fraction || state == State::Exponent ||
-           state == State::Trailing;
+    return state == State::Integer || state == State::Fraction || state == State::Exponent || state == State::Trailing;
 }
 
 std::optional<double> Reference(std::string_view text)
@@ -120,13 +119,13 @@ void CheckFormat(double value, const std::string& text)
         Require(text == reference, "FormatDouble differs from %.15g", text);
         return;
     }
-    Require(text.compare(0, letter + 2, reference, 0, letter + 2) == 0,
-            "FormatDouble's digits differ from %.15g", text);
+    Require(text.compare(0, letter + 2, reference, 0, letter + 2) == 0, "FormatDouble's digits differ from %.15g",
+            text);
     const std::string digits = text.substr(letter + 2);
     Require(digits.size() >= 3 && (digits.size() == 3 || digits.front() != '0'),
             "the exponent is not padded to exactly three digits", text);
-    Require(std::atoi(digits.c_str()) == std::atoi(reference.c_str() + letter + 2),
-            "the exponent differs from %.15g", text);
+    Require(std::atoi(digits.c_str()) == std::atoi(reference.c_str() + letter + 2), "the exponent differs from %.15g",
+            text);
 }
 
 void CheckRoundTrip(double value)
@@ -140,7 +139,7 @@ void CheckRoundTrip(double value)
         Require(FormatDouble(*again) == text, "a formatted value formats differently once read", text);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

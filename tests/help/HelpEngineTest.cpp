@@ -23,20 +23,19 @@ namespace {
 using test::HelpWidget;
 using test::WriteFile;
 
-constexpr const char* kSample =
-    "KORVAN help 1\n"
-    "@title Sample Help\n"
-    "@section Windows\n"
-    "== main-window: The Main Window\n"
-    "@context 0x20000+128\n"
-    "The frame around everything.\n"
-    "== document-window: Drawing Windows\n"
-    "@context 0x20000+129\n"
-    "Each drawing has a window. See [[main-window]].\n"
-    "@section Files\n"
-    "== file-open: Opening Files\n"
-    "@context 0x10000+57601\n"
-    "Choose a file.\n";
+constexpr const char* kSample = "KORVAN help 1\n"
+                                "@title Sample Help\n"
+                                "@section Windows\n"
+                                "== main-window: The Main Window\n"
+                                "@context 0x20000+128\n"
+                                "The frame around everything.\n"
+                                "== document-window: Drawing Windows\n"
+                                "@context 0x20000+129\n"
+                                "Each drawing has a window. See [[main-window]].\n"
+                                "@section Files\n"
+                                "== file-open: Opening Files\n"
+                                "@context 0x10000+57601\n"
+                                "Choose a file.\n";
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -249,5 +248,5 @@ TEST_F(HelpEngineTest, WindowWorksWhileAModalWindowIsOpenAndOutlivesIt)
     EXPECT_EQ(Shown().topicId, "file-open");
 }
 
-}  // namespace
-}  // namespace korvan::help
+} // namespace
+} // namespace korvan::help

@@ -19,37 +19,36 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr const char* kWellFormed =
-    "\xEF\xBB\xBF# A comment before the signature\r\n"
-    "KORVAN help 1\r\n"
-    "@title Sample Help\r\n"
-    "\r\n"
-    "== intro: Introduction\r\n"
-    "@context 7 0x20000+128\r\n"
-    "First paragraph\r\n"
-    "continued here.\r\n"
-    "# a comment inside a topic\r\n"
-    "\r\n"
-    "Second paragraph, see [[shapes]].\r\n"
-    "\r\n"
-    "@section Shapes\r\n"
-    "== shapes: The shapes\r\n"
-    "@context 0x10..0x12 65536+57600\r\n"
-    "=== A heading\r\n"
-    "- one\r\n"
-    "  item continued\r\n"
-    "- two\r\n"
-    "1. first\r\n"
-    "2. second\r\n"
-    "$ *x*₀ = −(*t* / 129.9) · *a*\r\n"
-    "$ *y*₀ = *c* · *a* / 100\r\n"
-    "| Key | Command |\r\n"
-    "|---|---|\r\n"
-    "| Ctrl+N | New \\| Open |\r\n"
-    "```\r\n"
-    "# kept, being verbatim\r\n"
-    "thickness=12.5\r\n"
-    "```\r\n";
+constexpr const char* kWellFormed = "\xEF\xBB\xBF# A comment before the signature\r\n"
+                                    "KORVAN help 1\r\n"
+                                    "@title Sample Help\r\n"
+                                    "\r\n"
+                                    "== intro: Introduction\r\n"
+                                    "@context 7 0x20000+128\r\n"
+                                    "First paragraph\r\n"
+                                    "continued here.\r\n"
+                                    "# a comment inside a topic\r\n"
+                                    "\r\n"
+                                    "Second paragraph, see [[shapes]].\r\n"
+                                    "\r\n"
+                                    "@section Shapes\r\n"
+                                    "== shapes: The shapes\r\n"
+                                    "@context 0x10..0x12 65536+57600\r\n"
+                                    "=== A heading\r\n"
+                                    "- one\r\n"
+                                    "  item continued\r\n"
+                                    "- two\r\n"
+                                    "1. first\r\n"
+                                    "2. second\r\n"
+                                    "$ *x*₀ = −(*t* / 129.9) · *a*\r\n"
+                                    "$ *y*₀ = *c* · *a* / 100\r\n"
+                                    "| Key | Command |\r\n"
+                                    "|---|---|\r\n"
+                                    "| Ctrl+N | New \\| Open |\r\n"
+                                    "```\r\n"
+                                    "# kept, being verbatim\r\n"
+                                    "thickness=12.5\r\n"
+                                    "```\r\n";
 
 TEST(HelpFileTest, WellFormedFileGivesTopicsBlocksAndContexts)
 {
@@ -94,7 +93,7 @@ TEST(HelpFileTest, WellFormedFileGivesTopicsBlocksAndContexts)
 struct MalformedCase {
     const char* name;
     std::string text;
-    const char* reason;  // a part of the error message
+    const char* reason; // a part of the error message
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* out)
@@ -137,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ContextNotANumber", Signed("== a: A\n@context 12x\nText.\n"), "\"12x\" is no context number"},
         MalformedCase{"ContextNegative", Signed("== a: A\n@context -1\nText.\n"), "is no context number"},
         MalformedCase{"ContextBeyond32Bits", Signed("== a: A\n@context 0x100000000\nText.\n"), "is no context number"},
-        MalformedCase{"ContextSumBeyond32Bits", Signed("== a: A\n@context 0xFFFFFFFF+1\nText.\n"), "is no context number"},
+        MalformedCase{"ContextSumBeyond32Bits", Signed("== a: A\n@context 0xFFFFFFFF+1\nText.\n"),
+                      "is no context number"},
         MalformedCase{"ContextWithoutValue", Signed("== a: A\n@context\nText.\n"), "@context needs a value"},
         MalformedCase{"RangeBackwards", Signed("== a: A\n@context 9..3\nText.\n"), "is no usable range"},
         MalformedCase{"RangeTooLong", Signed("== a: A\n@context 0..0xFFFFFFFF\nText.\n"), "is no usable range"},
@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"UnclosedFence", Signed("== a: A\n```\ncode\n"), "``` block is not closed"},
         MalformedCase{"LinkToUnknownTopic", Signed("== a: A\nSee [[b]].\n"), "topic a links to the unknown topic b"},
         MalformedCase{"LinkInTableToUnknownTopic", Signed("== a: A\n| [[c|C]] |\n"), "unknown topic c"},
-        MalformedCase{"RaggedTable", Signed("== a: A\n| x | y |\n| z |\n"), "a table row with 1 cells where the table has 2"},
+        MalformedCase{"RaggedTable", Signed("== a: A\n| x | y |\n| z |\n"),
+                      "a table row with 1 cells where the table has 2"},
         MalformedCase{"SeparatorNotUnderFirstRow", Signed("== a: A\n| x |\n| y |\n|---|\n"), "belongs right under"},
         MalformedCase{"EmptyHeading", Signed("== a: A\n===  \nText.\n"), "a heading needs text"},
         MalformedCase{"NotUtf8", Signed("== a: A\nCaf\xE9.\n"), "not UTF-8"},
@@ -223,5 +224,5 @@ TEST(HelpFileTest, ReadingRefusesWhatIsNoReadableHelpFile)
     EXPECT_TRUE(ReadHelpFile(test::WriteFile(folder, "largest.HLP", largest)));
 }
 
-}  // namespace
-}  // namespace korvan::help
+} // namespace
+} // namespace korvan::help

@@ -43,4 +43,4 @@ void SaveScreenshot(QWidget* widget, const QString& name)
     widget->grab().toImage().save(QDir(folder).filePath(name + ".png"));
 }
 
-}  // namespace korvan::test
+} // namespace korvan::test

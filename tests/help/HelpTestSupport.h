@@ -21,4 +21,4 @@ QWidget* HelpWidget();
 // Saves the widget's picture as <name>.png in KORVAN_TEST_OUTPUT, when that is set.
 void SaveScreenshot(QWidget* widget, const QString& name);
 
-}  // namespace korvan::test
+} // namespace korvan::test

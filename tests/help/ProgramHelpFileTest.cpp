@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/CommandLineOptions.h"
 #include "HelpTestSupport.h"
+#include "cli/CommandLineOptions.h"
 #include "help/HelpEngine.h"
 #include "help/HelpFile.h"
 #include "help/HelpInline.h"
@@ -43,13 +43,11 @@ constexpr unsigned int kRecentFileEntries = 4;
 // Messages the program can show. "Failed to launch help." is shown only when
 // help cannot open, so it gets no number.
 constexpr unsigned int kMessages[] = {
-    AFX_IDP_ASK_TO_SAVE,          AFX_IDP_FAILED_TO_CREATE_DOC, AFX_IDP_COMMAND_FAILURE,
-    AFX_IDP_UNREG_DONE,           AFX_IDP_FAILED_TO_OPEN_DOC,   AFX_IDP_FAILED_TO_SAVE_DOC,
-    AFX_IDP_FAILED_INVALID_FORMAT, AFX_IDP_FILE_NOT_FOUND,      AFX_IDP_FILE_ACCESS_DENIED,
-    AFX_IDP_FILE_IS_FOLDER,       AFX_IDP_FILE_DISK_FULL,       AFX_IDP_FILE_BAD_PATH,
-    AFX_IDP_FILE_TOO_MANY_OPEN,   AFX_IDP_FILE_SHARING,         AFX_IDP_FILE_GENERIC_READ,
-    AFX_IDP_FILE_GENERIC_WRITE,   AFX_IDP_PARSE_INT,            AFX_IDP_PARSE_REAL,
-    AFX_IDP_PARSE_INT_RANGE,      AFX_IDP_PARSE_REAL_RANGE,
+    AFX_IDP_ASK_TO_SAVE,        AFX_IDP_FAILED_TO_CREATE_DOC, AFX_IDP_COMMAND_FAILURE,       AFX_IDP_UNREG_DONE,
+    AFX_IDP_FAILED_TO_OPEN_DOC, AFX_IDP_FAILED_TO_SAVE_DOC,   AFX_IDP_FAILED_INVALID_FORMAT, AFX_IDP_FILE_NOT_FOUND,
+    AFX_IDP_FILE_ACCESS_DENIED, AFX_IDP_FILE_IS_FOLDER,       AFX_IDP_FILE_DISK_FULL,        AFX_IDP_FILE_BAD_PATH,
+    AFX_IDP_FILE_TOO_MANY_OPEN, AFX_IDP_FILE_SHARING,         AFX_IDP_FILE_GENERIC_READ,     AFX_IDP_FILE_GENERIC_WRITE,
+    AFX_IDP_PARSE_INT,          AFX_IDP_PARSE_REAL,           AFX_IDP_PARSE_INT_RANGE,       AFX_IDP_PARSE_REAL_RANGE,
 };
 
 // The hit-test codes of a window's parts, from "nowhere" (0) to the help button (21).
@@ -245,8 +243,8 @@ TEST(ProgramHelpFileTest, ContextNumbersOfTheExamplesOpenTheirTopics)
 {
     const HelpFile& file = ProgramHelpFile();
     const std::pair<std::uint32_t, const char*> cases[] = {
-        {131200, "main-window"},     {131201, "document-window"}, {123136, "file-new"},
-        {123137, "file-open"},       {98307, "parameters-dialog"}, {258307, "save-changes"},
+        {131200, "main-window"},        {131201, "document-window"},  {123136, "file-new"},
+        {123137, "file-open"},          {98307, "parameters-dialog"}, {258307, "save-changes"},
         {258352, "parameter-messages"}, {262146, "title-bar"},
     };
     for (const auto& [number, id] : cases) {
@@ -341,7 +339,8 @@ TEST(ProgramHelpFileTest, PrintTopicShowsThePdfExportAtAChordLength)
         std::vector<std::string> arguments = Words(command);
         arguments.erase(arguments.begin());
         const auto parsed = ParseCommandLineOptions(arguments);
-        ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed)) << command << ": " << std::get<std::string>(parsed);
+        ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed))
+            << command << ": " << std::get<std::string>(parsed);
         const auto& options = std::get<CommandLineOptions>(parsed);
         EXPECT_EQ(MisuseOf(options), std::nullopt) << command;
         ASSERT_TRUE(options[Option::Export].has_value()) << command;
@@ -411,5 +410,5 @@ TEST_F(ProgramHelpWindowTest, ContextTopicsRender)
     }
 }
 
-}  // namespace
-}  // namespace korvan::help
+} // namespace
+} // namespace korvan::help

@@ -16,7 +16,8 @@ struct Targets {
 
 TEST(Design, MeetsTheMeasuredTargets)
 {
-    const Targets cases[] = {{0.12, 0.03}, {0.30, 0.01}, {0.05, 0.08}, {0.0, 0.04}, {0.09, 0.0}, {0.15, {}}, {{}, 0.02}};
+    const Targets cases[] = {{0.12, 0.03}, {0.30, 0.01}, {0.05, 0.08}, {0.0, 0.04},
+                             {0.09, 0.0},  {0.15, {}},   {{}, 0.02}};
     for (const Targets& t : cases) {
         SCOPED_TRACE(testing::Message() << t.thickness.value_or(-1) << " " << t.camber.value_or(-1));
         const AirfoilParameters nominal{10.0, 4.0, 3};
@@ -24,7 +25,8 @@ TEST(Design, MeetsTheMeasuredTargets)
         ASSERT_TRUE(std::holds_alternative<AirfoilParameters>(designed));
         const AirfoilParameters p = std::get<AirfoilParameters>(designed);
         EXPECT_EQ(p.nAngle, 3);
-        EXPECT_TRUE(AirfoilParameters::kMinThickness <= p.dThickness && p.dThickness <= AirfoilParameters::kMaxThickness);
+        EXPECT_TRUE(AirfoilParameters::kMinThickness <= p.dThickness &&
+                    p.dThickness <= AirfoilParameters::kMaxThickness);
         EXPECT_TRUE(AirfoilParameters::kMinCamber <= p.dCamber && p.dCamber <= AirfoilParameters::kMaxCamber);
         const korvan::profile::Measurement m = korvan::profile::Measure(p);
         if (t.thickness) {
@@ -58,4 +60,4 @@ TEST(Design, NamesTheReachOfATargetBeyondTheRanges)
     ASSERT_TRUE(std::holds_alternative<Unreachable>(negative));
 }
 
-}  // namespace
+} // namespace

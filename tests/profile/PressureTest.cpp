@@ -58,8 +58,8 @@ TEST(Pressure, TheCuspHasTheFiniteLimit)
         SCOPED_TRACE(testing::Message() << k.t << "/" << k.c << " at " << k.angle);
         const auto cp = korvan::profile::PressureCoefficients({k.t, k.c, k.angle});
         const korvan::profile::Circle circle = korvan::profile::CircleFor(k.t, k.c);
-        const double speed = 0.25 * std::cos(k.angle * std::numbers::pi / 180.0 + std::asin(circle.y0 / circle.R)) /
-                             circle.R;
+        const double speed =
+            0.25 * std::cos(k.angle * std::numbers::pi / 180.0 + std::asin(circle.y0 / circle.R)) / circle.R;
         EXPECT_DOUBLE_EQ(cp.front(), 1.0 - speed * speed);
         EXPECT_EQ(cp.back(), cp.front());
         EXPECT_NEAR(cp[1], cp.front(), 0.02);
@@ -82,4 +82,4 @@ TEST(Pressure, AFlatPlatesEdgeIsInfiniteSuctionUnlessMetHeadOn)
         EXPECT_NEAR(value, 0.0, 1e-12);
 }
 
-}  // namespace
+} // namespace

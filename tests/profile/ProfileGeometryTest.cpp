@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "profile/ProfileGeometry.h"
 #include "KORVANView.h"
+#include "profile/ProfileGeometry.h"
 
 namespace {
 
@@ -67,9 +67,8 @@ BruteForce MeasureByBruteForce(double t, double c)
                       CKORVANView::TransformY(k.x0, k.y0, k.R, a, theta)};
     }
     const auto distance2 = [](const korvan::profile::Point& p) { return (p.x - 0.5) * (p.x - 0.5) + p.y * p.y; };
-    const auto leading = std::max_element(outline.begin(), outline.end(), [&](const auto& p, const auto& q) {
-        return distance2(p) < distance2(q);
-    });
+    const auto leading = std::max_element(outline.begin(), outline.end(),
+                                          [&](const auto& p, const auto& q) { return distance2(p) < distance2(q); });
     const korvan::profile::Point le = *leading;
     BruteForce result;
     result.chord = std::sqrt(distance2(le));
@@ -263,4 +262,4 @@ TEST(OutlinePoints, AreTheViewsPointsBeforeTruncation)
     }
 }
 
-}  // namespace
+} // namespace

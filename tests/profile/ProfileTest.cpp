@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 #include "KORVANView.h"
@@ -34,20 +34,48 @@ struct ReferenceCase {
 
 // Reference outlines: points 0, 45, ..., 360 and the extent of all 361 points.
 const ReferenceCase kReferenceCases[] = {
-    {10, 0, {{{500, 0}, {334, 8}, {-35, 38}, {-373, 42}, {-505, 0}, {-373, -42}, {-35, -38}, {334, -8}, {500, 0}}},
-     -505, 500, -46, 46},
-    {12, 4, {{{499, 0}, {321, 22}, {-40, 64}, {-369, 59}, {-507, 2}, {-384, -40}, {-43, -27}, {340, 0}, {499, 0}}},
-     -507, 499, -42, 70},
-    {40, 20,
+    {10,
+     0,
+     {{{500, 0}, {334, 8}, {-35, 38}, {-373, 42}, {-505, 0}, {-373, -42}, {-35, -38}, {334, -8}, {500, 0}}},
+     -505,
+     500,
+     -46,
+     46},
+    {12,
+     4,
+     {{{499, 0}, {321, 22}, {-40, 64}, {-369, 59}, {-507, 2}, {-384, -40}, {-43, -27}, {340, 0}, {499, 0}}},
+     -507,
+     499,
+     -42,
+     70},
+    {40,
+     20,
      {{{490, 3}, {250, 115}, {-108, 223}, {-420, 183}, {-558, 31}, {-459, -95}, {-133, -73}, {324, 12}, {490, 3}}},
-     -559, 499, -107, 228},
-    {0, 0, {{{500, 0}, {353, 0}, {0, 0}, {-353, 0}, {-500, 0}, {-353, 0}, {0, 0}, {353, 0}, {500, 0}}},
-     -500, 500, 0, 0},
-    {0, 20, {{{491, 3}, {312, 62}, {0, 99}, {-312, 62}, {-491, 3}, {-408, 34}, {0, 99}, {408, 34}, {491, 3}}},
-     -499, 499, 0, 99},
-    {40, 0,
+     -559,
+     499,
+     -107,
+     228},
+    {0,
+     0,
+     {{{500, 0}, {353, 0}, {0, 0}, {-353, 0}, {-500, 0}, {-353, 0}, {0, 0}, {353, 0}, {500, 0}}},
+     -500,
+     500,
+     0,
+     0},
+    {0,
+     20,
+     {{{491, 3}, {312, 62}, {0, 99}, {-312, 62}, {-491, 3}, {-408, 34}, {0, 99}, {408, 34}, {491, 3}}},
+     -499,
+     499,
+     0,
+     99},
+    {40,
+     0,
      {{{500, 0}, {279, 44}, {-119, 145}, {-437, 133}, {-558, 0}, {-437, -133}, {-119, -145}, {279, -44}, {500, 0}}},
-     -558, 500, -159, 159},
+     -558,
+     500,
+     -159,
+     159},
 };
 
 class ReferenceOutline : public testing::TestWithParam<ReferenceCase> {};
@@ -61,10 +89,10 @@ TEST_P(ReferenceOutline, MatchesTabulatedPointsAndExtent)
         EXPECT_EQ(points[k * 45].x, expected.everyFortyFiveDegrees[k].x) << "point " << k * 45;
         EXPECT_EQ(points[k * 45].y, expected.everyFortyFiveDegrees[k].y) << "point " << k * 45;
     }
-    const auto [xMin, xMax] = std::minmax_element(points.begin(), points.end(),
-                                                  [](POINT a, POINT b) { return a.x < b.x; });
-    const auto [yMin, yMax] = std::minmax_element(points.begin(), points.end(),
-                                                  [](POINT a, POINT b) { return a.y < b.y; });
+    const auto [xMin, xMax] =
+        std::minmax_element(points.begin(), points.end(), [](POINT a, POINT b) { return a.x < b.x; });
+    const auto [yMin, yMax] =
+        std::minmax_element(points.begin(), points.end(), [](POINT a, POINT b) { return a.y < b.y; });
     EXPECT_EQ(xMin->x, expected.xMin);
     EXPECT_EQ(xMax->x, expected.xMax);
     EXPECT_EQ(yMin->y, expected.yMin);
@@ -171,4 +199,4 @@ TEST(Profile, EveryPointOfTheGridIsTheReferenceFormulasToTheBit)
     }
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ const std::string kDocument = "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle
 
 struct ProgramRun {
     bool exited = false;
-    int status = -1;  // the exit status, or the signal that ended the process
+    int status = -1; // the exit status, or the signal that ended the process
     std::string err;
     long maxResidentKiB = 0;
 };
@@ -49,7 +49,8 @@ protected:
 
     // The program with arguments given as bytes, in the folder of documents,
     // on Qt's offscreen platform; fileSizeLimit caps what it may write.
-    ProgramRun Start(const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) const;
+    ProgramRun Start(const std::vector<std::string>& arguments,
+                     std::optional<rlim_t> fileSizeLimit = std::nullopt) const;
 
     QTemporaryDir m_dir;
 };
@@ -111,7 +112,7 @@ ProgramRun ProgramFileTest::Start(const std::vector<std::string>& arguments, std
     return run;
 }
 
-}  // namespace
+} // namespace
 
 // Past the limit the write fails and says so; the signal would have killed the
 // program, and its message and the old file's content with it.

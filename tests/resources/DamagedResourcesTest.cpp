@@ -37,9 +37,9 @@ std::vector<Sample> EmbeddedResources()
     for (const ResourceFile& module : modules) {
         for (const ResourceEntry& entry : module.Entries()) {
             const auto type = static_cast<ResourceType>(std::get<std::uint16_t>(entry.type));
-            samples.push_back({std::string(ResourceTypeName(type)) + " "
-                                   + std::to_string(std::get<std::uint16_t>(entry.name)),
-                               type, entry.data});
+            samples.push_back(
+                {std::string(ResourceTypeName(type)) + " " + std::to_string(std::get<std::uint16_t>(entry.name)), type,
+                 entry.data});
         }
     }
     return samples;
@@ -124,12 +124,12 @@ TEST(DamagedResources, VersionBlockFaults)
         {"root shorter than its header", [](auto& b) { PutWord(b, 0, 4); },
          "malformed: the version node at offset 0 declares 4 bytes, less than its header"},
         {"root longer than the data", [&](auto& b) { PutWord(b, 0, static_cast<std::uint16_t>(intact.size() + 4)); },
-         "truncated: a version node needs " + std::to_string(intact.size() + 2) + " bytes at offset 2, only "
-             + std::to_string(intact.size() - 2) + " left"},
-        {"child longer than its parent", [&](auto& b) { PutWord(b, kFirstChild, static_cast<std::uint16_t>(intact.size())); },
-         "truncated: a version node needs " + std::to_string(intact.size() - 2) + " bytes at offset "
-             + std::to_string(kFirstChild + 2) + ", only " + std::to_string(intact.size() - kFirstChild - 2)
-             + " left"},
+         "truncated: a version node needs " + std::to_string(intact.size() + 2) + " bytes at offset 2, only " +
+             std::to_string(intact.size() - 2) + " left"},
+        {"child longer than its parent",
+         [&](auto& b) { PutWord(b, kFirstChild, static_cast<std::uint16_t>(intact.size())); },
+         "truncated: a version node needs " + std::to_string(intact.size() - 2) + " bytes at offset " +
+             std::to_string(kFirstChild + 2) + ", only " + std::to_string(intact.size() - kFirstChild - 2) + " left"},
         {"fixed part cut", [](auto& b) { PutWord(b, 2, 20); },
          "truncated: the product version needs 4 bytes at offset 60, only 0 left"},
         {"translation of half a pair", [&](auto& b) { PutWord(b, NodeOffset(intact, u"Translation") + 2, 2); },
@@ -162,5 +162,5 @@ TEST(DamagedResources, TheLibraryNamesTheResourceThatWasCut)
               "dialog 100 (language 1033): truncated: the dialog's x needs 2 bytes at offset 10, only 0 left");
 }
 
-}  // namespace
-}  // namespace korvan::resources
+} // namespace
+} // namespace korvan::resources

@@ -95,8 +95,8 @@ TEST(DialogDecoder, ReadsCreationDataAndRealignsTheNextControl)
     w.Word(0).Word(0).String(u"T");
     w.AlignToDword().Dword(0x50000000).Dword(0).Word(1).Word(2).Word(3).Word(4).Word(7);
     w.Word(0xFFFF).Word(ControlClass::Edit).Word(0);
-    w.Word(6).Byte(1).Byte(2).Byte(3).Byte(4);  // the size counts its own word
-    w.Byte(0xEE).AlignToDword();                 // garbage in the padding
+    w.Word(6).Byte(1).Byte(2).Byte(3).Byte(4); // the size counts its own word
+    w.Byte(0xEE).AlignToDword();               // garbage in the padding
     w.Dword(0x50010000).Dword(0x200).Word(5).Word(6).Word(7).Word(8).Word(8);
     w.Word(0xFFFF).Word(ControlClass::Button).String(u"B").Word(0);
 
@@ -184,8 +184,7 @@ TEST(Decoders, RefuseMalformedDataNamingTheFault)
     const Case cases[] = {
         {"menu, extended header", ResourceType::Menu, Menu({1, 4, 0, 0}),
          "unsupported: menu header version 1; only the standard menu form (version 0) is read"},
-        {"menu, deep popups", ResourceType::Menu, NestedMenu(16),
-         "malformed: popups nested deeper than 16 levels"},
+        {"menu, deep popups", ResourceType::Menu, NestedMenu(16), "malformed: popups nested deeper than 16 levels"},
         {"menu, text without NUL", ResourceType::Menu, Menu({0, 0, MenuFlag::End, 5, 'A'}),
          "truncated: a menu item's text at offset 8 has no terminating NUL before the end of the data"},
         {"menu, no end mark", ResourceType::Menu, Menu({0, 0, 0, 5, 'A', 0}),
@@ -195,7 +194,9 @@ TEST(Decoders, RefuseMalformedDataNamingTheFault)
         {"accelerators, no last entry", ResourceType::Accelerator, Menu({1, 'C', 100, 0}),
          "truncated: an accelerator's flags needs 2 bytes at offset 8, only 0 left "
          "(the table ends without its last entry)"},
-        {"accelerators, empty", ResourceType::Accelerator, {},
+        {"accelerators, empty",
+         ResourceType::Accelerator,
+         {},
          "truncated: an accelerator's flags needs 2 bytes at offset 0, only 0 left "
          "(the table ends without its last entry)"},
         {"toolbar, version 2", ResourceType::Toolbar, Menu({2, 16, 15, 0}),
@@ -260,5 +261,5 @@ TEST(Decoders, AcceptTheDeepestNestingAllowed)
     EXPECT_EQ(item->text, "x");
 }
 
-}  // namespace
-}  // namespace korvan::resources
+} // namespace
+} // namespace korvan::resources

@@ -25,7 +25,7 @@ TEST(ImageConversion, BitmapBecomesAnIndexedImageTopRowFirst)
     struct Case {
         const char* name;
         DibSpec spec;
-        std::vector<std::vector<int>> indices;  // top row first
+        std::vector<std::vector<int>> indices; // top row first
     };
     const Case cases[] = {
         {"4 bits, odd width, short palette",
@@ -58,7 +58,11 @@ TEST(ImageConversion, IconMaskBecomesTransparency)
 {
     std::vector<std::uint32_t> palette(16, 0);
     palette[3] = 0x0A141E;
-    const DibSpec spec{8, 2, 4, palette, {{0x33, 0x33, 0x33, 0x33}, {0x33, 0x33, 0x33, 0x33}},
+    const DibSpec spec{8,
+                       2,
+                       4,
+                       palette,
+                       {{0x33, 0x33, 0x33, 0x33}, {0x33, 0x33, 0x33, 0x33}},
                        {{0b10000001, 0, 0, 0}, {0b01000000, 0, 0, 0}}};
     auto icon = DecodeIconImage(DibBytes(spec));
     ASSERT_TRUE(icon) << icon.Error().message;
@@ -99,5 +103,5 @@ TEST(ImageConversion, ProgramImages)
     }
 }
 
-}  // namespace
-}  // namespace korvan::resources
+} // namespace
+} // namespace korvan::resources

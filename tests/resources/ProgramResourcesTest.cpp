@@ -146,56 +146,54 @@ std::string MenuOutline(std::uint16_t id)
 
 TEST(ProgramResources, MainFrameMenu)
 {
-    EXPECT_EQ(MenuOutline(128),
-              "&File\n"
-              "  &New\\tCtrl+N = 57600\n"
-              "  &Open...\\tCtrl+O = 57601\n"
-              "  -\n"
-              "  Recent File = 57616 (grayed)\n"
-              "  -\n"
-              "  E&xit = 57665\n"
-              "&View\n"
-              "  &Toolbar = 59392\n"
-              "  &Status Bar = 59393\n"
-              "&Help\n"
-              "  &Help Topics = 57667\n"
-              "  -\n"
-              "  &About KORVAN... = 57664\n");
+    EXPECT_EQ(MenuOutline(128), "&File\n"
+                                "  &New\\tCtrl+N = 57600\n"
+                                "  &Open...\\tCtrl+O = 57601\n"
+                                "  -\n"
+                                "  Recent File = 57616 (grayed)\n"
+                                "  -\n"
+                                "  E&xit = 57665\n"
+                                "&View\n"
+                                "  &Toolbar = 59392\n"
+                                "  &Status Bar = 59393\n"
+                                "&Help\n"
+                                "  &Help Topics = 57667\n"
+                                "  -\n"
+                                "  &About KORVAN... = 57664\n");
 }
 
 TEST(ProgramResources, DocumentMenu)
 {
-    EXPECT_EQ(MenuOutline(129),
-              "&File\n"
-              "  &New\\tCtrl+N = 57600\n"
-              "  &Open...\\tCtrl+O = 57601\n"
-              "  &Close = 57602\n"
-              "  &Save\\tCtrl+S = 57603\n"
-              "  Save &As... = 57604\n"
-              "  -\n"
-              "  Recent File = 57616 (grayed)\n"
-              "  -\n"
-              "  E&xit = 57665\n"
-              "&Edit\n"
-              "  &Undo\\tCtrl+Z = 57643\n"
-              "  -\n"
-              "  Cu&t\\tCtrl+X = 57635\n"
-              "  &Copy\\tCtrl+C = 57634\n"
-              "  &Paste\\tCtrl+V = 57637\n"
-              "&View\n"
-              "  &Toolbar = 59392\n"
-              "  &Status Bar = 59393\n"
-              "&Profile\n"
-              "  &Draw Airfoil = 32771\n"
-              "&Window\n"
-              "  &New Window = 57648\n"
-              "  &Cascade = 57650\n"
-              "  &Tile = 57651\n"
-              "  &Arrange Icons = 57649\n"
-              "&Help\n"
-              "  &Help Topics = 57667\n"
-              "  -\n"
-              "  &About KORVAN... = 57664\n");
+    EXPECT_EQ(MenuOutline(129), "&File\n"
+                                "  &New\\tCtrl+N = 57600\n"
+                                "  &Open...\\tCtrl+O = 57601\n"
+                                "  &Close = 57602\n"
+                                "  &Save\\tCtrl+S = 57603\n"
+                                "  Save &As... = 57604\n"
+                                "  -\n"
+                                "  Recent File = 57616 (grayed)\n"
+                                "  -\n"
+                                "  E&xit = 57665\n"
+                                "&Edit\n"
+                                "  &Undo\\tCtrl+Z = 57643\n"
+                                "  -\n"
+                                "  Cu&t\\tCtrl+X = 57635\n"
+                                "  &Copy\\tCtrl+C = 57634\n"
+                                "  &Paste\\tCtrl+V = 57637\n"
+                                "&View\n"
+                                "  &Toolbar = 59392\n"
+                                "  &Status Bar = 59393\n"
+                                "&Profile\n"
+                                "  &Draw Airfoil = 32771\n"
+                                "&Window\n"
+                                "  &New Window = 57648\n"
+                                "  &Cascade = 57650\n"
+                                "  &Tile = 57651\n"
+                                "  &Arrange Icons = 57649\n"
+                                "&Help\n"
+                                "  &Help Topics = 57667\n"
+                                "  -\n"
+                                "  &About KORVAN... = 57664\n");
 }
 
 TEST(ProgramResources, AcceleratorTable)
@@ -205,10 +203,10 @@ TEST(ProgramResources, AcceleratorTable)
     constexpr std::uint16_t kShift = kKey | AcceleratorFlag::Shift;
     constexpr std::uint16_t kAlt = kKey | AcceleratorFlag::Alt;
     const std::vector<Accelerator> expected = {
-        {kCtrl, 'C', 57634},   {kCtrl, 'D', 32771},    {kCtrl, 'N', 57600},    {kCtrl, 'O', 57601},
-        {kCtrl, 'S', 57603},   {kCtrl, 'V', 57637},    {kAlt, 0x08, 57643},    {kShift, 0x2E, 57635},
-        {kKey, 0x70, 57670},   {kShift, 0x70, 57669},  {kKey, 0x75, 57680},    {kShift, 0x75, 57681},
-        {kCtrl, 0x2D, 57634},  {kShift, 0x2D, 57637},  {kCtrl, 'X', 57635},    {kCtrl, 'Z', 57643},
+        {kCtrl, 'C', 57634},  {kCtrl, 'D', 32771},   {kCtrl, 'N', 57600}, {kCtrl, 'O', 57601},
+        {kCtrl, 'S', 57603},  {kCtrl, 'V', 57637},   {kAlt, 0x08, 57643}, {kShift, 0x2E, 57635},
+        {kKey, 0x70, 57670},  {kShift, 0x70, 57669}, {kKey, 0x75, 57680}, {kShift, 0x75, 57681},
+        {kCtrl, 0x2D, 57634}, {kShift, 0x2D, 57637}, {kCtrl, 'X', 57635}, {kCtrl, 'Z', 57643},
     };
     auto table = App().LoadAccelerators(128);
     ASSERT_TRUE(table) << table.Error().message;
@@ -222,8 +220,8 @@ TEST(ProgramResources, ToolbarMatchesItsBitmap)
     ASSERT_TRUE(toolbar) << toolbar.Error().message;
     EXPECT_EQ(toolbar->imageWidth, 16);
     EXPECT_EQ(toolbar->imageHeight, 15);
-    EXPECT_EQ(toolbar->commands, (std::vector<std::uint16_t>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0,
-                                                              57607, 0, 57664, 57669}));
+    EXPECT_EQ(toolbar->commands,
+              (std::vector<std::uint16_t>{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 0, 57664, 57669}));
 
     auto bitmap = App().LoadBitmap(128);
     ASSERT_TRUE(bitmap) << bitmap.Error().message;
@@ -241,9 +239,9 @@ TEST(ProgramResources, ToolbarBitmapHasTheStandardPaletteOnALightGreyGround)
     EXPECT_EQ(bitmap->height, 15);
     EXPECT_EQ(bitmap->bitCount, 4);
     const std::vector<PaletteColor> standard = {
-        {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-        {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+        {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+        {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+        {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
     };
     EXPECT_EQ(bitmap->palette, standard);
 
@@ -307,11 +305,11 @@ TEST(ProgramResources, AboutBox)
 
     const NameOrOrdinal kStatic = ControlClass::Static;
     ExpectControls(dialog.Value(), {
-        {kStatic, std::uint16_t{128}, 65535, 11, 17, 20, 20, 0x50000003},
-        {kStatic, "KORVAN Version 1.0", 65535, 40, 10, 119, 8, 0x50020080},
-        {kStatic, *copyright, 65535, 40, 25, 119, 8, 0x50020000},
-        {ControlClass::Button, "OK", 1, 178, 7, 50, 14, 0x50030001},
-    });
+                                       {kStatic, std::uint16_t{128}, 65535, 11, 17, 20, 20, 0x50000003},
+                                       {kStatic, "KORVAN Version 1.0", 65535, 40, 10, 119, 8, 0x50020080},
+                                       {kStatic, *copyright, 65535, 40, 25, 119, 8, 0x50020000},
+                                       {ControlClass::Button, "OK", 1, 178, 7, 50, 14, 0x50030001},
+                                   });
 }
 
 TEST(ProgramResources, ParametersDialogIsFoundUnderGreekWhateverTheLanguage)
@@ -331,7 +329,8 @@ TEST(ProgramResources, ParametersDialog)
     auto dialog = App().LoadDialog(130);
     ASSERT_TRUE(dialog) << dialog.Error().message;
     EXPECT_EQ(dialog->style, 0x80C800C0u);
-    EXPECT_EQ((std::array{dialog->x, dialog->y, dialog->cx, dialog->cy}), (std::array<std::int16_t, 4>{0, 0, 283, 134}));
+    EXPECT_EQ((std::array{dialog->x, dialog->y, dialog->cx, dialog->cy}),
+              (std::array<std::int16_t, 4>{0, 0, 283, 134}));
     EXPECT_EQ(dialog->title, "Airfoil Characteristics");
     EXPECT_EQ(dialog->pointSize, 8);
     EXPECT_EQ(dialog->faceName, "MS Sans Serif");
@@ -340,15 +339,15 @@ TEST(ProgramResources, ParametersDialog)
     const NameOrOrdinal kStatic = ControlClass::Static;
     const NameOrOrdinal kEdit = ControlClass::Edit;
     ExpectControls(dialog.Value(), {
-        {kButton, "OK", 1, 226, 7, 50, 14, 0x50010001},
-        {kButton, "Cancel", 2, 226, 24, 50, 14, 0x50010000},
-        {kStatic, "Thickness Ratio (% of chord)", 1000, 7, 47, 92, 8, 0x50020000},
-        {kStatic, "Camber (% of chord)", 1001, 7, 72, 64, 8, 0x50020000},
-        {kStatic, "Angle of Incidence (degrees)", 1002, 7, 96, 92, 8, 0x50020000},
-        {kEdit, "", 1003, 117, 41, 87, 14, 0x50810080},
-        {kEdit, "", 1004, 117, 66, 87, 14, 0x50810080},
-        {kEdit, "", 1005, 117, 90, 87, 14, 0x50810080},
-    });
+                                       {kButton, "OK", 1, 226, 7, 50, 14, 0x50010001},
+                                       {kButton, "Cancel", 2, 226, 24, 50, 14, 0x50010000},
+                                       {kStatic, "Thickness Ratio (% of chord)", 1000, 7, 47, 92, 8, 0x50020000},
+                                       {kStatic, "Camber (% of chord)", 1001, 7, 72, 64, 8, 0x50020000},
+                                       {kStatic, "Angle of Incidence (degrees)", 1002, 7, 96, 92, 8, 0x50020000},
+                                       {kEdit, "", 1003, 117, 41, 87, 14, 0x50810080},
+                                       {kEdit, "", 1004, 117, 66, 87, 14, 0x50810080},
+                                       {kEdit, "", 1005, 117, 90, 87, 14, 0x50810080},
+                                   });
 }
 
 TEST(ProgramResources, VersionBlock)
@@ -375,8 +374,8 @@ TEST(ProgramResources, VersionBlock)
     for (const VersionString& string : table.strings)
         keys.push_back(string.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"CompanyName", "FileDescription", "FileVersion", "InternalName",
-                                              "LegalCopyright", "LegalTrademarks", "OriginalFilename",
-                                              "ProductName", "ProductVersion"}));
+                                              "LegalCopyright", "LegalTrademarks", "OriginalFilename", "ProductName",
+                                              "ProductVersion"}));
     const std::map<std::string, std::string> values = {
         {"CompanyName", ""},
         {"FileDescription", "KORVAN MFC Application"},
@@ -437,5 +436,5 @@ TEST(ProgramResources, MissingResourcesAreNamedInTheError)
     EXPECT_EQ(icon.Error().message, "icon 100 (language 1032) not found");
 }
 
-}  // namespace
-}  // namespace korvan::resources
+} // namespace
+} // namespace korvan::resources

@@ -94,16 +94,16 @@ TEST_F(ChainFixture, LoadsAStringFromTheFirstModuleThatHasIt)
     const Case cases[] = {
         {1, kLanguageUsEnglish, "first one"},
         {1, kGreek, "first one, Greek"},
-        {15, kLanguageUsEnglish, "first fifteen"},   // last of block 1
-        {16, kLanguageUsEnglish, "first sixteen"},   // first of block 2
+        {15, kLanguageUsEnglish, "first fifteen"}, // last of block 1
+        {16, kLanguageUsEnglish, "first sixteen"}, // first of block 2
         {40, kLanguageUsEnglish, "Gr\u00f6\u00dfe \u03b1\u03b5 \U0001F600"},
         {2, kGreek, "first two, Greek only"},
-        {3, kLanguageUsEnglish, "second three"},     // its block is in both modules
-        {100, kLanguageUsEnglish, "second hundred"}, // its block only in the second
-        {2, kLanguageUsEnglish, std::nullopt},       // only in a block of another language
-        {17, kLanguageUsEnglish, std::nullopt},      // its block exists, without it
-        {500, kLanguageUsEnglish, std::nullopt},     // no block
-        {0x10000 + 1, kLanguageUsEnglish, std::nullopt},  // beyond any string id
+        {3, kLanguageUsEnglish, "second three"},         // its block is in both modules
+        {100, kLanguageUsEnglish, "second hundred"},     // its block only in the second
+        {2, kLanguageUsEnglish, std::nullopt},           // only in a block of another language
+        {17, kLanguageUsEnglish, std::nullopt},          // its block exists, without it
+        {500, kLanguageUsEnglish, std::nullopt},         // no block
+        {0x10000 + 1, kLanguageUsEnglish, std::nullopt}, // beyond any string id
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("string " + std::to_string(c.id) + " in " + std::to_string(c.language));
@@ -119,7 +119,7 @@ TEST(ResourceFileParse, RefusesEveryCutExceptAtTheEndOfAnEntry)
 
     // A cut after an entry's data, or within the padding that follows it, leaves
     // a smaller well-formed file; every other cut must be refused.
-    std::vector<std::pair<std::size_t, std::size_t>> ends;  // data end, padded end
+    std::vector<std::pair<std::size_t, std::size_t>> ends; // data end, padded end
     for (const ResourceEntry& entry : whole.Entries()) {
         const std::size_t end = static_cast<std::size_t>(entry.data.data() + entry.data.size() - module.data());
         ends.emplace_back(end, (end + 3) / 4 * 4);
@@ -170,7 +170,8 @@ TEST(ResourceFileParse, RefusesMalformedHeaders)
     {
         ByteWriter w;
         Entry(w, 4, 32, 4, 1, 4);
-        cases.push_back({"no marker", w.bytes, "not a compiled resource file: it does not start with the empty marker entry"});
+        cases.push_back(
+            {"no marker", w.bytes, "not a compiled resource file: it does not start with the empty marker entry"});
     }
     {
         ByteWriter w;
@@ -184,7 +185,7 @@ TEST(ResourceFileParse, RefusesMalformedHeaders)
         ByteWriter w;
         Entry(w, 0, 32, 0, 0, 0);
         w.Dword(0).Dword(32).Word('A').Word('B').Repeat(20, 0xFF);
-        w.Dword(0).Word(0);  // the header's NUL only after its declared end
+        w.Dword(0).Word(0); // the header's NUL only after its declared end
         cases.push_back({"unterminated type", w.bytes,
                          "resource entry 1: truncated: the entry's type at offset 40 has no terminating NUL "
                          "before the end of the data"});
@@ -204,5 +205,5 @@ TEST(ResourceFileParse, RefusesMalformedHeaders)
     }
 }
 
-}  // namespace
-}  // namespace korvan::resources
+} // namespace
+} // namespace korvan::resources

@@ -25,8 +25,7 @@ std::optional<std::string> InconsistentDib(const Dib& dib)
     return std::nullopt;
 }
 
-template <class T>
-std::optional<std::string> ErrorOf(const Result<T>& result)
+template <class T> std::optional<std::string> ErrorOf(const Result<T>& result)
 {
     if (!result)
         return result.Error().message;
@@ -41,7 +40,7 @@ std::optional<std::string> ErrorOf(const Result<T>& result)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::byte> LoadFixture(std::string_view name)
 {
@@ -55,15 +54,24 @@ std::vector<std::byte> LoadFixture(std::string_view name)
 std::optional<std::string> DecodeError(ResourceType type, std::span<const std::byte> data)
 {
     switch (type) {
-    case ResourceType::Bitmap: return ErrorOf(DecodeBitmap(data));
-    case ResourceType::Icon: return ErrorOf(DecodeIconImage(data));
-    case ResourceType::Menu: return ErrorOf(DecodeMenu(data));
-    case ResourceType::Dialog: return ErrorOf(DecodeDialog(data));
-    case ResourceType::String: return ErrorOf(DecodeStringBlock(data));
-    case ResourceType::Accelerator: return ErrorOf(DecodeAccelerators(data));
-    case ResourceType::GroupIcon: return ErrorOf(DecodeIconGroup(data));
-    case ResourceType::Version: return ErrorOf(DecodeVersionInfo(data));
-    case ResourceType::Toolbar: return ErrorOf(DecodeToolbar(data));
+    case ResourceType::Bitmap:
+        return ErrorOf(DecodeBitmap(data));
+    case ResourceType::Icon:
+        return ErrorOf(DecodeIconImage(data));
+    case ResourceType::Menu:
+        return ErrorOf(DecodeMenu(data));
+    case ResourceType::Dialog:
+        return ErrorOf(DecodeDialog(data));
+    case ResourceType::String:
+        return ErrorOf(DecodeStringBlock(data));
+    case ResourceType::Accelerator:
+        return ErrorOf(DecodeAccelerators(data));
+    case ResourceType::GroupIcon:
+        return ErrorOf(DecodeIconGroup(data));
+    case ResourceType::Version:
+        return ErrorOf(DecodeVersionInfo(data));
+    case ResourceType::Toolbar:
+        return ErrorOf(DecodeToolbar(data));
     }
     return "unknown resource type";
 }
@@ -119,4 +127,4 @@ std::vector<std::byte> DibBytes(const DibSpec& spec)
     return writer.bytes;
 }
 
-}  // namespace korvan::resources::test
+} // namespace korvan::resources::test

@@ -43,10 +43,10 @@ struct DibSpec {
     int width = 0;
     int height = 0;
     int bitCount = 4;
-    std::vector<std::uint32_t> palette;  // 0x00RRGGBB
+    std::vector<std::uint32_t> palette; // 0x00RRGGBB
     std::vector<std::vector<std::uint8_t>> rows;
     std::vector<std::vector<std::uint8_t>> maskRows;
 };
 std::vector<std::byte> DibBytes(const DibSpec& spec);
 
-}  // namespace korvan::resources::test
+} // namespace korvan::resources::test

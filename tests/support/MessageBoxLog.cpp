@@ -1,7 +1,7 @@
 #include "MessageBoxLog.h"
 
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 namespace korvan::test {
@@ -33,4 +33,4 @@ bool MessageBoxLog::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-}  // namespace korvan::test
+} // namespace korvan::test

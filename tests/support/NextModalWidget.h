@@ -62,4 +62,4 @@ inline void WhenNextModalAppears(std::function<void(QWidget*)> action,
     poll->start();
 }
 
-}  // namespace korvan::test
+} // namespace korvan::test

@@ -24,7 +24,7 @@ void UseTestHome()
     qputenv("XDG_RUNTIME_DIR", (home + "/run").toLocal8Bit());
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -203,4 +203,4 @@ TEST(FrameCreation, MissingMenuResourceFailsLoadFrame)
     korvan::DeleteDeferredObjects();
 }
 
-}  // namespace
+} // namespace
