@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "AirfoilCharDlg.h"
-#include "AirfoilFileForm.h"
+#include "document/AirfoilFileForm.h"
 #include "docview/CArchive.h"
 #include "resource.h"
 

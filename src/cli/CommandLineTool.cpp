@@ -10,9 +10,9 @@
 #include <string_view>
 #include <variant>
 
-#include "AirfoilFileForm.h"
 #include "CommandLineOptions.h"
 #include "dialogs/NumberText.h"
+#include "document/AirfoilFileForm.h"
 #include "docview/CFile.h"
 #include "export/ProfileExport.h"
 #include "profile/AirfoilParameters.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "AirfoilFileForm.h"
 #include "AppTestSupport.h"
 #include "KORVAN.h"
 #include "KORVANDoc.h"
 #include "MainFrm.h"
 #include "RawFiles.h"
+#include "document/AirfoilFileForm.h"
 #include "resource.h"
 
 namespace korvan::test {

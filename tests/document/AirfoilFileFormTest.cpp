@@ -1,4 +1,4 @@
-#include "AirfoilFileForm.h"
+#include "document/AirfoilFileForm.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "AirfoilFileForm.h"
 #include "DocumentTestSupport.h"
 #include "MessageBoxLog.h"
+#include "document/AirfoilFileForm.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "AirfoilFileForm.h"
 #include "ToolTestSupport.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
+#include "document/AirfoilFileForm.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Checks AirfoilFileForm::Read against a second reading of the file rules, and
 // checks that whatever it accepts is written and read back to the same bits.
 
-#include "AirfoilFileForm.h"
 #include "FuzzCheck.h"
 #include "dialogs/NumberText.h"
+#include "document/AirfoilFileForm.h"
 
 #include <bit>
 #include <cstdint>
