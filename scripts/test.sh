@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+# The benchmarks are built too, so that a change that breaks them shows here.
+"$root/scripts/build.sh" "$root/build" -DKORVAN_BUILD_BENCH=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
