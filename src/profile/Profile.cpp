@@ -13,22 +13,58 @@ struct CirclePoint {
     double a2OverRho2;
 };
 
-// The circle point at theta degrees relative to the origin, and a^2 / rho^2 for it.
-CirclePoint PointOnCircle(double x0, double y0, double R, double a, double theta)
+// The cosine and the sine of the circle's angle theta, in degrees.
+struct Direction {
+    double cos;
+    double sin;
+};
+
+Direction DirectionAt(double theta)
 {
     const double pi = std::atan(1.0) * 4.0;
     const double phi = (pi * theta) / 180.0;
-    const double xi = R * std::cos(phi) + x0;
-    const double eta = R * std::sin(phi) + y0;
+    return {std::cos(phi), std::sin(phi)};
+}
+
+// The circle point in direction d relative to the origin, and a^2 / rho^2 for it.
+CirclePoint PointOnCircle(double x0, double y0, double R, double a, Direction d)
+{
+    const double xi = R * d.cos + x0;
+    const double eta = R * d.sin + y0;
     const double a2 = a * a;
     const double rho2 = eta * eta + xi * xi;
     return {xi, eta, a2 / rho2};
+}
+
+CirclePoint PointOnCircle(double x0, double y0, double R, double a, double theta)
+{
+    return PointOnCircle(x0, y0, R, a, DirectionAt(theta));
+}
+
+// Every outline of points samples the circle at the same whole degrees, so
+// their directions are worked out once per process, on first use, by the very
+// call a single point makes: the points keep their bits, and an outline costs
+// only the arithmetic its circle needs.
+const std::array<Direction, kPointCount>& WholeDegreeDirections()
+{
+    static const std::array<Direction, kPointCount> directions = [] {
+        std::array<Direction, kPointCount> table;
+        for (int i = 0; i < kPointCount; ++i)
+            table[i] = DirectionAt(static_cast<double>(i));
+        return table;
+    }();
+    return directions;
 }
 
 // The image of the circle point, in TransformX's and TransformY's own steps.
 Point ImageOf(const CirclePoint& p)
 {
     return {(p.a2OverRho2 + 1.0) * p.xi, (1.0 - p.a2OverRho2) * p.eta};
+}
+
+Point ImageInDirection(const Circle& circle, Direction d)
+{
+    return ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, d));
 }
 
 LONG ToDrawingUnits(double model)
@@ -78,7 +114,7 @@ Point OutlineAt(const Circle& circle, double theta)
 {
     // One circle point for both coordinates: the point is TransformX's and
     // TransformY's to the last bit, at half the cost.
-    return ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, theta));
+    return ImageInDirection(circle, DirectionAt(theta));
 }
 
 Point TrailingEdge()
@@ -94,8 +130,9 @@ double TrailingEdgeAngle(const Circle& circle)
 void FillDrawingPoints(double t, double c, DrawingPoints& points)
 {
     const Circle circle = CircleFor(t, c);
+    const auto& directions = WholeDegreeDirections();
     for (int i = 0; i < kPointCount; ++i) {
-        const Point p = ImageOf(PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, static_cast<double>(i)));
+        const Point p = ImageInDirection(circle, directions[i]);
         points[i] = {ToDrawingUnits(p.x), ToDrawingUnits(p.y)};
     }
 }
@@ -103,9 +140,10 @@ void FillDrawingPoints(double t, double c, DrawingPoints& points)
 Points OutlinePoints(double t, double c)
 {
     const Circle circle = CircleFor(t, c);
+    const auto& directions = WholeDegreeDirections();
     Points points;
     for (int i = 0; i < kPointCount; ++i)
-        points[i] = OutlineAt(circle, static_cast<double>(i));
+        points[i] = ImageInDirection(circle, directions[i]);
     return points;
 }
 

@@ -161,7 +161,8 @@ TEST(Profile, OutlineClosesAcrossTheParameterRanges)
 }
 
 // The profile operations as first written, each coordinate from a circle point
-// of its own: the reference the shared circle point must match bit for bit.
+// of its own: the reference the shared circle point and the outlines' cosines
+// and sines, worked out once for every outline, must match bit for bit.
 double ReferenceCoordinate(double x0, double y0, double R, double a, double theta, bool wantX)
 {
     const double pi = std::atan(1.0) * 4.0;
@@ -191,6 +192,12 @@ TEST(Profile, EveryPointOfTheGridIsTheReferenceFormulasToTheBit)
                 ASSERT_EQ(std::bit_cast<std::uint64_t>(exact[i].x), std::bit_cast<std::uint64_t>(X))
                     << "t " << t << " c " << c << " point " << i;
                 ASSERT_EQ(std::bit_cast<std::uint64_t>(exact[i].y), std::bit_cast<std::uint64_t>(Y))
+                    << "t " << t << " c " << c << " point " << i;
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(CKORVANView::TransformX(x0, y0, R, a, i)),
+                          std::bit_cast<std::uint64_t>(X))
+                    << "t " << t << " c " << c << " point " << i;
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(CKORVANView::TransformY(x0, y0, R, a, i)),
+                          std::bit_cast<std::uint64_t>(Y))
                     << "t " << t << " c " << c << " point " << i;
                 ASSERT_EQ(drawn[i].x, static_cast<LONG>(X * 1000.0)) << "t " << t << " c " << c << " point " << i;
                 ASSERT_EQ(drawn[i].y, static_cast<LONG>(Y * 1000.0)) << "t " << t << " c " << c << " point " << i;
