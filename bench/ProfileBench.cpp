@@ -28,8 +28,10 @@ struct FillProfilePoints {
     }
 };
 
-// What a filling cannot do without: sqrt once and, per point, one sincos of
-// the circle's angle; atan(1.0) is folded by the compiler in both.
+// What a fill that works out its own angles cannot do without: sqrt once and,
+// per point, one sincos of the circle's angle. The program's fill takes the
+// cosines and sines of its whole degrees from a table worked out once per
+// process, so it runs below this.
 struct OneSincosPerPoint {
     double r = 0.27;
 
