@@ -47,6 +47,8 @@ measure "$bench/korvan_command_pair_runner" $((runs * 8)) info-vs-version 1.3 \
 "$korvan" --export "$work/text.svg" --chord 1000
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm 1.3 \
   "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$bench/korvan_svg_floor" "$work/text.svg" "$work/floor.svg"
+measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-plain-write - \
+  "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$bench/korvan_plain_write_floor" "$work/text.svg" "$work/plain.svg"
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-version - \
   "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$korvan" --version
 cmp -s "$work/korvan.svg" "$work/floor.svg" || echo "note: the SVG floor's file differs from the program's" >&2

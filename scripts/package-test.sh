@@ -28,9 +28,12 @@ test -f /usr/share/doc/korvan/copyright
 # Read whole, not through grep -q: a reader that stops early would break the pipe.
 manual=$(man -l /usr/share/man/man1/korvan.1.gz 2>/dev/null)
 [[ $manual == *"--export FILE"* ]] || { echo "the manual page does not hold the --help text" >&2; exit 1; }
-# Stripped: no debugging sections in the installed program.
-sections=$(readelf -S /usr/bin/korvan)
-[[ $sections != *.debug_* ]] || { echo "the installed program carries its debugging information" >&2; exit 1; }
+# Stripped: no debugging sections in the installed program and its windows module.
+module=$(dpkg -L korvan | grep '/korvan-windows\.so$')
+for file in /usr/bin/korvan "$module"; do
+  sections=$(readelf -S "$file")
+  [[ $sections != *.debug_* ]] || { echo "the installed $file carries its debugging information" >&2; exit 1; }
+done
 
 # Documents typed by name and, without an extension, by their first line.
 work=$(mktemp -d)
@@ -44,7 +47,8 @@ done
 # A file manager opens them with the program.
 [ "$(xdg-mime query default application/x-korvan-airfoil)" = org.korvan.Korvan.desktop ]
 
-# The thumbnailer's own command, as a file manager runs it: a PNG of the asked size.
+# The thumbnailer's own command, as a file manager runs it: a PNG of the asked
+# size, drawn by the windows module as installed.
 command=$(sed -n 's/^Exec=//p' /usr/share/thumbnailers/korvan.thumbnailer)
 command=${command//%s/128}
 command=${command//%i/$work/wing-without-extension}

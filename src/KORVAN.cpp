@@ -6,6 +6,7 @@
 #include "KORVANView.h"
 #include "MainFrm.h"
 #include "cli/CommandLineTool.h"
+#include "export/PictureExport.h"
 #include "resource.h"
 
 CKORVANApp theApp;
@@ -27,7 +28,7 @@ const AFX_MSGMAP* CKORVANApp::GetThisMessageMap()
 
 std::optional<int> CKORVANApp::RunWithoutWindow(const std::vector<std::string>& arguments)
 {
-    return RunCommandLineTool(arguments);
+    return RunCommandLineTool(arguments, &PictureExport::kRenderer);
 }
 
 BOOL CKORVANApp::InitInstance()

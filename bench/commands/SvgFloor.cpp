@@ -4,9 +4,9 @@
 // program makes the file's text itself; the floor writes that same text, read
 // from a copy made beforehand, so what the program computes for it (outline,
 // chord, measurement) counts on the program's side only. It is a desktop
-// program on Qt Widgets, as the program is, so it loads at its start what any
-// such program loads; the libraries the program adds of its own (charts, DXF,
-// polygon offsets) count on the program's side.
+// program on Qt Widgets and loads at its start what any such program loads;
+// korvan loads no Qt for an export, and PlainWriteFloor, which loads nothing
+// but the C++ library, is the stricter floor for that.
 //   korvan_svg_floor <text> <file>
 #include <unistd.h>
 

@@ -1,18 +1,15 @@
-// The program's entry point: the framework runs the one application object.
+// The windows module's entry point: the framework runs the one application
+// object. The program's main (StartProgram) calls it once the command line
+// turns out to be for the windows.
 #include <QApplication>
 #include <filesystem>
-
-#include <csignal>
 
 #include "application/AppRun.h"
 #include "application/CWinApp.h"
 #include "application/DisplayConnection.h"
 
-int main(int argc, char* argv[])
+extern "C" __attribute__((visibility("default"))) int KorvanWindowsMain(int argc, char* argv[])
 {
-    // Beyond the file-size limit a write fails and the save says so; by
-    // default the process would be killed there, with every unsaved edit.
-    std::signal(SIGXFSZ, SIG_IGN);
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return 1;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringConverter>
 #include <QTemporaryFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,14 @@ std::optional<QByteArray> ReadBounded(const QString& fileName)
     if (!content)
         return std::nullopt;
     return QByteArray(content->data(), static_cast<qsizetype>(content->size()));
+}
+
+// Whether text is valid UTF-8, which is what the file dialogs can name exactly.
+bool IsUtf8(std::string_view text)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return !decoder.hasError();
 }
 
 QString Key(const char* section, const char* entry)
@@ -92,7 +101,7 @@ void SettingsStore::WriteString(const char* section, const char* entry, const ch
         Remove(QString::fromUtf8(section));
     else if (value == nullptr)
         Remove(Key(section, entry));
-    else if (docview::IsUtf8(value))
+    else if (IsUtf8(value))
         SetValue(Key(section, entry), QString::fromUtf8(value));
     else
         SetValue(Key(section, entry), QByteArray(value));

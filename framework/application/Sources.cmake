@@ -4,8 +4,10 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CRecentFileList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWinApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayConnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProgramStart.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.cpp)
 
-# The entry point lives apart so that test executables keep their own main.
+# The windows module's entry point lives apart so that test executables, which
+# run the application object themselves, do not carry it.
 add_library(korvan_entry OBJECT ${CMAKE_CURRENT_LIST_DIR}/AppMain.cpp)
 target_link_libraries(korvan_entry PRIVATE korvan_framework Qt6::Widgets)

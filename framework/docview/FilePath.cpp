@@ -1,7 +1,5 @@
 #include "docview/FilePath.h"
 
-#include <QString>
-#include <QStringConverter>
 #include <unistd.h>
 
 #include <climits>
@@ -79,13 +77,6 @@ std::string TemporaryPathFor(std::string_view path)
         title.resize(room);
     const std::string folder = FolderOf(path);
     return (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix) + title + std::string(kTemporarySuffix);
-}
-
-bool IsUtf8(std::string_view text)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return !decoder.hasError();
 }
 
 } // namespace korvan::docview

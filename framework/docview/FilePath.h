@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Paths as the file system names them: bytes, which need not be UTF-8. A path
-// goes through QString only to be shown, never to reach a file.
+// is converted for showing only, never to reach a file.
 namespace korvan::docview {
 
 // The folder that holds path's last part: "." for a bare name, "/" at the root.
@@ -26,7 +26,5 @@ std::string ResolvedPath(std::string_view path);
 // can tell a temporary file left by an interrupted one.
 std::string TemporaryPathFor(std::string_view path);
 
-// Whether text is valid UTF-8, which is what the file dialogs can name exactly.
-bool IsUtf8(std::string_view text);
 
 } // namespace korvan::docview

@@ -3,6 +3,7 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ByteReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormattedString.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageConversion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTemplate.cpp

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 #include "core/Types.h"
+// Message texts are formatted there; most of those who show one format it first.
+#include "resources/FormattedString.h"
 
 // Message-box types and results, with the platform's values.
 inline constexpr UINT MB_OK = 0x00000000;
@@ -26,9 +27,3 @@ inline constexpr int IDNO = 7;
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // The same with the text of string nIDPrompt, which is also the help number.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
-
-// String nIDText with %1 (and %2) replaced.
-std::string AfxFormatString1(UINT nIDText, const std::string& arg1);
-std::string AfxFormatString2(UINT nIDText, const std::string& arg1, const std::string& arg2);
-// String nIDText with %1 to %9 replaced by the arguments in order, in one pass.
-std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> args);

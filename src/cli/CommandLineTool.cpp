@@ -20,7 +20,7 @@
 #include "profile/ProfileGeometry.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
-#include "windows/MessageBox.h"
+#include "resources/FormattedString.h"
 
 namespace {
 
@@ -389,7 +389,8 @@ Outcome<int> RunInfo(const CommandLineOptions& line)
     return Print(InfoText(std::get<Airfoil>(airfoil).parameters, std::get<Airfoil>(airfoil).designNote));
 }
 
-Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format)
+Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format,
+                       const ProfileExport::PictureRenderer& pictures)
 {
     Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
     if (const Failure* failure = std::get_if<Failure>(&options))
@@ -400,11 +401,14 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     std::get<ProfileExport::Options>(options).designNote = std::get<Airfoil>(airfoil).designNote;
 
     const std::string& path = *line[Option::Export];
-    const auto content =
-        ProfileExport::Render(format, std::get<Airfoil>(airfoil).parameters, std::get<ProfileExport::Options>(options));
+    const AirfoilParameters& parameters = std::get<Airfoil>(airfoil).parameters;
+    const ProfileExport::Options& exportOptions = std::get<ProfileExport::Options>(options);
+    const auto content = ProfileExport::IsPicture(format, exportOptions.pressure)
+                             ? pictures.render(format, parameters, exportOptions)
+                             : ProfileExport::Render(format, parameters, exportOptions);
     if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
         if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
-            const double inset = std::get<ProfileExport::Options>(options).insetMm;
+            const double inset = exportOptions.insetMm;
             return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(inset) +
                                                    " mm inside the outline leaves nothing of the rib of chord " +
                                                    ProfileExport::MillimetreText(failure->chordMm) + " mm");
@@ -418,7 +422,7 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
 }
 
 // The document's outline as a square picture, for a file manager's preview.
-Outcome<int> RunThumbnail(const CommandLineOptions& line)
+Outcome<int> RunThumbnail(const CommandLineOptions& line, const ProfileExport::PictureRenderer& pictures)
 {
     int size = 0;
     if (auto failure = ReadInt(line, Option::Thumbnail, kMinThumbnailSize, kMaxThumbnailSize, size))
@@ -427,7 +431,7 @@ Outcome<int> RunThumbnail(const CommandLineOptions& line)
     if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
     const std::string& path = line.operands[1];
-    const std::optional<std::string> png = ProfileExport::Thumbnail(std::get<Airfoil>(airfoil).parameters, size);
+    const std::optional<std::string> png = pictures.thumbnail(std::get<Airfoil>(airfoil).parameters, size);
     if (!png)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     if (const FileError error = CFile(path.c_str()).ReplaceAll(*png); error != FileError::None)
@@ -458,9 +462,23 @@ Outcome<int> RunVersion()
     return Print(text);
 }
 
-Outcome<int> Run(const std::vector<std::string>& arguments)
+// Whether the command line, used rightly, asks for a picture.
+bool AsksForPicture(const std::variant<CommandLineOptions, std::string>& parsed)
 {
-    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
+    const CommandLineOptions* line = std::get_if<CommandLineOptions>(&parsed);
+    if (line == nullptr || (*line)[Option::Help] || (*line)[Option::Version] || MisuseOf(*line))
+        return false;
+    if ((*line)[Option::Thumbnail])
+        return true;
+    if ((*line)[Option::Info])
+        return false;
+    return ProfileExport::IsPicture(*ProfileExport::FormatOf(*(*line)[Option::Export]),
+                                    (*line)[Option::Pressure].has_value());
+}
+
+Outcome<int> Run(const std::variant<CommandLineOptions, std::string>& parsed,
+                 const ProfileExport::PictureRenderer& pictures)
+{
     if (const std::string* misuse = std::get_if<std::string>(&parsed))
         return UsageFailure(*misuse);
     const CommandLineOptions& line = std::get<CommandLineOptions>(parsed);
@@ -471,19 +489,25 @@ Outcome<int> Run(const std::vector<std::string>& arguments)
     if (const std::optional<std::string> misuse = MisuseOf(line))
         return UsageFailure(*misuse);
     if (line[Option::Thumbnail])
-        return RunThumbnail(line);
+        return RunThumbnail(line, pictures);
     if (line[Option::Info])
         return RunInfo(line);
-    return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]));
+    return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]), pictures);
 }
 
 } // namespace
 
-std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments)
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
+                                      const ProfileExport::PictureRenderer* pictures)
 {
     if (std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.starts_with("--"); }))
         return std::nullopt;
-    const Outcome<int> outcome = Run(arguments);
+    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
+    if (pictures == nullptr && AsksForPicture(parsed))
+        return std::nullopt;
+    // Without a renderer nothing that reaches it asks for a picture.
+    static constexpr ProfileExport::PictureRenderer kNone{nullptr, nullptr};
+    const Outcome<int> outcome = Run(parsed, pictures != nullptr ? *pictures : kNone);
     if (const Failure* failure = std::get_if<Failure>(&outcome)) {
         std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
         return failure->status;

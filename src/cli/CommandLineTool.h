@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
-// The program's work without windows: --export, --info, --help and --version.
-// When any argument starts with "--", the whole command line is the tool's: it
-// carries it out, writing to standard output and standard error, and returns
-// the exit status (0 done, 1 a file could not be read or written, 2 a wrong
-// option or value). Otherwise it returns nothing and the program starts its
-// windows as usual, with the platform's switches untouched.
-std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments);
+#include "export/ProfileExport.h"
+
+// The program's work without windows: --export, --info, --thumbnail, --help
+// and --version. When any argument starts with "--", the whole command line is
+// the tool's: it carries it out, writing to standard output and standard
+// error, and returns the exit status (0 done, 1 a file could not be read or
+// written, 2 a wrong option or value). Otherwise it returns nothing and the
+// program starts its windows as usual, with the platform's switches untouched.
+// Pictures are drawn by pictures; without one, a command line that asks for a
+// picture is declined too, and left to the windowed program, which has one.
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
+                                      const ProfileExport::PictureRenderer* pictures);

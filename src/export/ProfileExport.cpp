@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "PressurePlot.h"
 #include "dialogs/NumberText.h"
 #include "export/DxfRibs.h"
 #include "export/RibTemplate.h"
@@ -13,7 +12,6 @@
 #include "export/TemplateSheets.h"
 #include "profile/Pressure.h"
 #include "profile/Profile.h"
-#include "profile/ProfileDrawing.h"
 #include "profile/ProfileGeometry.h"
 
 namespace ProfileExport {
@@ -47,8 +45,9 @@ std::string Coordinate(double value)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
-                                                              const Options& options)
+} // namespace
+
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters, const Options& options)
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
@@ -63,8 +62,6 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
     }
     return ribs;
 }
-
-} // namespace
 
 std::optional<Format> FormatOf(std::string_view path)
 {
@@ -126,49 +123,24 @@ std::string PressureTable(const AirfoilParameters& parameters)
     return file;
 }
 
-korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
+bool IsPicture(Format format, bool pressure)
 {
-    return [parameters](CDC* pDC) { korvan::profile::Draw(pDC, parameters.dThickness, parameters.dCamber); };
-}
-
-std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size)
-{
-    return korvan::drawing::RenderSquarePng(ViewDrawing(parameters), kPictureWidth, kPictureHeight, size);
+    return format == Format::Png || format == Format::Pdf || (pressure && format == Format::Svg);
 }
 
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options)
 {
-    if (options.pressure && (format == Format::Svg || format == Format::Png || format == Format::Pdf)) {
-        const auto chartFormat = format == Format::Svg   ? korvan::charts::ChartFormat::Svg
-                                 : format == Format::Png ? korvan::charts::ChartFormat::Png
-                                                         : korvan::charts::ChartFormat::Pdf;
-        std::optional<std::string> plot =
-            RenderPressurePlot(parameters, AirfoilName(parameters, options.designNote), chartFormat, options.dpi);
-        if (!plot)
-            return RenderFailure{RenderFailure::Reason::TooLarge};
-        return *plot;
-    }
     if (format == Format::Dat)
         return SeligCoordinates(parameters, options.designNote);
     if (format == Format::Csv)
         return PressureTable(parameters);
-    if (format == Format::Png) {
-        std::optional<std::string> png =
-            korvan::drawing::RenderPng(ViewDrawing(parameters), kPictureWidth, kPictureHeight, options.dpi);
-        if (!png)
-            return RenderFailure{RenderFailure::Reason::TooLarge};
-        return *png;
-    }
     auto ribs = RibsFor(parameters, options);
     if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
         return *failure;
     const auto& made = std::get<std::vector<RibTemplate>>(ribs);
-    const std::string title = AirfoilName(parameters, options.designNote);
     if (format == Format::Svg)
-        return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm), title);
-    if (format == Format::Pdf)
-        return korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(made, options.lineWidthMm), title);
+        return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm), AirfoilName(parameters, options.designNote));
     return DxfRibs(made);
 }
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/DrawingExport.h"
+#include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
 
@@ -87,13 +87,25 @@ korvan::profile::Points SeligPoints(const AirfoilParameters& parameters);
 // y and the pressure coefficient there at the angle of incidence.
 std::string PressureTable(const AirfoilParameters& parameters);
 
-// The profile as the window draws it.
-korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
+// One rib template for each of the options' chords.
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
+                                                              const Options& options);
 
-// The view's picture as a PNG of size by size pixels, the outline centred.
-std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size);
+// Whether the file is a picture, drawn as the window draws (.png, .pdf, and
+// every pressure plot), which a PictureRenderer renders; the others are text.
+bool IsPicture(Format format, bool pressure);
 
-// The file's content.
+// What draws the pictures: the drawing layer, which only the windowed program
+// carries (PictureExport::kRenderer).
+struct PictureRenderer {
+    // The content of a file that IsPicture says is a picture.
+    std::variant<std::string, RenderFailure> (*render)(Format format, const AirfoilParameters& parameters,
+                                                       const Options& options);
+    // The view's picture as a PNG of size by size pixels, the outline centred.
+    std::optional<std::string> (*thumbnail)(const AirfoilParameters& parameters, int size);
+};
+
+// The content of a file that is not a picture.
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
                                                 const Options& options);
 

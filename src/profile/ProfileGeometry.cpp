@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <vector>
 
@@ -12,10 +11,10 @@
 // - the leading edge is bracketed by whole degrees and then found by bisection
 //   on the sign of the rate at which the outline recedes from the trailing
 //   edge, to the last bit of the circle's angle;
-// - each surface's height at a chordwise position x comes from bisecting the
-//   circle's angle until the point's x is x (x runs monotonically along each
-//   surface), to about 1e-15; a bisection ends when its midpoint no longer
-//   moves, since no further step can change it;
+// - each surface's height at a chordwise position x comes from Newton's
+//   method on the circle's angle, safeguarded by a bracket (x runs
+//   monotonically along each surface), until no step moves the angle, about
+//   1e-15; each step evaluates one circle point, with its velocity;
 // - a maximum along the chord is bracketed on 100 equal steps, the thickness
 //   and the camber from the same heights, and refined by golden-section search;
 //   both are single humps, so the neighbours of the highest sample bracket them.
@@ -38,17 +37,39 @@ double DistanceSquared(Point p, Point q)
     return dx * dx + dy * dy;
 }
 
+// The outline point at theta and its velocity there, per degree of the circle's
+// angle, from one circle point: w = z + a^2 / z and dw = (1 - a^2 / z^2) dz.
+struct Motion {
+    Point point;
+    Point velocity;
+};
+
+Motion MotionAt(const Circle& circle, double theta)
+{
+    const double phi = theta * kRadiansPerDegree;
+    const double cosine = std::cos(phi);
+    const double sine = std::sin(phi);
+    const double xi = circle.R * cosine + circle.x0;
+    const double eta = circle.R * sine + circle.y0;
+    const double rho2 = xi * xi + eta * eta;
+    const double q = a * a / rho2;
+    // a^2 / z^2 = q (xi - i eta)^2 / rho2
+    const double s = q / rho2;
+    const double dwdzX = 1.0 - s * (xi * xi - eta * eta);
+    const double dwdzY = 2.0 * s * xi * eta;
+    const double dzX = -circle.R * sine * kRadiansPerDegree;
+    const double dzY = circle.R * cosine * kRadiansPerDegree;
+    return {{xi + q * xi, eta - q * eta}, {dwdzX * dzX - dwdzY * dzY, dwdzX * dzY + dwdzY * dzX}};
+}
+
 // Positive while the outline point moves away from the trailing edge as theta
-// grows, negative once it comes back: the velocity of z + a^2 / z along the
-// circle, projected on the direction from the trailing edge.
+// grows, negative once it comes back: its velocity projected on the direction
+// from the trailing edge.
 double Receding(const Circle& circle, double theta)
 {
-    const std::complex<double> radius = std::polar(circle.R, theta * kRadiansPerDegree);
-    const std::complex<double> z = radius + std::complex<double>(circle.x0, circle.y0);
-    const std::complex<double> image = z + a * a / z;
-    const std::complex<double> velocity = (1.0 - a * a / (z * z)) * std::complex<double>(0.0, 1.0) * radius;
+    const Motion m = MotionAt(circle, theta);
     const Point trailing = TrailingEdge();
-    return (image.real() - trailing.x) * velocity.real() + (image.imag() - trailing.y) * velocity.imag();
+    return (m.point.x - trailing.x) * m.velocity.x + (m.point.y - trailing.y) * m.velocity.y;
 }
 
 // Bisects [low, high] on the side test says, until the midpoint stops moving.
@@ -96,6 +117,9 @@ public:
         return {(dx * m_ux + dy * m_uy) / m_chord, (dy * m_ux - dx * m_uy) / m_chord};
     }
 
+    // How fast x changes for a velocity of the outline point.
+    double Along(Point velocity) const { return (velocity.x * m_ux + velocity.y * m_uy) / m_chord; }
+
 private:
     Point m_origin;
     double m_chord;
@@ -111,13 +135,34 @@ struct Surface {
 
 double HeightAt(const Circle& circle, const ChordFrame& frame, const Surface& surface, double x)
 {
-    // The height of the point the test looked at last, rather than one more circle point.
-    Point last;
-    Bisect(surface.trailingTheta, surface.leadingTheta, [&](double theta) {
-        last = frame(OutlineAt(circle, theta));
-        return last.x > x;
-    });
-    return last.y;
+    // Newton's steps on the circle's angle inside a bracket that every point
+    // narrows: at low the point lies beyond x, towards the trailing edge, at
+    // high short of it. A step that would leave the bracket, or that does not
+    // halve the one before, bisects instead; near the cusp, where the outline
+    // stops, Newton's steps only creep.
+    double low = surface.trailingTheta;
+    double high = surface.leadingTheta;
+    double theta = (low + high) / 2.0;
+    double lastStep = std::abs(high - low);
+    for (;;) {
+        const Motion m = MotionAt(circle, theta);
+        const Point p = frame(m.point);
+        if (p.x == x)
+            return p.y;
+        (p.x > x ? low : high) = theta;
+        double next = theta - (p.x - x) / frame.Along(m.velocity);
+        // No step moves it any more: the point is x to the last bit of the angle.
+        if (next == theta)
+            return p.y;
+        const bool inside = std::min(low, high) < next && next < std::max(low, high);
+        if (!inside || std::abs(next - theta) > lastStep / 2.0) {
+            next = (low + high) / 2.0;
+            if (next == low || next == high)
+                return p.y;
+        }
+        lastStep = std::abs(next - theta);
+        theta = next;
+    }
 }
 
 struct Heights {

@@ -12,6 +12,7 @@
 #include "ToolTestSupport.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
+#include "export/PictureExport.h"
 #include "document/AirfoilFileForm.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(CommandLineTool, LeavesLinesWithoutLongOptionsToTheWindows)
         {"-x"},
     };
     for (const auto& line : lines)
-        EXPECT_FALSE(RunCommandLineTool(line).has_value()) << (line.empty() ? "" : line.front());
+        EXPECT_FALSE(RunCommandLineTool(line, &PictureExport::kRenderer).has_value()) << (line.empty() ? "" : line.front());
 }
 
 TEST(CommandLineTool, HelpNamesEveryOption)
@@ -320,7 +321,7 @@ ToolRun RunWithoutWriteAccess(const std::vector<std::string>& arguments)
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(99);
-        _exit(RunCommandLineTool(arguments).value_or(98));
+        _exit(RunCommandLineTool(arguments, &PictureExport::kRenderer).value_or(98));
     }
     close(pipeEnds[1]);
     ToolRun run;
@@ -370,3 +371,27 @@ TEST(CommandLineTool, ExportWithoutWriteAccessLeavesTheFolderAsItWas)
 }
 
 } // namespace
+
+// Without a renderer the tool declines what only a picture answers, before it
+// writes anything, and carries out the rest.
+TEST(CommandLineTool, WithoutPicturesLeavesThemToTheWindows)
+{
+    const TemporaryFolder folder;
+    const std::string png = folder.Path("a.png");
+    const std::string pdf = folder.Path("a.pdf");
+    const std::string plot = folder.Path("plot.svg");
+    const std::string svg = folder.Path("a.svg");
+    const std::string document = folder.Path("wing.kvn");
+    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
+             {"--export", png},
+             {"--export", pdf, "--chord", "200"},
+             {"--export", plot, "--pressure"},
+             {"--thumbnail", "64", document, png},
+         })
+        EXPECT_FALSE(RunCommandLineTool(line, nullptr).has_value()) << line[1];
+    EXPECT_TRUE(folder.Entries().empty());
+
+    EXPECT_EQ(RunCommandLineTool({"--export", svg}, nullptr), 0);
+    EXPECT_EQ(RunCommandLineTool({"--export", png, "--pressure", "--chord", "100"}, nullptr), 2);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.svg"});
+}

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
+#include "export/PictureExport.h"
 #include "dialogs/NumberText.h"
 
 namespace {
@@ -54,7 +55,7 @@ private:
 ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
 {
     CapturedStream err(stderr);
-    const std::optional<int> status = RunCommandLineTool(arguments);
+    const std::optional<int> status = RunCommandLineTool(arguments, &PictureExport::kRenderer);
     ToolRun run;
     run.err = err.Take();
     run.out = out.Take();

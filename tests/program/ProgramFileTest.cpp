@@ -199,3 +199,39 @@ TEST_F(ProgramFileTest, SettingsThatAreNoSettingsFileAreReplacedAtExit)
     EXPECT_LT(written.size(), 4096u);
     EXPECT_NE(written.find(remembered), std::string::npos) << written.substr(0, 200);
 }
+
+// What needs no window starts without the window system's libraries, which
+// cost more to load than the work itself; a picture loads them with the
+// windows module, and is drawn all the same.
+TEST_F(ProgramFileTest, OnlyPicturesAndWindowsLoadQt)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        std::string start; // what the file starts with
+        bool loadsQt;
+    };
+    const std::vector<Case> cases{
+        {{"--export", "a.svg", "--chord", "1000", "--inset", "2"}, "a.svg", "<?xml", false},
+        {{"--export", "a.dat"}, "a.dat", "KORVAN Joukowski", false},
+        {{"--export", "a.csv", "--angle", "3"}, "a.csv", "x,y,cp", false},
+        {{"--export", "a.dxf", "--chord", "200,150"}, "a.dxf", "999\ndxflib", false},
+        {{"--info", "--thickness", "15"}, "", "", false},
+        {{"--version"}, "", "", false},
+        {{"--export", "b.png"}, "b.png", "\x89PNG", true},
+        {{"--export", "b.pdf", "--chord", "200,150"}, "b.pdf", "%PDF", true},
+        {{"--export", "p.svg", "--pressure"}, "p.svg", "<?xml", true},
+    };
+    // The dynamic loader names on standard error every library it loads.
+    setenv("LD_DEBUG", "files", 1);
+    for (const Case& c : cases) {
+        const ProgramRun run = Start(c.arguments);
+        EXPECT_TRUE(run.exited && run.status == 0) << c.arguments[0] << " " << c.arguments[1] << ": " << run.status;
+        EXPECT_EQ(run.err.find("libQt6Core") != std::string::npos, c.loadsQt) << c.arguments[1];
+        if (!c.file.empty()) {
+            const std::string content = ReadBytes(Path("documents/" + c.file));
+            EXPECT_TRUE(content.starts_with(c.start)) << c.file;
+        }
+    }
+    unsetenv("LD_DEBUG");
+}

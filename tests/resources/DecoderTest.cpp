@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <vector>
+
 #include "ResourceTestSupport.h"
+#include "resources/ByteReader.h"
 #include "resources/DialogTemplate.h"
 #include "resources/IconGroup.h"
 #include "resources/MenuTemplate.h"
@@ -263,3 +267,33 @@ TEST(Decoders, AcceptTheDeepestNestingAllowed)
 
 } // namespace
 } // namespace korvan::resources
+
+// The resources' texts are UTF-16; what the program reads of them must be what
+// the window system reads: every code unit, pairs, and halves of pairs alone.
+TEST(Decoders, ReadTextsAsTheWindowSystemDoes)
+{
+    std::vector<std::u16string> cases = {
+        u"",
+        u"plain",
+        u"\u00E9t\u00E9 \u20AC \uFFFF",
+        u"\U0001F6E9 pair",
+        std::u16string(1, u'\xD800') + u"lone high",
+        u"lone low " + std::u16string(1, u'\xDFFF'),
+        std::u16string(1, u'\xDC00') + std::u16string(1, u'\xD800'),
+        std::u16string(1, u'\xD83D'),
+    };
+    std::u16string everyUnit;
+    for (char32_t c = 1; c <= 0xFFFF; ++c)
+        everyUnit += static_cast<char16_t>(c);
+    cases.push_back(everyUnit);
+    for (const std::u16string& text : cases) {
+        std::vector<std::byte> bytes;
+        for (char16_t unit : text) {
+            bytes.push_back(static_cast<std::byte>(unit & 0xFF));
+            bytes.push_back(static_cast<std::byte>(unit >> 8));
+        }
+        const std::string expected =
+            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toUtf8().toStdString();
+        EXPECT_EQ(korvan::resources::Utf16ToUtf8(bytes), expected) << text.size() << " units";
+    }
+}
