@@ -29,5 +29,5 @@ template <class T> Work MakeWork()
 }
 
 #define KORVAN_BENCH_PAIR(measure, goal, Subject, Floor)                                                               \
-    static const bool Subject##_paired =                                                                               \
+    static const bool Subject##_##Floor =                                                                              \
         (BenchPairs().push_back({measure, goal, &MakeWork<Subject>, &MakeWork<Floor>}), true)

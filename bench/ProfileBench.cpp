@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 #include "BenchPairs.h"
@@ -45,6 +46,42 @@ struct OneSincosPerPoint {
             sum += std::cos(phi) + std::sin(phi);
         }
         benchmark::DoNotOptimize(sum);
+    }
+};
+
+// The strictest floor for the fill: the arithmetic its circle needs, per
+// point the circle point, a^2 / rho^2, the image and its truncation, with the
+// cosines and sines at hand, written straight into an array.
+struct CircleArithmeticOnly {
+    double R = 0.2686;
+    double x0 = -0.0231;
+    double y0 = 0.01;
+    std::array<double, CKORVANView::kProfilePointCount> cosines{};
+    std::array<double, CKORVANView::kProfilePointCount> sines{};
+    std::array<long, 2 * CKORVANView::kProfilePointCount> points{};
+
+    CircleArithmeticOnly()
+    {
+        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
+            cosines[i] = std::cos(i * 0.017453292519943295);
+            sines[i] = std::sin(i * 0.017453292519943295);
+        }
+    }
+
+    void operator()()
+    {
+        benchmark::DoNotOptimize(R);
+        benchmark::DoNotOptimize(x0);
+        benchmark::DoNotOptimize(y0);
+        const double a2 = 0.25 * 0.25;
+        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
+            const double xi = R * cosines[i] + x0;
+            const double eta = R * sines[i] + y0;
+            const double q = a2 / (eta * eta + xi * xi);
+            points[2 * i] = static_cast<long>((q + 1.0) * xi * 1000.0);
+            points[2 * i + 1] = static_cast<long>((1.0 - q) * eta * 1000.0);
+        }
+        benchmark::DoNotOptimize(points);
     }
 };
 
@@ -122,4 +159,5 @@ struct PathOnBareQt {
 } // namespace
 
 KORVAN_BENCH_PAIR("profile-fill", "1.3", FillProfilePoints, OneSincosPerPoint);
+KORVAN_BENCH_PAIR("profile-fill-vs-arithmetic", "-", FillProfilePoints, CircleArithmeticOnly);
 KORVAN_BENCH_PAIR("OnDraw", "1.2", ViewOnDraw, PathOnBareQt);

@@ -26,5 +26,4 @@ std::string ResolvedPath(std::string_view path);
 // can tell a temporary file left by an interrupted one.
 std::string TemporaryPathFor(std::string_view path);
 
-
 } // namespace korvan::docview

@@ -18,9 +18,9 @@
 #include "profile/AirfoilParameters.h"
 #include "profile/Design.h"
 #include "profile/ProfileGeometry.h"
+#include "resources/FormattedString.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
-#include "resources/FormattedString.h"
 
 namespace {
 

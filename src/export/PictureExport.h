@@ -20,9 +20,8 @@ korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size);
 
 // The content of a file that ProfileExport::IsPicture says is a picture.
-std::variant<std::string, ProfileExport::RenderFailure> Render(ProfileExport::Format format,
-                                                               const AirfoilParameters& parameters,
-                                                               const ProfileExport::Options& options);
+std::variant<std::string, ProfileExport::RenderFailure>
+Render(ProfileExport::Format format, const AirfoilParameters& parameters, const ProfileExport::Options& options);
 
 inline constexpr ProfileExport::PictureRenderer kRenderer{&Render, &Thumbnail};
 

@@ -47,7 +47,8 @@ std::string Coordinate(double value)
 
 } // namespace
 
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters, const Options& options)
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
+                                                              const Options& options)
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
@@ -140,7 +141,8 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
         return *failure;
     const auto& made = std::get<std::vector<RibTemplate>>(ribs);
     if (format == Format::Svg)
-        return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm), AirfoilName(parameters, options.designNote));
+        return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm),
+                        AirfoilName(parameters, options.designNote));
     return DxfRibs(made);
 }
 

@@ -12,8 +12,8 @@
 #include "ToolTestSupport.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
-#include "export/PictureExport.h"
 #include "document/AirfoilFileForm.h"
+#include "export/PictureExport.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ TEST(CommandLineTool, LeavesLinesWithoutLongOptionsToTheWindows)
         {"-x"},
     };
     for (const auto& line : lines)
-        EXPECT_FALSE(RunCommandLineTool(line, &PictureExport::kRenderer).has_value()) << (line.empty() ? "" : line.front());
+        EXPECT_FALSE(RunCommandLineTool(line, &PictureExport::kRenderer).has_value())
+            << (line.empty() ? "" : line.front());
 }
 
 TEST(CommandLineTool, HelpNamesEveryOption)

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
-#include "export/PictureExport.h"
 #include "dialogs/NumberText.h"
+#include "export/PictureExport.h"
 
 namespace {
 
