@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "BenchPairs.h"
 #include "KORVANDoc.h"
@@ -53,19 +54,24 @@ struct OneSincosPerPoint {
 // point the circle point, a^2 / rho^2, the image and its truncation, with the
 // cosines and sines at hand, written straight into an array.
 struct CircleArithmeticOnly {
+    struct Direction {
+        double cos;
+        double sin;
+    };
+    struct DrawnPoint {
+        std::int32_t x;
+        std::int32_t y;
+    };
     double R = 0.2686;
     double x0 = -0.0231;
     double y0 = 0.01;
-    std::array<double, CKORVANView::kProfilePointCount> cosines{};
-    std::array<double, CKORVANView::kProfilePointCount> sines{};
-    std::array<long, 2 * CKORVANView::kProfilePointCount> points{};
+    std::array<Direction, CKORVANView::kProfilePointCount> directions{};
+    std::array<DrawnPoint, CKORVANView::kProfilePointCount> points{};
 
     CircleArithmeticOnly()
     {
-        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
-            cosines[i] = std::cos(i * 0.017453292519943295);
-            sines[i] = std::sin(i * 0.017453292519943295);
-        }
+        for (int i = 0; i < CKORVANView::kProfilePointCount; ++i)
+            directions[i] = {std::cos(i * 0.017453292519943295), std::sin(i * 0.017453292519943295)};
     }
 
     void operator()()
@@ -75,11 +81,11 @@ struct CircleArithmeticOnly {
         benchmark::DoNotOptimize(y0);
         const double a2 = 0.25 * 0.25;
         for (int i = 0; i < CKORVANView::kProfilePointCount; ++i) {
-            const double xi = R * cosines[i] + x0;
-            const double eta = R * sines[i] + y0;
+            const double xi = R * directions[i].cos + x0;
+            const double eta = R * directions[i].sin + y0;
             const double q = a2 / (eta * eta + xi * xi);
-            points[2 * i] = static_cast<long>((q + 1.0) * xi * 1000.0);
-            points[2 * i + 1] = static_cast<long>((1.0 - q) * eta * 1000.0);
+            points[i] = {static_cast<std::int32_t>((q + 1.0) * xi * 1000.0),
+                         static_cast<std::int32_t>((1.0 - q) * eta * 1000.0)};
         }
         benchmark::DoNotOptimize(points);
     }
