@@ -52,7 +52,21 @@ measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-plain-wr
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm-vs-version - \
   "$korvan" --export "$work/korvan.svg" --chord 1000 -- "$korvan" --version
 cmp -s "$work/korvan.svg" "$work/floor.svg" || echo "note: the SVG floor's file differs from the program's" >&2
-measure "$bench/korvan_window_menu_bench"
+# Each opening of a menu waits on the X server, and how long that takes follows
+# where the scheduler puts the two processes: unpinned, the ratio moved between
+# 1.6 and 1.9 from run to run with the load on the machine, pinned it stays
+# within a few hundredths. So the server and this benchmark get a processor
+# each for its run, the same for the program's menu and the bare ones.
+server_cpu=$(($(nproc) - 1))
+bench_cpu=$(($(nproc) - 2))
+if [ "$bench_cpu" -ge 0 ] && taskset -c "$bench_cpu" true 2>/dev/null; then
+  server_mask=$(taskset -p "$xvfb" | awk '{ print $NF }')
+  taskset -a -pc "$server_cpu" "$xvfb" >/dev/null
+  measure taskset -c "$bench_cpu" "$bench/korvan_window_menu_bench"
+  taskset -a -p "$server_mask" "$xvfb" >/dev/null
+else
+  measure "$bench/korvan_window_menu_bench"
+fi
 measure bash "$root/bench/pointer/pointer-moves.sh" "$korvan" "$bench/korvan_mdi_floor"
 
 echo

@@ -30,6 +30,30 @@ private:
     const std::string& m_text;
 };
 
+// Holds the message pane's label. The message changes at every menu opening
+// and with every highlighted item; a label straight in the bar would have the
+// bar lay out and repaint every pane at each change. Held here, without a
+// layout, the label repaints only itself. Nor does the pane's size follow its
+// text: the bar gives it the free width, and a longer message is cut off at
+// the pane's end instead of widening the window.
+class MessagePane : public QWidget {
+public:
+    explicit MessagePane(QWidget* parent) : QWidget(parent), m_label(new QLabel(this))
+    {
+        m_label->setFrameShape(QFrame::NoFrame);
+    }
+
+    QLabel* Label() const { return m_label; }
+    QSize sizeHint() const override { return {0, m_label->fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { m_label->setGeometry(rect()); }
+
+private:
+    QLabel* m_label;
+};
+
 } // namespace
 
 CStatusBar::CStatusBar() = default;
@@ -64,22 +88,22 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     if (bar == nullptr)
         return FALSE;
     for (Pane& pane : m_panes)
-        delete pane.label;
+        delete (pane.nID == ID_SEPARATOR ? pane.label->parentWidget() : pane.label);
     m_panes.clear();
 
     const QFontMetrics metrics(bar->font());
     for (int i = 0; i < nIDCount; ++i) {
         const UINT nID = lpIDArray[i];
-        auto* label = new QLabel(bar);
         if (nID == ID_SEPARATOR) {
-            label->setFrameShape(QFrame::NoFrame);
+            auto* message = new MessagePane(bar);
             // It starts a quarter of the screen wide; the layout then gives it the free width.
             if (const QScreen* screen = QApplication::primaryScreen())
-                label->resize(screen->geometry().width() / 4, label->height());
-            bar->addWidget(label, 1);
-            m_panes.push_back({nID, SBPS_NOBORDERS | SBPS_STRETCH, {}, label});
+                message->resize(screen->geometry().width() / 4, message->sizeHint().height());
+            bar->addWidget(message, 1);
+            m_panes.push_back({nID, SBPS_NOBORDERS | SBPS_STRETCH, {}, message->Label()});
             continue;
         }
+        auto* label = new QLabel(bar);
         const auto text = korvan::resources::ApplicationResources().LoadString(nID);
         if (!text) {
             TRACE("Warning: failed to load indicator string 0x%04X\n", nID);

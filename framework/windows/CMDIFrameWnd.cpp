@@ -110,12 +110,14 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
     return m_pMdiArea != nullptr ? ChildOf(m_pMdiArea->currentSubWindow()) : nullptr;
 }
 
-std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames(std::size_t nMax) const
 {
     std::vector<CMDIChildWnd*> children;
     if (m_pMdiArea == nullptr)
         return children;
     for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (children.size() == nMax)
+            break;
         if (CMDIChildWnd* pChild = ChildOf(window))
             children.push_back(pChild);
     }
@@ -188,7 +190,10 @@ void CMDIFrameWnd::OnInitMenuPopup(QMenu* pPopup)
 
 void CMDIFrameWnd::AppendWindowList(QMenu* pPopup)
 {
-    const std::vector<CMDIChildWnd*> children = GetChildFrames();
+    // Finding a window's frame is not cheap, and the list needs only the
+    // windows it numbers and to know whether there are more: with hundreds of
+    // windows a walk over all of them would be most of the cost of an opening.
+    const std::vector<CMDIChildWnd*> children = GetChildFrames(kListedWindows + 1);
     CMDIChildWnd* pActive = MDIGetActive();
     m_windowListShown.assign(children.begin(), children.begin() + std::min(children.size(), kListedWindows));
     // The active window is always listed, in the last place when it comes later.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "windows/CFrameWnd.h"
 
 class CMDIChildWnd;
@@ -25,7 +27,8 @@ public:
 
     // The active document window, or null when there is none.
     CMDIChildWnd* MDIGetActive() const;
-    std::vector<CMDIChildWnd*> GetChildFrames() const;
+    // The document windows in the order they were made, only the first nMax of them.
+    std::vector<CMDIChildWnd*> GetChildFrames(std::size_t nMax = SIZE_MAX) const;
     void MDIActivate(CMDIChildWnd* pChild);
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 
 #include "AppTestSupport.h"
 #include "KORVAN.h"
@@ -208,6 +209,52 @@ TEST_F(DocumentWindows, WindowListKeepsItsEntriesUntilTheWindowsChange)
     for (QAction* action : ListEntries(OpenPopup("&Window")))
         texts << action->text() + (action->isChecked() ? " *" : "");
     EXPECT_EQ(texts, (QStringList{"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3 *"}));
+}
+
+TEST_F(DocumentWindows, WindowListFollowsWindowsClosedMadeAndActivatedBetweenOpenings)
+{
+    OpenWindows(10);
+    const std::vector<CMDIChildWnd*> children = Children();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList texts;
+    };
+    const std::vector<Step> steps = {
+        {"ten windows", [] {},
+         {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5", "&6 KORVAN1:6",
+          "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:10 *", "&More Windows..."}},
+        // Nine are left, renumbered: no more to offer.
+        {"the tenth closed, the third activated",
+         [&] {
+             Window(children[9])->close();
+             QApplication::processEvents();
+             Main()->MDIActivate(children[2]);
+         },
+         {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3 *", "&4 KORVAN1:4", "&5 KORVAN1:5", "&6 KORVAN1:6",
+          "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:9"}},
+        {"a tenth again", [&] { Command(ID_WINDOW_NEW); },
+         {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5", "&6 KORVAN1:6",
+          "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:10 *", "&More Windows..."}},
+        {"the fifth activated", [&] { Main()->MDIActivate(children[4]); },
+         {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5 *", "&6 KORVAN1:6",
+          "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:9", "&More Windows..."}},
+        // The first closed: the rest move up, and the last comes into the list.
+        {"the first closed",
+         [&] {
+             Window(children[0])->close();
+             QApplication::processEvents();
+         },
+         {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4 *", "&5 KORVAN1:5", "&6 KORVAN1:6",
+          "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:9"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        QStringList texts;
+        for (QAction* action : ListEntries(OpenPopup("&Window")))
+            texts << action->text() + (action->isChecked() ? " *" : "");
+        EXPECT_EQ(texts, step.texts) << step.what;
+    }
 }
 
 TEST_F(DocumentWindows, MoreThanNineWindowsListNineAndOfferTheRestInADialog)

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWindow>
 
@@ -16,6 +17,24 @@
 
 namespace korvan::test {
 namespace {
+
+// Counts the events of one type that reach the objects it filters.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int& count) : m_type(type), m_count(count) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
 
 class MainWindow : public AppTest {
 protected:
@@ -297,6 +316,29 @@ TEST_F(MainWindow, LockKeyPanesShowTheirTextOnlyWhileTheKeyIsOn)
     Idle();
     EXPECT_EQ(pStatusBar->GetPaneText(1), "");
     EXPECT_EQ(pStatusBar->GetPaneWidth(1), width);
+}
+
+TEST_F(MainWindow, APromptNeitherWidensTheWindowNorLaysOutTheStatusBar)
+{
+    QWidget* window = MainWidget();
+    auto* bar = window->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    window->resize(320, 400);
+    Idle();
+    const QSize size = window->size();
+    // The bar is laid out again, and all its panes repainted, only when asked.
+    int layouts = 0;
+    EventCounter counter(QEvent::LayoutRequest, layouts);
+    bar->installEventFilter(&counter);
+    // The long one is wider than the window: the pane cuts it off where it ends.
+    for (const std::string prompt :
+         {"", "Arrange windows as non-overlapping tiles, and a good deal more to say about it than fits", "Ready"}) {
+        Main()->SetMessageText(prompt.c_str());
+        QApplication::processEvents();
+        EXPECT_EQ(StatusText(), prompt);
+        EXPECT_EQ(window->size(), size) << prompt;
+    }
+    EXPECT_EQ(layouts, 0);
 }
 
 TEST_F(MainWindow, DocumentWindowSystemMenuPromptsCloseAsThePlatformDoes)
