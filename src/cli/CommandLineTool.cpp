@@ -390,7 +390,7 @@ Outcome<int> RunInfo(const CommandLineOptions& line)
 }
 
 Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format,
-                       const ProfileExport::PictureRenderer& pictures)
+                       const ProfileExport::PictureRenderer* pictures)
 {
     Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
     if (const Failure* failure = std::get_if<Failure>(&options))
@@ -404,7 +404,7 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     const AirfoilParameters& parameters = std::get<Airfoil>(airfoil).parameters;
     const ProfileExport::Options& exportOptions = std::get<ProfileExport::Options>(options);
     const auto content = ProfileExport::IsPicture(format, exportOptions.pressure)
-                             ? pictures.render(format, parameters, exportOptions)
+                             ? pictures->render(format, parameters, exportOptions)
                              : ProfileExport::Render(format, parameters, exportOptions);
     if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
         if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
@@ -476,8 +476,9 @@ bool AsksForPicture(const std::variant<CommandLineOptions, std::string>& parsed)
                                     (*line)[Option::Pressure].has_value());
 }
 
+// pictures is null only when the command line asks for none.
 Outcome<int> Run(const std::variant<CommandLineOptions, std::string>& parsed,
-                 const ProfileExport::PictureRenderer& pictures)
+                 const ProfileExport::PictureRenderer* pictures)
 {
     if (const std::string* misuse = std::get_if<std::string>(&parsed))
         return UsageFailure(*misuse);
@@ -489,7 +490,7 @@ Outcome<int> Run(const std::variant<CommandLineOptions, std::string>& parsed,
     if (const std::optional<std::string> misuse = MisuseOf(line))
         return UsageFailure(*misuse);
     if (line[Option::Thumbnail])
-        return RunThumbnail(line, pictures);
+        return RunThumbnail(line, *pictures);
     if (line[Option::Info])
         return RunInfo(line);
     return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]), pictures);
@@ -505,9 +506,7 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
     const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
     if (pictures == nullptr && AsksForPicture(parsed))
         return std::nullopt;
-    // Without a renderer nothing that reaches it asks for a picture.
-    static constexpr ProfileExport::PictureRenderer kNone{nullptr, nullptr};
-    const Outcome<int> outcome = Run(parsed, pictures != nullptr ? *pictures : kNone);
+    const Outcome<int> outcome = Run(parsed, pictures);
     if (const Failure* failure = std::get_if<Failure>(&outcome)) {
         std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
         return failure->status;
