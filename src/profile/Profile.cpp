@@ -117,6 +117,20 @@ Point OutlineAt(const Circle& circle, double theta)
     return ImageInDirection(circle, DirectionAt(theta));
 }
 
+Motion MotionAt(const Circle& circle, double theta)
+{
+    const Direction d = DirectionAt(theta);
+    const CirclePoint p = PointOnCircle(circle.x0, circle.y0, circle.R, kJoukowskiA, d);
+    // a^2 / z^2 = (a^2 / rho^2) (xi - i eta)^2 / rho^2
+    const double s = p.a2OverRho2 / (p.xi * p.xi + p.eta * p.eta);
+    const double dwdzX = 1.0 - s * (p.xi * p.xi - p.eta * p.eta);
+    const double dwdzY = 2.0 * s * p.xi * p.eta;
+    const double perDegree = std::numbers::pi / 180.0;
+    const double dzX = -circle.R * d.sin * perDegree;
+    const double dzY = circle.R * d.cos * perDegree;
+    return {ImageOf(p), {dwdzX * dzX - dwdzY * dzY, dwdzX * dzY + dwdzY * dzX}};
+}
+
 Point TrailingEdge()
 {
     return {2.0 * kJoukowskiA, 0.0};

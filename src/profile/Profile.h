@@ -50,6 +50,14 @@ Circle CircleFor(double t, double c);
 // The image of the circle's point at theta degrees, by the profile operations.
 Point OutlineAt(const Circle& circle, double theta);
 
+// OutlineAt's point and its velocity there, per degree of the circle's angle,
+// from the one circle point: w = z + a^2 / z moves by dw = (1 - a^2 / z^2) dz.
+struct Motion {
+    Point point;
+    Point velocity;
+};
+Motion MotionAt(const Circle& circle, double theta);
+
 // The cusp, the image (2a, 0) of the circle's point (a, 0).
 Point TrailingEdge();
 

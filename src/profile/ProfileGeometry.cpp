@@ -37,31 +37,6 @@ double DistanceSquared(Point p, Point q)
     return dx * dx + dy * dy;
 }
 
-// The outline point at theta and its velocity there, per degree of the circle's
-// angle, from one circle point: w = z + a^2 / z and dw = (1 - a^2 / z^2) dz.
-struct Motion {
-    Point point;
-    Point velocity;
-};
-
-Motion MotionAt(const Circle& circle, double theta)
-{
-    const double phi = theta * kRadiansPerDegree;
-    const double cosine = std::cos(phi);
-    const double sine = std::sin(phi);
-    const double xi = circle.R * cosine + circle.x0;
-    const double eta = circle.R * sine + circle.y0;
-    const double rho2 = xi * xi + eta * eta;
-    const double q = a * a / rho2;
-    // a^2 / z^2 = q (xi - i eta)^2 / rho2
-    const double s = q / rho2;
-    const double dwdzX = 1.0 - s * (xi * xi - eta * eta);
-    const double dwdzY = 2.0 * s * xi * eta;
-    const double dzX = -circle.R * sine * kRadiansPerDegree;
-    const double dzY = circle.R * cosine * kRadiansPerDegree;
-    return {{xi + q * xi, eta - q * eta}, {dwdzX * dzX - dwdzY * dzY, dwdzX * dzY + dwdzY * dzX}};
-}
-
 // Positive while the outline point moves away from the trailing edge as theta
 // grows, negative once it comes back: its velocity projected on the direction
 // from the trailing edge.
