@@ -462,24 +462,12 @@ Outcome<int> RunVersion()
     return Print(text);
 }
 
-// Whether the command line, used rightly, asks for a picture.
-bool AsksForPicture(const std::variant<CommandLineOptions, std::string>& parsed)
+// What the command line asks for; nothing when it asks for a picture and
+// there is no renderer to draw one.
+std::optional<Outcome<int>> Run(const std::vector<std::string>& arguments,
+                                const ProfileExport::PictureRenderer* pictures)
 {
-    const CommandLineOptions* line = std::get_if<CommandLineOptions>(&parsed);
-    if (line == nullptr || (*line)[Option::Help] || (*line)[Option::Version] || MisuseOf(*line))
-        return false;
-    if ((*line)[Option::Thumbnail])
-        return true;
-    if ((*line)[Option::Info])
-        return false;
-    return ProfileExport::IsPicture(*ProfileExport::FormatOf(*(*line)[Option::Export]),
-                                    (*line)[Option::Pressure].has_value());
-}
-
-// pictures is null only when the command line asks for none.
-Outcome<int> Run(const std::variant<CommandLineOptions, std::string>& parsed,
-                 const ProfileExport::PictureRenderer* pictures)
-{
+    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
     if (const std::string* misuse = std::get_if<std::string>(&parsed))
         return UsageFailure(*misuse);
     const CommandLineOptions& line = std::get<CommandLineOptions>(parsed);
@@ -490,10 +478,13 @@ Outcome<int> Run(const std::variant<CommandLineOptions, std::string>& parsed,
     if (const std::optional<std::string> misuse = MisuseOf(line))
         return UsageFailure(*misuse);
     if (line[Option::Thumbnail])
-        return RunThumbnail(line, *pictures);
+        return pictures != nullptr ? std::optional(RunThumbnail(line, *pictures)) : std::nullopt;
     if (line[Option::Info])
         return RunInfo(line);
-    return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]), pictures);
+    const ProfileExport::Format format = *ProfileExport::FormatOf(*line[Option::Export]);
+    if (ProfileExport::IsPicture(format, line[Option::Pressure].has_value()) && pictures == nullptr)
+        return std::nullopt;
+    return RunExport(line, format, pictures);
 }
 
 } // namespace
@@ -503,13 +494,12 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
 {
     if (std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.starts_with("--"); }))
         return std::nullopt;
-    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
-    if (pictures == nullptr && AsksForPicture(parsed))
+    const std::optional<Outcome<int>> outcome = Run(arguments, pictures);
+    if (!outcome)
         return std::nullopt;
-    const Outcome<int> outcome = Run(parsed, pictures);
-    if (const Failure* failure = std::get_if<Failure>(&outcome)) {
+    if (const Failure* failure = std::get_if<Failure>(&*outcome)) {
         std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
         return failure->status;
     }
-    return std::get<int>(outcome);
+    return std::get<int>(*outcome);
 }
