@@ -20,17 +20,15 @@
 #include <limits>
 
 #include "core/OffscreenApplication.h"
+#include "core/PictureBytes.h"
 
 namespace korvan::charts {
 namespace {
 
 // The scene is laid out in pixels of a 96-dpi screen, as the chart's fonts expect.
 constexpr double kSceneDpi = 96.0;
-constexpr double kMmPerInch = 25.4;
 constexpr double kWidthMm = 240.0;
 constexpr double kHeightMm = 160.0;
-constexpr int kPdfDpi = 1200;
-constexpr double kInchesPerMetre = 1.0 / 0.0254;
 // Room around the plot for the title, the axes' labels and titles and the legend.
 constexpr double kLeft = 80.0;
 constexpr double kRight = 30.0;
@@ -157,11 +155,6 @@ void Populate(QChart& chart, const LineChart& spec, const QSizeF& size)
     chart.layout()->activate();
 }
 
-std::string ToString(const QByteArray& bytes)
-{
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 } // namespace
 
 std::optional<std::string> RenderChart(const LineChart& spec, ChartFormat format, int dpi)
@@ -195,18 +188,14 @@ std::optional<std::string> RenderChart(const LineChart& spec, ChartFormat format
         QImage image((size * ratio).toSize(), QImage::Format_RGB32);
         if (image.isNull())
             return std::nullopt;
-        const int dotsPerMetre = static_cast<int>(std::lround(dpi * kInchesPerMetre));
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
+        SetDpi(image, dpi);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             scene.render(&painter, QRectF(QPointF(0.0, 0.0), size * ratio), source);
         }
-        if (!image.save(&buffer, "PNG"))
-            return std::nullopt;
-        break;
+        return PngBytes(image);
     }
     case ChartFormat::Pdf: {
         QPdfWriter writer(&buffer);
@@ -214,8 +203,7 @@ std::optional<std::string> RenderChart(const LineChart& spec, ChartFormat format
         writer.setResolution(kPdfDpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
         QPainter painter(&writer);
-        const double pixelsPerMm = kPdfDpi / kMmPerInch;
-        const QSizeF target(kWidthMm * pixelsPerMm, kHeightMm * pixelsPerMm);
+        const QSizeF target(kWidthMm * kPdfPixelsPerMm, kHeightMm * kPdfPixelsPerMm);
         const QPointF corner((writer.width() - target.width()) / 2.0, (writer.height() - target.height()) / 2.0);
         scene.render(&painter, QRectF(corner, target), source);
         break;

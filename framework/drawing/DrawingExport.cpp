@@ -13,30 +13,15 @@
 #include <optional>
 
 #include "core/OffscreenApplication.h"
+#include "core/PictureBytes.h"
 #include "drawing/CDC.h"
 
 namespace korvan::drawing {
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-constexpr double kInchesPerMetre = 1.0 / 0.0254;
-// The page's own unit; fine enough that placing the drawing costs no precision.
-constexpr int kPdfDpi = 1200;
-constexpr double kPdfPixelsPerMm = kPdfDpi / 25.4;
 
 using GuiApplicationScope = OffscreenApplicationScope<QGuiApplication>;
-
-std::string ToString(const QByteArray& bytes)
-{
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void SetDpi(QImage& image, double dpi)
-{
-    const int dotsPerMetre = static_cast<int>(std::lround(dpi * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-}
 
 QPointF PdfPoint(PaperPoint p)
 {
@@ -152,16 +137,6 @@ QImage RenderWindow(const Drawing& drawing, int width, int height, double ratio)
     image.setDevicePixelRatio(1.0);
     return image.scaled(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)),
                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-std::optional<std::string> PngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return std::nullopt;
-    return ToString(bytes);
 }
 
 } // namespace
