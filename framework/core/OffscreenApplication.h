@@ -6,13 +6,17 @@
 
 namespace korvan {
 
-// Qt's remarks on the environment it runs in (no runtime folder, say) are not
-// for the user of a command line, whose standard error carries the tool's own
-// messages; critical ones still go through.
+// Qt's remarks on the environment it runs in are not for the user of a command
+// line, whose standard error carries the tool's own messages; critical ones
+// still go through. A runtime folder that cannot be made is reported as
+// critical, yet a picture drawn off screen never needs one.
 inline void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (type == QtCriticalMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 // Painting text, making a PDF or laying out a chart needs an application object

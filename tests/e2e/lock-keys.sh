@@ -11,9 +11,8 @@ start_x
 display=${DISPLAY#:}
 
 # Every request the program sends passes through xtrace on a display of its own.
-for fake in $(seq $((display + 1)) $((display + 60))); do
-  [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ] || break
-done
+reserve_display $((display + 1))
+fake=$reserved_display
 xtrace -n -k -d ":$display" -D ":$fake" -o "$work/requests.log" >/dev/null 2>&1 &
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$fake" ] && break; sleep 0.1; done
 

@@ -7,7 +7,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 # The newest first: the program before the window manager, the X server last.
 end_session() {
   local running
-  running=$(jobs -p | tac)
+  running="$(jobs -p | tac) ${display_holders[*]}"
   [ -z "$running" ] || kill $running 2>/dev/null || true
   wait 2>/dev/null || true
 }
@@ -43,6 +43,18 @@ start_x() {
   exec {displayfd}<&-
   export DISPLAY=":$number"
 }
+
+# A display number that no X server takes while this script runs, for a proxy
+# that listens on a socket file only (xtrace), or for a display that must not
+# answer. Sets $reserved_display.
+reserve_display() {
+  local number holder
+  exec {holder}< <(exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/hold-display.py" "$1")
+  display_holders+=("$!")
+  read -r -t 10 number <&"$holder" || fail "no display number could be held from $1"
+  reserved_display=$number
+}
+display_holders=()
 
 # A window mapped while the window manager starts may never be shown: this
 # returns once openbox manages the screen.

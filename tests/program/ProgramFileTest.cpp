@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -234,4 +235,24 @@ TEST_F(ProgramFileTest, OnlyPicturesAndWindowsLoadQt)
         }
     }
     unsetenv("LD_DEBUG");
+}
+
+// A picture is drawn off screen, which needs no runtime folder: where the one
+// named cannot be made (another user's, or a folder that cannot be entered),
+// standard error carries nothing but the program's own lines.
+TEST_F(ProgramFileTest, APictureWithoutARuntimeFolderPrintsOnlyItsOwnLines)
+{
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string previous = saved != nullptr ? saved : "";
+    setenv("XDG_RUNTIME_DIR", "/proc/korvan-no-runtime-folder", 1);
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--export", "a.png"}, {"--export", "a.pdf", "--chord", "200,150"}, {"--export", "p.svg", "--pressure"}}) {
+        const ProgramRun run = Start(arguments);
+        EXPECT_TRUE(run.exited && run.status == 0) << arguments[1] << ": " << run.status;
+        EXPECT_EQ(run.err, "") << arguments[1];
+        EXPECT_FALSE(ReadBytes(Path("documents/" + arguments[1])).empty()) << arguments[1];
+    }
+    const ProgramRun refused = Start({"--export", "missing/a.png"});
+    EXPECT_EQ(refused.err, "korvan: missing/a.png contains an invalid path.\n");
+    setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
 }

@@ -27,9 +27,8 @@ lines() { wc -l <"$work/err"; }
 
 # No display, or one that does not answer: a single line that names the problem
 # and the commands that need none, and status 1 instead of Qt's abort.
-for display in $(seq 300 400); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
+reserve_display 300
+display=$reserved_display
 for setting in "unset" ":$display"; do
   for arguments in "" "-h" "-v" "/dde"; do
     if [ "$setting" = unset ]; then
