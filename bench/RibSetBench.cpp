@@ -57,8 +57,8 @@ struct RibByRib {
             auto made = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(kParameters, one));
             ribs.push_back(std::move(made.front()));
         }
-        const std::string svg = SvgSheet(TemplateSheets::StackedSheet(ribs, options.lineWidthMm),
-                                         ProfileExport::AirfoilName(kParameters));
+        const std::string svg =
+            SvgSheet(TemplateSheets::StackedSheet(ribs, options.lineWidthMm), ProfileExport::AirfoilName(kParameters));
         benchmark::DoNotOptimize(svg.data());
     }
 };
@@ -78,7 +78,8 @@ struct ScaledOutlinesWritten {
 
     void operator()()
     {
-        const korvan::profile::Points outline = korvan::profile::OutlinePoints(kParameters.dThickness, kParameters.dCamber);
+        const korvan::profile::Points outline =
+            korvan::profile::OutlinePoints(kParameters.dThickness, kParameters.dCamber);
         const double chord = korvan::profile::Chord(kParameters.dThickness, kParameters.dCamber);
         std::string text;
         for (double chordMm : chords) {
@@ -98,5 +99,5 @@ struct ScaledOutlinesWritten {
 
 } // namespace
 
-KORVAN_BENCH_PAIR("rib-set-50-svg", "3", RibSet, ScaledOutlinesWritten);
+KORVAN_BENCH_PAIR("rib-set-50-svg", "1.5", RibSet, ScaledOutlinesWritten);
 KORVAN_BENCH_PAIR("rib-set-50-vs-rib-by-rib", "-", RibSet, RibByRib);

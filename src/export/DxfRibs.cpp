@@ -23,9 +23,9 @@ constexpr double kNoteMm = 3.5;
 constexpr double kTextGapMm = 8.0;
 constexpr double kLineSpacing = 1.6;
 constexpr double kRibGapMm = 15.0;
-// A cutter's program, like ezdxf without a font at hand, takes a character to
-// be as wide as the text is high: with that, no line runs past its rib on any
-// reader, though most fonts' letters are narrower.
+// ezdxf, without a font at hand, measures a character as wide as the text is
+// high, and LibreCAD's stroke font is narrower: measured so, no line runs past
+// its rib in either.
 constexpr double kLetterWidth = 1.0;
 
 const char* const kStyle = "Standard";

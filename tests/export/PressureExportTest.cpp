@@ -190,9 +190,9 @@ QString PdfText(const std::string& pdf)
 }
 
 // A flat plate's sharp nose has a suction without bound, which the nearest
-// sample puts near 48; an axis that reached it would squeeze the rest of the
-// surface into a line. The axis stops short of it and says so; a rounded nose's
-// peak is shown whole. Every plot says the pressure is inviscid.
+// sample puts near 120 at 5 degrees; an axis that reached it would squeeze the
+// rest of the surface into a line. The axis stops short of it and says so; a
+// rounded nose's peak is shown whole. Every plot says the pressure is inviscid.
 TEST(PressurePlot, ASharpNoseIsCutOffAndSaysSo)
 {
     TemporaryFolder folder;

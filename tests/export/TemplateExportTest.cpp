@@ -623,14 +623,14 @@ void ExpectCuttable(const std::vector<Xy>& line, const std::vector<Xy>& outline,
 TEST(TemplateInset, TheCutLineKeepsToWhatACutterResolves)
 {
     TemporaryFolder folder;
-    const std::vector<std::string> set{"--thickness", "12", "--camber", "4", "--chord",
-                                       "300,280,260,240,220,200,180,160"};
+    const std::vector<std::string> set{"--thickness", "12",      "--camber",
+                                       "4",           "--chord", "300,280,260,240,220,200,180,160"};
     const std::string plain = folder.Path("plain.svg");
     const std::string sheeted = folder.Path("sheeted.svg");
     const std::string pdf = folder.Path("sheeted.pdf");
-    for (const auto& [path, extra] : {std::pair{plain, std::vector<std::string>{}},
-                                      std::pair{sheeted, std::vector<std::string>{"--inset", "1.5"}},
-                                      std::pair{pdf, std::vector<std::string>{"--inset", "1.5"}}}) {
+    for (const auto& [path, extra] :
+         {std::pair{plain, std::vector<std::string>{}}, std::pair{sheeted, std::vector<std::string>{"--inset", "1.5"}},
+          std::pair{pdf, std::vector<std::string>{"--inset", "1.5"}}}) {
         std::vector<std::string> arguments{"--export", path};
         arguments.insert(arguments.end(), set.begin(), set.end());
         arguments.insert(arguments.end(), extra.begin(), extra.end());
