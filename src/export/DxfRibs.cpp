@@ -23,6 +23,10 @@ constexpr double kNoteMm = 3.5;
 constexpr double kTextGapMm = 8.0;
 constexpr double kLineSpacing = 1.6;
 constexpr double kRibGapMm = 15.0;
+// ezdxf, without a font at hand, measures a character as wide as the text is
+// high, and LibreCAD's stroke font is narrower: measured so, no line runs past
+// its rib in either.
+constexpr double kLetterWidth = 1.0;
 
 const char* const kStyle = "Standard";
 
@@ -130,13 +134,59 @@ void WriteText(DL_Dxf& dxf, MemoryWriter& dw, Point at, double height, const std
                   On("TEXT"));
 }
 
+// Text on a rib, broken between words so that each line fits the rib's width;
+// smaller when one word alone would not fit.
+struct Lines {
+    double height = 0.0;
+    std::vector<std::string> lines;
+};
+
+Lines Wrapped(const std::string& text, double height, double width)
+{
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    Lines wrapped{height, {}};
+    for (const std::string& word : words)
+        wrapped.height = std::min(wrapped.height, width / (static_cast<double>(word.size()) * kLetterWidth));
+    const auto fits = [&](std::size_t letters) {
+        return static_cast<double>(letters) * wrapped.height * kLetterWidth <= width;
+    };
+    for (const std::string& word : words) {
+        if (!wrapped.lines.empty() && fits(wrapped.lines.back().size() + 1 + word.size()))
+            wrapped.lines.back() += " " + word;
+        else
+            wrapped.lines.push_back(word);
+    }
+    return wrapped;
+}
+
+// Writes the text's lines downwards from the baseline y and returns the last
+// line's baseline.
+double WriteLines(DL_Dxf& dxf, MemoryWriter& dw, double left, double y, const Lines& text)
+{
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        if (i > 0)
+            y -= kLineSpacing * text.height;
+        WriteText(dxf, dw, {left, y}, text.height, text.lines[i]);
+    }
+    return y;
+}
+
 // Writes the rib with its leading edge at (0, top - the outline's height
 // above it) and returns where the next rib's top goes.
 double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double top)
 {
     const auto [low, high] =
         std::minmax_element(rib.polygon.begin(), rib.polygon.end(), [](Point p, Point q) { return p.y < q.y; });
+    const auto [left, right] =
+        std::minmax_element(rib.polygon.begin(), rib.polygon.end(), [](Point p, Point q) { return p.x < q.x; });
     const double dy = top - high->y;
+    const double width = right->x - left->x;
 
     dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(rib.polygon.size()), 0, 0, kClosed), On("PROFILE"));
     for (const Point& p : rib.polygon)
@@ -145,11 +195,11 @@ double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double to
 
     dxf.writeLine(dw, DL_LineData(0.0, dy, 0.0, rib.trailingEdge.x, rib.trailingEdge.y + dy, 0.0), On("CHORD"));
 
-    double y = low->y + dy - kTextGapMm - kTitleMm;
-    WriteText(dxf, dw, {0.0, y}, kTitleMm, rib.title);
+    const Lines title = Wrapped(rib.title, kTitleMm, width);
+    double y = WriteLines(dxf, dw, left->x, low->y + dy - kTextGapMm - title.height, title);
     for (const std::string& note : rib.notes) {
-        y -= kLineSpacing * kNoteMm;
-        WriteText(dxf, dw, {0.0, y}, kNoteMm, note);
+        const Lines lines = Wrapped(note, kNoteMm, width);
+        y = WriteLines(dxf, dw, left->x, y - kLineSpacing * lines.height, lines);
     }
     return y - kRibGapMm;
 }

@@ -11,7 +11,9 @@ namespace ProfileExport {
 // The pressure along the profile as aerodynamicists plot it: -Cp upwards
 // against x of the Selig file's frame, the upper and the lower surface as two
 // curves, the profile beneath them, the angle of incidence and the lift
-// coefficient in the title.
+// coefficient in the title. The -Cp axis says the flow is inviscid; where a
+// sharp nose's suction would squeeze the rest of the surface into a line, the
+// axis stops short of the peak and says where, and the curves run along its top.
 korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, const std::string& name);
 
 std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,

@@ -53,10 +53,10 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
         chords.push_back(korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit);
+    const RibMaker maker(parameters, AirfoilName(parameters, options.designNote));
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
-        std::optional<RibTemplate> rib =
-            MakeRibTemplate(parameters, AirfoilName(parameters, options.designNote), chord, options.insetMm);
+        std::optional<RibTemplate> rib = maker.Make(chord, options.insetMm);
         if (!rib)
             return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
         ribs.push_back(std::move(*rib));

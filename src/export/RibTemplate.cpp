@@ -6,7 +6,6 @@
 #include "dialogs/NumberText.h"
 #include "export/Inset.h"
 #include "export/ProfileExport.h"
-#include "profile/ProfileGeometry.h"
 
 namespace {
 
@@ -17,6 +16,9 @@ namespace profile = korvan::profile;
 // metre's chord the steps stay within a few thousandths of a millimetre of
 // the curve.
 constexpr int kStepsPerSegment = 32;
+// The finest step a cutter resolves: the cut line keeps no detail below it,
+// and keeps within it of the exact offset.
+constexpr double kCutterResolutionMm = 0.005;
 
 std::string Fixed(double value, int decimals)
 {
@@ -63,10 +65,24 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
 
 } // namespace
 
-std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, const std::string& name, double chordMm,
-                                           double insetMm)
+RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
+    : m_measurement(profile::Measure(parameters)),
+      m_outline(profile::OutlinePoints(parameters.dThickness, parameters.dCamber)),
+      m_fromTheCusp(profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber)),
+      m_name(std::move(name))
 {
-    const profile::Measurement m = profile::Measure(parameters);
+    const profile::Measurement& m = m_measurement;
+    m_notes = {
+        "nominal: thickness ratio " + korvan::dialogs::FormatDouble(parameters.dThickness) + " %, camber " +
+            korvan::dialogs::FormatDouble(parameters.dCamber) + " %",
+        "measured: " + MaximumNote("thickness", m.maxThickness, m.maxThicknessAt) + ", " +
+            MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge",
+    };
+}
+
+std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
+{
+    const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
     const auto onPaper = [&](Point p) {
         return Point{(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale};
@@ -74,24 +90,18 @@ std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, 
 
     RibTemplate rib;
     rib.chordMm = chordMm;
-    for (const Point& p : profile::OutlinePoints(parameters.dThickness, parameters.dCamber))
+    for (const Point& p : m_outline)
         rib.curve.push_back(onPaper(p));
-    const profile::Points fromTheCusp = profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
     // A closed polyline closes itself: the cusp once.
-    for (auto p = fromTheCusp.begin(); p + 1 != fromTheCusp.end(); ++p)
+    for (auto p = m_fromTheCusp.begin(); p + 1 != m_fromTheCusp.end(); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
     if (insetMm > 0.0) {
-        rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm);
+        rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm, kCutterResolutionMm);
         if (rib.cutLines.empty())
             return std::nullopt;
     }
-    rib.title = name + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
-    rib.notes = {
-        "nominal: thickness ratio " + korvan::dialogs::FormatDouble(parameters.dThickness) + " %, camber " +
-            korvan::dialogs::FormatDouble(parameters.dCamber) + " %",
-        "measured: " + MaximumNote("thickness", m.maxThickness, m.maxThicknessAt) + ", " +
-            MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge",
-    };
+    rib.title = m_name + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
+    rib.notes = m_notes;
     return rib;
 }

@@ -6,6 +6,7 @@
 
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
+#include "profile/ProfileGeometry.h"
 
 // One rib of a template: the profile at a chord on paper, in millimetres, y
 // up, the leading edge at the origin, and what a builder reads beside it.
@@ -27,7 +28,21 @@ struct RibTemplate {
     std::vector<std::string> notes;
 };
 
-// The rib of that chord, titled with name and the chord; nothing when an inset
-// that far leaves nothing of it.
-std::optional<RibTemplate> MakeRibTemplate(const AirfoilParameters& parameters, const std::string& name, double chordMm,
-                                           double insetMm);
+// Ribs of one profile at any chord. The profile is measured and its outline
+// worked out once, when the maker is made: a rib set asks for many chords, and
+// each rib is the same numbers scaled.
+class RibMaker {
+public:
+    // Ribs titled with name and their chord.
+    RibMaker(const AirfoilParameters& parameters, std::string name);
+
+    // The rib of that chord; nothing when an inset that far leaves nothing of it.
+    std::optional<RibTemplate> Make(double chordMm, double insetMm) const;
+
+private:
+    korvan::profile::Measurement m_measurement;
+    korvan::profile::Points m_outline;
+    korvan::profile::Points m_fromTheCusp;
+    std::string m_name;
+    std::vector<std::string> m_notes;
+};

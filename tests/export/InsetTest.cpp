@@ -46,7 +46,7 @@ std::vector<Point> Wedge()
 TEST(InsetOutline, AThinTailLosesItsTipInsteadOfCrossingItself)
 {
     const std::vector<Point> wedge = Wedge();
-    const auto inset = InsetOutline(wedge, 0.5);
+    const auto inset = InsetOutline(wedge, 0.5, 0.005);
     ASSERT_EQ(inset.size(), 1u);
     const std::vector<Point>& piece = inset.front();
     ASSERT_GE(piece.size(), 3u);
@@ -66,7 +66,7 @@ TEST(InsetOutline, AThinTailLosesItsTipInsteadOfCrossingItself)
 
 TEST(InsetOutline, NothingWhenTheInsetEatsTheWhole)
 {
-    EXPECT_TRUE(InsetOutline(Wedge(), 1.01).empty());
+    EXPECT_TRUE(InsetOutline(Wedge(), 1.01, 0.005).empty());
 }
 
 } // namespace

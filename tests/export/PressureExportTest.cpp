@@ -152,4 +152,81 @@ TEST(PressurePlot, TitledWithTheAngleAndTheLiftInEveryFormat)
         EXPECT_TRUE(words.contains(expected)) << expected.toStdString() << " in " << words.toStdString();
 }
 
+// The words of the SVG's text elements, and the largest of those that are numbers.
+struct SvgWords {
+    QString text;
+    double largestNumber = -1e9;
+};
+
+SvgWords WordsOf(const std::string& svg)
+{
+    SvgWords words;
+    QXmlStreamReader reader(QByteArray::fromStdString(svg));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != QLatin1String("text"))
+            continue;
+        const QString text = reader.readElementText().trimmed();
+        words.text += text + "\n";
+        bool number = false;
+        const double value = text.toDouble(&number);
+        if (number)
+            words.largestNumber = std::max(words.largestNumber, value);
+    }
+    return words;
+}
+
+QString PdfText(const std::string& pdf)
+{
+    QProcess text;
+    text.start("pdftotext", {"-raw", QString::fromStdString(pdf), "-"});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    // Typeset text comes back with its ligatures, and an upright axis's title
+    // one word a line.
+    return QString::fromUtf8(text.readAllStandardOutput())
+        .replace(QChar(0xFB00), "ff")
+        .replace(QChar(0xFB03), "ffi")
+        .simplified();
+}
+
+// A flat plate's sharp nose has a suction without bound, which the nearest
+// sample puts near 120 at 5 degrees; an axis that reached it would squeeze the
+// rest of the surface into a line. The axis stops short of it and says so; a
+// rounded nose's peak is shown whole. Every plot says the pressure is inviscid.
+TEST(PressurePlot, ASharpNoseIsCutOffAndSaysSo)
+{
+    TemporaryFolder folder;
+    struct Case {
+        std::vector<std::string> options;
+        bool cut;
+        double lowestTop;
+        double highestTop;
+    };
+    const Case cases[] = {
+        {{"--thickness", "0", "--camber", "0", "--angle", "5"}, true, 1.0, 10.0},
+        {{"--thickness", "0", "--camber", "6", "--angle", "-4"}, true, 1.0, 10.0},
+        {kCambered, false, 1.0, 10.0},
+        {{"--thickness", "12", "--camber", "0", "--angle", "10"}, false, 4.0, 10.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.push_back("--pressure");
+        const std::string what = c.options[1] + " " + c.options[3] + " " + c.options[5];
+        const SvgWords svg = WordsOf(ReadBytes(Export(folder, "plot.svg", options)));
+        const QString pdf = PdfText(Export(folder, "plot.pdf", options));
+        for (const QString& text : {svg.text, pdf}) {
+            EXPECT_TRUE(text.contains("inviscid")) << what << ": " << text.toStdString();
+            EXPECT_EQ(text.contains(QRegularExpression("cut off at [0-9.]+ \\(peak [0-9.]+ at the leading edge\\)")),
+                      c.cut)
+                << what << ": " << text.toStdString();
+        }
+        // The axis's highest label, which the x axis's 1.0 bounds below.
+        EXPECT_GE(svg.largestNumber, c.lowestTop) << what;
+        EXPECT_LE(svg.largestNumber, c.highestTop) << what;
+    }
+    // The table keeps its plain header.
+    EXPECT_EQ(Lines(ReadBytes(Export(folder, "plate.csv", {"--thickness", "0", "--camber", "0", "--angle", "5"})))[0],
+              "x,y,cp");
+}
+
 } // namespace

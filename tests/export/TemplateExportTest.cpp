@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <clipper.hpp>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "ToolTestSupport.h"
+#include "export/ProfileExport.h"
 
 extern char** environ;
 
@@ -517,6 +519,152 @@ TEST(TemplateInset, TheCutLineRunsThatFarInside)
     }
 }
 
+// The drawn outline's cubic segments followed in steps fine enough that the
+// polygon stays within a few ten-thousandths of a millimetre of them.
+std::vector<Xy> Followed(const std::vector<Xy>& curve)
+{
+    constexpr int kSteps = 100;
+    std::vector<Xy> fine;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < kSteps; ++step) {
+            const double u = static_cast<double>(step) / kSteps;
+            const double v = 1.0 - u;
+            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+            Xy p;
+            for (int k = 0; k < 4; ++k) {
+                p.x += b[k] * curve[i + k].x;
+                p.y += b[k] * curve[i + k].y;
+            }
+            fine.push_back(p);
+        }
+    }
+    return fine;
+}
+
+// The polygon moved inwards, as finely as Clipper makes it: rounded corners
+// within a ten-thousandth of their arcs.
+std::vector<std::vector<Xy>> ExactInset(const std::vector<Xy>& polygon, double distance)
+{
+    constexpr double kScale = 1e7;
+    ClipperLib::Path path;
+    for (const Xy& p : polygon)
+        path.emplace_back(std::llround(p.x * kScale), std::llround(p.y * kScale));
+    ClipperLib::ClipperOffset offset(2.0, 1e-4 * kScale);
+    offset.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths pieces;
+    offset.Execute(pieces, -distance * kScale);
+    std::vector<std::vector<Xy>> inset;
+    for (const ClipperLib::Path& piece : pieces) {
+        std::vector<Xy>& points = inset.emplace_back();
+        for (const ClipperLib::IntPoint& p : piece)
+            points.push_back({static_cast<double>(p.X) / kScale, static_cast<double>(p.Y) / kScale});
+    }
+    return inset;
+}
+
+double DistanceToSegment(Xy p, Xy a, Xy b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double s = length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return Distance(p, {a.x + s * dx, a.y + s * dy});
+}
+
+// How far the closed line from lies, at its farthest, from the closed line to:
+// each of its segments sampled at samples points from its start.
+double Farthest(const std::vector<Xy>& from, const std::vector<Xy>& to, int samples)
+{
+    double farthest = 0.0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Xy a = from[i];
+        const Xy b = from[(i + 1) % from.size()];
+        for (int k = 0; k < samples; ++k) {
+            const double s = static_cast<double>(k) / samples;
+            const Xy p{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)};
+            double nearest = 1e9;
+            for (std::size_t j = 0; j < to.size(); ++j)
+                nearest = std::min(nearest, DistanceToSegment(p, to[j], to[(j + 1) % to.size()]));
+            farthest = std::max(farthest, nearest);
+        }
+    }
+    return farthest;
+}
+
+double ClosestNeighbours(const std::vector<Xy>& line)
+{
+    double closest = 1e9;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        closest = std::min(closest, Distance(line[i], line[(i + 1) % line.size()]));
+    return closest;
+}
+
+// What a cutter resolves: the cut line holds no step below it and keeps within
+// it of the exact offset, here within the offset that the program's rounded
+// corners may stray from their arcs, a thousandth, besides.
+constexpr double kCutterResolutionMm = 0.005;
+constexpr double kArcToleranceMm = 0.001;
+
+// The cut line of one rib against the exact inset of its outline, both as the
+// file holds them.
+void ExpectCuttable(const std::vector<Xy>& line, const std::vector<Xy>& outline, double roundingMm,
+                    const std::string& what)
+{
+    const std::vector<std::vector<Xy>> exact = ExactInset(Followed(outline), 1.5);
+    ASSERT_EQ(exact.size(), 1u) << what;
+    EXPECT_LE(line.size(), 361u) << what << ": more vertices than the outline has points";
+    EXPECT_GE(ClosestNeighbours(line), kCutterResolutionMm - roundingMm) << what;
+    const double slack = kCutterResolutionMm + kArcToleranceMm + roundingMm;
+    // The exact offset's vertices lie a small fraction of the tolerance apart.
+    EXPECT_LE(Farthest(line, exact[0], 8), slack) << what << ": the cut line strays from the offset";
+    EXPECT_LE(Farthest(exact[0], line, 1), slack) << what << ": the offset strays from the cut line";
+}
+
+TEST(TemplateInset, TheCutLineKeepsToWhatACutterResolves)
+{
+    TemporaryFolder folder;
+    const std::vector<std::string> set{"--thickness", "12",      "--camber",
+                                       "4",           "--chord", "300,280,260,240,220,200,180,160"};
+    const std::string plain = folder.Path("plain.svg");
+    const std::string sheeted = folder.Path("sheeted.svg");
+    const std::string pdf = folder.Path("sheeted.pdf");
+    for (const auto& [path, extra] :
+         {std::pair{plain, std::vector<std::string>{}}, std::pair{sheeted, std::vector<std::string>{"--inset", "1.5"}},
+          std::pair{pdf, std::vector<std::string>{"--inset", "1.5"}}}) {
+        std::vector<std::string> arguments{"--export", path};
+        arguments.insert(arguments.end(), set.begin(), set.end());
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        ExportOrFail(arguments);
+    }
+    KeepForInspection(sheeted, "ribs-inset.svg");
+    // The cut line adds about as much as the outline takes.
+    EXPECT_LT(ReadBytes(sheeted).size(), 2 * ReadBytes(plain).size());
+
+    const SvgTemplate svg = ReadSvg(ReadBytes(sheeted));
+    for (int rib = 1; rib <= 8; ++rib) {
+        const std::string prefix = "rib-" + std::to_string(rib) + "-";
+        const SvgGroup& cut = svg.groups.at(QString::fromStdString(prefix + "cut-line"));
+        ASSERT_EQ(cut.paths.size(), 1u) << prefix;
+        ExpectCuttable(cut.paths[0], svg.groups.at(QString::fromStdString(prefix + "outline")).paths.at(0), 1e-9,
+                       "svg " + prefix);
+
+        // The PDF's numbers are rounded to about a thousandth of a point.
+        if (rib != 1 && rib != 8)
+            continue;
+        const std::vector<Stroke> strokes = PdfStrokes(pdf, rib);
+        const auto outline = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.cubics > 0; });
+        const auto line = std::find_if(strokes.begin(), strokes.end(),
+                                       [](const Stroke& s) { return s.cubics == 0 && s.points.size() > 10; });
+        ASSERT_NE(outline, strokes.end()) << rib;
+        ASSERT_NE(line, strokes.end()) << rib;
+        // The PDF's path closes on its first point again.
+        std::vector<Xy> closed = line->points;
+        if (closed.size() > 1 && Distance(closed.front(), closed.back()) < 1e-3)
+            closed.pop_back();
+        ExpectCuttable(closed, outline->points, 2e-4, "pdf page " + std::to_string(rib));
+    }
+}
+
 TEST(TemplateInset, TooDeepAnInsetLeavesNoFile)
 {
     TemporaryFolder folder;
@@ -600,6 +748,69 @@ TEST(RibSet, SvgRibsStackedEachInItsGroups)
         EXPECT_LT(bottom, svg.heightMm);
     }
     EXPECT_EQ(svg.groups.count("rib-4-outline"), 0u);
+}
+
+// A set measures its profile once for all its ribs; each rib is still, to the
+// last bit, the rib of its chord made alone.
+TEST(RibSet, EachRibIsTheRibOfItsChordAlone)
+{
+    ProfileExport::Options options;
+    options.chordsMm = {300.0, 180.5, 95.0, 160.0};
+    options.insetMm = 1.5;
+    options.designNote = "for the test";
+    for (const AirfoilParameters& parameters : {AirfoilParameters{12.0, 4.0, 3}, AirfoilParameters{40.0, 20.0, 0}}) {
+        const auto set = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(parameters, options));
+        ASSERT_EQ(set.size(), options.chordsMm.size());
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            ProfileExport::Options alone = options;
+            alone.chordsMm = {options.chordsMm[i]};
+            const auto one = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(parameters, alone));
+            ASSERT_EQ(one.size(), 1u);
+            const RibTemplate& rib = set[i];
+            EXPECT_EQ(rib.chordMm, one[0].chordMm) << i;
+            EXPECT_EQ(rib.curve, one[0].curve) << i;
+            EXPECT_EQ(rib.polygon, one[0].polygon) << i;
+            EXPECT_EQ(rib.trailingEdge, one[0].trailingEdge) << i;
+            EXPECT_EQ(rib.cutLines, one[0].cutLines) << i;
+            EXPECT_EQ(rib.title, one[0].title) << i;
+            EXPECT_EQ(rib.notes, one[0].notes) << i;
+        }
+    }
+}
+
+// The first rib of a set lies where a rib alone lies, so its part of the file
+// is the single rib's file, byte for byte.
+TEST(RibSet, TheFirstRibWrittenAsItsChordAlone)
+{
+    TemporaryFolder folder;
+    const std::vector<std::string> shape{"--thickness", "12", "--camber", "4"};
+    const auto exported = [&](const std::string& name, const std::string& chords) {
+        std::vector<std::string> arguments{"--export", folder.Path(name), "--chord", chords};
+        arguments.insert(arguments.end(), shape.begin(), shape.end());
+        ExportOrFail(arguments);
+        return ReadBytes(folder.Path(name));
+    };
+    const auto entities = [](const std::string& dxf) {
+        const std::size_t start = dxf.find("ENTITIES\n");
+        EXPECT_NE(start, std::string::npos);
+        return dxf.substr(start, dxf.find("\nENDSEC\n", start) - start);
+    };
+    const std::string oneDxf = entities(exported("one.dxf", "200"));
+    const std::string setDxf = entities(exported("set.dxf", "200,180,160"));
+    EXPECT_GT(oneDxf.size(), 10000u);
+    EXPECT_EQ(setDxf.substr(0, oneDxf.size()), oneDxf);
+
+    const SvgTemplate oneSvg = ReadSvg(exported("one.svg", "200"));
+    const SvgTemplate setSvg = ReadSvg(exported("set.svg", "200,180,160"));
+    for (const char* id : {"outline", "chord-line"}) {
+        const std::vector<Xy>& alone = oneSvg.groups.at(id).paths.at(0);
+        const std::vector<Xy>& first = setSvg.groups.at(QString("rib-1-") + id).paths.at(0);
+        ASSERT_EQ(first.size(), alone.size()) << id;
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(first[i].x, alone[i].x) << id << " " << i;
+            EXPECT_EQ(first[i].y, alone[i].y) << id << " " << i;
+        }
+    }
 }
 
 // Rendered by Qt's SVG renderer, a rib set shows every outline where its path runs.
@@ -707,7 +918,8 @@ TEST(DxfExport, MillimetresOnePolylinePerRibOnItsLayers)
         const Xy start = XyOf(chords[rib]["start"]);
         const Xy end = XyOf(chords[rib]["end"]);
         EXPECT_NEAR(Distance(start, end), chordMm, 0.01) << rib;
-        EXPECT_TRUE(texts.contains("KORVAN Joukowski t=12 c=4, chord " + QString::number(chordMm) + " mm")) << rib;
+        EXPECT_TRUE(texts.join(" ").contains("KORVAN Joukowski t=12 c=4, chord " + QString::number(chordMm) + " mm"))
+            << rib;
 
         // Closed, from the cusp, sampled as the coordinates file: 360 equal
         // steps of the circle, the cusp not repeated at the end.
@@ -737,6 +949,73 @@ TEST(DxfExport, MillimetresOnePolylinePerRibOnItsLayers)
         EXPECT_LT(top, previousBottom) << rib;
         previousBottom = bottom;
     }
+}
+
+// A laser's job is as wide as what it cuts and marks: each rib's text, as
+// ezdxf measures it, stays within the rib's width, down to a rib narrower than
+// a long word at its full height.
+TEST(DxfExport, TheTextKeepsWithinItsRib)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("ribs.dxf");
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4", "--chord", "150,1000,20"});
+    KeepForInspection(path, "ribs-text.dxf");
+    const QJsonObject dxf = ReadDxf(path);
+    EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+    struct Rib {
+        double left = 1e9;
+        double right = -1e9;
+        QStringList texts;
+        std::vector<std::pair<double, double>> boxes;
+    };
+    std::vector<Rib> ribs;
+    for (const QJsonValue& value : dxf["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (entity["type"] == "LWPOLYLINE") {
+            Rib& rib = ribs.emplace_back();
+            for (const QJsonValue& point : entity["points"].toArray()) {
+                rib.left = std::min(rib.left, XyOf(point).x);
+                rib.right = std::max(rib.right, XyOf(point).x);
+            }
+        } else if (entity["type"] == "TEXT") {
+            ASSERT_FALSE(ribs.empty());
+            ribs.back().texts.push_back(entity["text"].toString());
+            ribs.back().boxes.emplace_back(entity["left"].toDouble(), entity["right"].toDouble());
+        }
+    }
+    ASSERT_EQ(ribs.size(), 3u);
+    for (const Rib& rib : ribs) {
+        ASSERT_FALSE(rib.boxes.empty());
+        for (std::size_t i = 0; i < rib.boxes.size(); ++i) {
+            EXPECT_GE(rib.boxes[i].first, rib.left - 1e-9) << rib.texts[i].toStdString();
+            EXPECT_LE(rib.boxes[i].second, rib.right + 1e-9)
+                << rib.texts[i].toStdString() << " on a rib " << rib.right - rib.left << " mm wide";
+        }
+        // Every word is still there, in order.
+        EXPECT_TRUE(rib.texts.join(" ").startsWith("KORVAN Joukowski t=12 c=4, chord "));
+        EXPECT_TRUE(rib.texts.join(" ").contains(
+            "measured: thickness 10.98 % at 25.2 %, camber 1.80 % at 50.7 % of the chord from the leading edge"));
+    }
+}
+
+// LibreCAD reads the file and prints it at true size no wider than the rib: its
+// own stroke font keeps within the width that ezdxf's measure allows.
+TEST(DxfExport, LibreCadPrintsItNoWiderThanTheRib)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("rib.dxf");
+    ExportOrFail({"--export", path, "--thickness", "12", "--camber", "4", "--chord", "150"});
+    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
+            "librecad", "dxf2pdf", "-s", "1", "-c", "-t", folder.Path("printed"), path});
+    double left = 1e9;
+    double right = -1e9;
+    for (const Stroke& stroke : PdfStrokes(folder.Path("printed/rib.pdf"), 1)) {
+        for (const Xy& p : stroke.points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+    }
+    EXPECT_NEAR(right - left, 150.0, 1.0);
 }
 
 } // namespace

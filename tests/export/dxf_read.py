@@ -1,9 +1,11 @@
 """Prints what ezdxf reads from a DXF file, as JSON: the header's units, the
-layers, and the model space's polylines, lines and texts."""
+layers, and the model space's polylines, lines and texts, each text with the
+left and right ends of its box as ezdxf measures it."""
 import json
 import sys
 
 import ezdxf
+from ezdxf import bbox
 
 doc = ezdxf.readfile(sys.argv[1])
 entities = []
@@ -19,6 +21,9 @@ for entity in doc.modelspace():
     elif kind == "TEXT":
         item["text"] = entity.dxf.text
         item["height"] = entity.dxf.height
+        box = bbox.extents([entity])
+        item["left"] = box.extmin.x
+        item["right"] = box.extmax.x
     entities.append(item)
 print(json.dumps({
     "insunits": doc.header.get("$INSUNITS"),
