@@ -33,6 +33,7 @@ constexpr int kMaxHalvings = 10;
 // In percent: far above the measurement's noise (1e-13 of the chord), far
 // below the curvature of the measured values in the parameters.
 constexpr double kDerivativeStep = 1e-5;
+constexpr double kEdgeTolerance = kDesignTolerance / 1000.0;
 
 struct Interval {
     double low;
@@ -71,21 +72,26 @@ bool Within(double target, Interval reach)
     return reach.low - kDesignTolerance <= target && target <= reach.high + kDesignTolerance;
 }
 
-// A root of f between low and high, where f changes sign or is within the
-// tolerance of zero at an end, by false position that halves the weight of an
-// end that stays put (Illinois); to half the tolerance inside, so that what is
+// A root of f between low and high, to within accuracy of zero, by false
+// position that halves the weight of an end that stays put (Illinois). The
+// callers' ends are of opposite signs, or within the tolerance of zero: then
+// the nearer end is the root. By default half the tolerance, so that what is
 // built on the root still meets it.
-template <class Function> double FindRoot(const Function& f, double low, double high, double fLow, double fHigh)
+template <class Function>
+double FindRoot(const Function& f, double low, double high, double fLow, double fHigh,
+                double accuracy = kDesignTolerance / 2.0)
 {
-    if (std::abs(fLow) <= kDesignTolerance)
+    if (std::abs(fLow) <= accuracy)
         return low;
-    if (std::abs(fHigh) <= kDesignTolerance)
+    if (std::abs(fHigh) <= accuracy)
         return high;
+    if ((fLow < 0.0) == (fHigh < 0.0))
+        return std::abs(fLow) < std::abs(fHigh) ? low : high;
     const bool lowIsNegative = fLow < 0.0;
     double value = low;
     double fValue = fLow;
     int side = 0;
-    for (int step = 0; step < kMaxSteps && std::abs(fValue) > kDesignTolerance / 2.0; ++step) {
+    for (int step = 0; step < kMaxSteps && std::abs(fValue) > accuracy; ++step) {
         value = (low * fHigh - high * fLow) / (fHigh - fLow);
         fValue = f(value);
         if ((fValue < 0.0) == lowIsNegative) {
@@ -153,7 +159,10 @@ std::optional<Interval> SpanOf(DesignQuantity quantity, double target, const P& 
         return range;
     if (!lowReaches && !highReaches)
         return std::nullopt;
-    const double edge = FindRoot(excess, range.low, range.high, atLow, atHigh);
+    // Where the span ends, the other quantity takes its extreme; the slope of
+    // the top along the other parameter can be a tenth of the other's, so the
+    // edge is found far closer than the tolerance.
+    const double edge = FindRoot(excess, range.low, range.high, atLow, atHigh, kEdgeTolerance);
     return lowReaches ? Interval{range.low, edge} : Interval{edge, range.high};
 }
 
