@@ -159,19 +159,18 @@ std::optional<Interval> SpanOf(DesignQuantity quantity, double target, const P& 
         return range;
     if (!lowReaches && !highReaches)
         return std::nullopt;
-    // Where the span ends, the other quantity takes its extreme; the slope of
-    // the top along the other parameter can be a tenth of the other's, so the
-    // edge is found far closer than the tolerance.
+    // Where the span ends, the other quantity takes its extreme, and it may
+    // change along the other parameter ten times faster than this one does:
+    // the edge is found far closer than the tolerance.
     const double edge = FindRoot(excess, range.low, range.high, atLow, atHigh, kEdgeTolerance);
     return lowReaches ? Interval{range.low, edge} : Interval{edge, range.high};
 }
 
 // The profiles that measure target of quantity, one for each value of the other
-// parameter within span.
+// parameter within the span of SpanOf.
 struct Curve {
     DesignQuantity quantity;
     double target;
-    Interval span;
     P base;
 
     P At(double otherValue) const
@@ -292,7 +291,7 @@ std::variant<P, Unreachable> DesignPair(const P& nominal, double thickness, doub
         const std::optional<Interval> span = SpanOf(along, Target(along, thickness, camber), nominal);
         if (!span)
             continue;
-        const Curve curve{along, Target(along, thickness, camber), *span, nominal};
+        const Curve curve{along, Target(along, thickness, camber), nominal};
         const DesignQuantity judged = Other(along);
         const double target = Target(judged, thickness, camber);
         const P first = curve.At(span->low);
