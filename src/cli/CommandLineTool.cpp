@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,12 @@ constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 // A rib from a small model's to a sailplane's; the page grows to hold it.
 constexpr double kMinChordMm = 10.0;
 constexpr double kMaxChordMm = 1000.0;
+// More ribs than a wing has; each is a page, or a picture's height, of its own.
+constexpr int kMaxRibs = 1000;
+// A measured quantity is a part of the chord; what the parameters reach of it
+// is the design's to say.
+constexpr double kMinTargetPercent = 0.0;
+constexpr double kMaxTargetPercent = 100.0;
 constexpr double kMinLineWidthMm = 0.05;
 constexpr double kMaxLineWidthMm = 5.0;
 constexpr double kMinInsetMm = 0.0;
@@ -59,6 +66,13 @@ constexpr std::string_view kHelp =
   or:  korvan --thumbnail SIZE DOCUMENT PICTURE
 Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
 window. --export and --info need no window and no display.
+
+--thickness and --camber are the construction parameters of the Joukowski
+transformation, not what the profile measures: the default, --thickness 10
+--camber 0, measures 9.27 % thick with 0.00 % camber, and --thickness 12
+--camber 4 measures 10.98 % thick with 1.80 % camber. To ask for measured
+values, give --target-thickness and --target-camber instead; --info prints
+what a profile measures.
 
   --export FILE    write the profile to FILE, in the format of its extension:
                      .dat  Selig coordinates, as airfoil analysis programs
@@ -97,8 +111,10 @@ window. --export and --info need no window and no display.
                      lift coefficient in the title
   --info           print the chord, the maximum thickness and camber and
                      their positions as measured, and the lift coefficient
-  --thickness T    thickness ratio, percent of the chord, 0 to 40 (default 10)
-  --camber C       camber, percent of the chord, 0 to 20 (default 0)
+  --thickness T    the construction's thickness ratio, percent of the chord,
+                     0 to 40 (default 10)
+  --camber C       the construction's camber, percent of the chord, 0 to 20
+                     (default 0)
   --angle A        angle of incidence, whole degrees, -10 to 10 (default 0),
                      for --info, .csv and --pressure
   --target-thickness PERCENT
@@ -106,11 +122,13 @@ window. --export and --info need no window and no display.
                      measures PERCENT thick, as --info measures it
   --target-camber PERCENT
                    instead of --camber: the camber whose profile measures
-                     PERCENT of camber; the parameters chosen are named
-                     where the name of the airfoil is written
+                     PERCENT of camber; given both, the two targets are met
+                     together; the parameters chosen are named where the
+                     name of the airfoil is written
   --chord MM       the chord's length on paper, 10 to 1000 mm (default: as
                      the window draws it, about 100 mm); a list such as
-                     200,180,160 makes a rib set, one rib per chord
+                     200,180,160 makes a rib set, one rib per chord, up to
+                     1000 ribs
   --line-width MM  the outline's pen on paper, .svg and .pdf, 0.05 to 5 mm
                      (default 0.3), whatever the chord
   --inset MM       draw the cut line that far inside the outline, 0 to 50 mm,
@@ -136,6 +154,20 @@ pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
 
 A value may also follow its option after '='. The exit status is 0 on success,
 1 when a file cannot be read or written, and 2 for a wrong option or value.
+
+Examples:
+  korvan --export wing.dat --thickness 12 --camber 4
+      Selig coordinates for analysis programs
+  korvan --export rib.pdf --chord 200 wing.kvn
+      a printable template of a saved drawing, 200 mm chord
+  korvan --info --thickness 12 --camber 4 --angle 3
+      the measured geometry and the lift coefficient
+  korvan --export cp.csv --thickness 12 --camber 4 --angle 3
+      the exact inviscid pressure along the profile
+  korvan --export cp.svg --pressure --thickness 12 --camber 4 --angle 3
+      a plot of that pressure
+  korvan --info --target-thickness 12 --target-camber 3
+      the values that measure 12 % thick with 3 % camber
 )";
 
 // Why the tool stops short: what standard error is told, and the exit status.
@@ -202,15 +234,20 @@ std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option,
     return std::nullopt;
 }
 
-// A list of numbers separated by commas, each read as ReadDouble reads one.
-std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, double min, double max,
-                                   std::vector<double>& values)
+// A list of at most maxItems numbers (itemsName) separated by commas, each
+// read as ReadDouble reads one.
+std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, double min, double max, int maxItems,
+                                   std::string_view itemsName, std::vector<double>& values)
 {
     if (!line[option])
         return std::nullopt;
     const std::string& text = *line[option];
     std::size_t start = 0;
     for (int item = 1;; ++item) {
+        if (item > maxItems) {
+            return ValueFailure(option, "Please enter at most " + korvan::dialogs::FormatInteger(maxItems) + " " +
+                                            std::string(itemsName) + ".");
+        }
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string part = text.substr(start, comma - start);
         double value = 0.0;
@@ -242,14 +279,15 @@ std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, in
     return std::nullopt;
 }
 
-// A target in percent of the chord; what the parameters reach is the design's to say.
+// A target in percent of the chord.
 std::optional<Failure> ReadTarget(const CommandLineOptions& line, Option option, std::optional<double>& percent)
 {
     if (!line[option])
         return std::nullopt;
-    percent = korvan::dialogs::ParseDouble(*line[option]);
-    if (!percent)
-        return ValueFailure(option, Message(AFX_IDP_PARSE_REAL));
+    double value = 0.0;
+    if (auto failure = ReadDouble(line, option, kMinTargetPercent, kMaxTargetPercent, value))
+        return failure;
+    percent = value;
     return std::nullopt;
 }
 
@@ -270,18 +308,52 @@ std::string DesignNote(std::optional<double> thickness, std::optional<double> ca
     return note;
 }
 
-std::string Percent(double fraction)
+// "from 0.00 % to 30.15 %": each end of a reach rounded inwards, so that the
+// number written is itself accepted, with more decimals when two would leave
+// the ends crossed. The search accepts the tolerance beyond each end; half of
+// it is left for the decimal's own rounding.
+std::string ReachText(double low, double high)
 {
-    return Fixed(fraction * 100.0, 2) + " %";
+    // Seven decimals of a percent are steps of 1e-9, narrower than the
+    // tolerance on both sides of a reach that is a single value.
+    constexpr int kMaxDecimals = 7;
+    const double margin = korvan::profile::kDesignTolerance / 2.0;
+    for (int decimals = 2;; ++decimals) {
+        const double steps = std::pow(10.0, decimals + 2);
+        const double shownLow = std::ceil((low - margin) * steps) / steps;
+        const double shownHigh = std::floor((high + margin) * steps) / steps;
+        if (shownLow <= shownHigh || decimals == kMaxDecimals)
+            return "from " + Fixed(shownLow * 100.0, decimals) + " % to " + Fixed(shownHigh * 100.0, decimals) + " %";
+    }
 }
 
-Failure UnreachableFailure(const korvan::profile::Unreachable& unreachable)
+// Where the reach holds: the other parameter as given, or the other target.
+std::string ReachCondition(const korvan::profile::Unreachable& unreachable, const AirfoilParameters& nominal,
+                           std::optional<double> thicknessPercent, std::optional<double> camberPercent)
+{
+    using korvan::profile::DesignReach;
+    const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
+    switch (unreachable.reach) {
+    case DesignReach::AtNominal:
+        return thickness ? " with --camber " + korvan::dialogs::FormatDouble(nominal.dCamber)
+                         : " with --thickness " + korvan::dialogs::FormatDouble(nominal.dThickness);
+    case DesignReach::WithOtherTarget:
+        return thickness ? " with a measured camber of " + korvan::dialogs::FormatDouble(*camberPercent) + " %"
+                         : " with a measured thickness of " + korvan::dialogs::FormatDouble(*thicknessPercent) + " %";
+    case DesignReach::OverTheRanges:
+        break;
+    }
+    return "";
+}
+
+Failure UnreachableFailure(const korvan::profile::Unreachable& unreachable, const AirfoilParameters& nominal,
+                           std::optional<double> thicknessPercent, std::optional<double> camberPercent)
 {
     const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
     return ValueFailure(thickness ? Option::TargetThickness : Option::TargetCamber,
                         std::string("out of reach: the parameters' ranges give a measured ") +
-                            (thickness ? "thickness" : "camber") + " from " + Percent(unreachable.low) + " to " +
-                            Percent(unreachable.high));
+                            (thickness ? "thickness " : "camber ") + ReachText(unreachable.low, unreachable.high) +
+                            ReachCondition(unreachable, nominal, thicknessPercent, camberPercent));
 }
 
 // The parameters to draw, and what they were chosen for when targets chose them.
@@ -312,7 +384,7 @@ Outcome<Airfoil> ParametersOf(const CommandLineOptions& line)
         return Airfoil{parameters, {}};
     const auto designed = korvan::profile::DesignFor(parameters, {Fraction(thickness), Fraction(camber)});
     if (const auto* unreachable = std::get_if<korvan::profile::Unreachable>(&designed))
-        return UnreachableFailure(*unreachable);
+        return UnreachableFailure(*unreachable, parameters, thickness, camber);
     return Airfoil{std::get<AirfoilParameters>(designed), DesignNote(thickness, camber)};
 }
 
@@ -323,7 +395,7 @@ Outcome<Airfoil> ReadDocument(const std::string& path)
         return FileFailure(content.Error(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
     const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
     if (!parameters)
-        return Failure{kFileFailure, Message(AFX_IDP_FAILED_INVALID_FORMAT)};
+        return Failure{kFileFailure, path + ": " + Message(AFX_IDP_FAILED_INVALID_FORMAT)};
     return Airfoil{*parameters, {}};
 }
 
@@ -339,7 +411,7 @@ Outcome<Airfoil> ParametersFor(const CommandLineOptions& line)
 Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line)
 {
     ProfileExport::Options options;
-    if (auto failure = ReadDoubles(line, Option::Chord, kMinChordMm, kMaxChordMm, options.chordsMm))
+    if (auto failure = ReadDoubles(line, Option::Chord, kMinChordMm, kMaxChordMm, kMaxRibs, "chords", options.chordsMm))
         return *failure;
     if (auto failure = ReadDouble(line, Option::LineWidth, kMinLineWidthMm, kMaxLineWidthMm, options.lineWidthMm))
         return *failure;

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,15 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+// item, count times, separated by commas.
+std::string Repeated(const std::string& item, int count)
+{
+    std::string list = item;
+    for (int i = 1; i < count; ++i)
+        list += "," + item;
+    return list;
+}
+
 TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
 {
     TemporaryFolder folder;
@@ -158,13 +169,41 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--dpi: Please enter an integer between 10 and 1200."},
         {{"--info", "--target-thickness", "twelve"}, "--target-thickness: Please enter a number."},
         {{"--export", dat, "--target-camber="}, "--target-camber: Please enter a number."},
-        // Beyond what the dialog's ranges give, with the reach at the other parameter.
+        {{"--info", "--target-thickness", "nan"}, "--target-thickness: Please enter a number."},
+        // No part of the chord: too large a number for a double, or just too large.
+        {{"--info", "--target-thickness", "1e400"}, "--target-thickness: Please enter a number between 0 and 100."},
+        {{"--info", "--target-thickness", "1e20"}, "--target-thickness: Please enter a number between 0 and 100."},
+        {{"--info", "--target-thickness", "-1e400"}, "--target-thickness: Please enter a number between 0 and 100."},
+        {{"--info", "--target-camber", "-1"}, "--target-camber: Please enter a number between 0 and 100."},
+        {{"--export", dat, "--target-camber", "100.5"}, "--target-camber: Please enter a number between 0 and 100."},
+        // Beyond what the dialog's ranges give, with the reach rounded inwards:
+        // along the target's parameter with the other as given,
         {{"--info", "--target-thickness", "31"},
-         "--target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to 30.16 %"},
-        {{"--export", dat, "--target-thickness", "12", "--target-camber", "10"},
-         "--target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 8.91 %"},
-        {{"--info", "--target-camber", "-1"},
-         "--target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 9.18 %"},
+         "--target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to 30.15 % "
+         "with --camber 0"},
+        {{"--info", "--target-thickness", "30.16"},
+         "--target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to 30.15 % "
+         "with --camber 0"},
+        {{"--info", "--target-camber", "9.5"},
+         "--target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 9.18 % "
+         "with --thickness 10"},
+        // or over both parameters with the other target met,
+        {{"--info", "--target-thickness", "30.75", "--target-camber", "6.8"},
+         "--target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to 30.69 % "
+         "with a measured camber of 6.8 %"},
+        {{"--export", dat, "--target-thickness", "12", "--target-camber", "10.5"},
+         "--target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 8.93 % "
+         "with a measured thickness of 12 %"},
+        // or over both ranges, when neither target is met anywhere in them.
+        {{"--info", "--target-thickness", "50", "--target-camber", "15"},
+         "--target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to 30.70 %"},
+        // A rib set of more ribs than a wing has.
+        {{"--export", folder.Path("out.svg"), "--chord", Repeated("200", 1001)},
+         "--chord: Please enter at most 1000 chords."},
+        {{"--export", folder.Path("out.dxf"), "--chord", Repeated("200", 26000)},
+         "--chord: Please enter at most 1000 chords."},
+        {{"--export", folder.Path("out.pdf"), "--chord", "200,5," + Repeated("200", 2000)},
+         "--chord, item 2 '5': Please enter a number between 10 and 1000."},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);
@@ -240,6 +279,90 @@ TEST(CommandLineTool, TargetsChooseTheNominalParameters)
                                            " for measured thickness 12 %, camber 3 %\n"));
 }
 
+// What --info prints as the measured maximum of name ("thickness", "camber"),
+// in percent of the chord.
+double MeasuredPercent(const std::string& info, const std::string& name)
+{
+    const std::string label = "maximum " + name + ": ";
+    const std::size_t at = info.find(label);
+    EXPECT_NE(at, std::string::npos) << info;
+    if (at == std::string::npos)
+        return -1.0;
+    const std::size_t start = at + label.size();
+    return Number(info.substr(start, info.find_first_of(" \n", start) - start)) * 100.0;
+}
+
+// The targets met together up to the edges of what the ranges give, where the
+// targets' parameters alone, the other where it started, fall short.
+TEST(CommandLineTool, TargetsAreMetTogetherUpToTheEdges)
+{
+    const std::array<std::string, 2> pairs[] = {
+        {"30.5", "6.8"}, {"30.69", "6.8"}, {"30.7", "6.82"}, {"30.15", "0"}, {"0", "9.99"}, {"21.6", "7.9"},
+    };
+    for (const auto& [thickness, camber] : pairs) {
+        const ToolRun run = RunTool({"--info", "--target-thickness", thickness, "--target-camber", camber});
+        ASSERT_EQ(run.status, 0) << thickness << " " << camber << ": " << run.err;
+        // --info prints six decimals of the chord.
+        EXPECT_NEAR(MeasuredPercent(run.out, "thickness"), Number(thickness), 5e-5) << run.out;
+        EXPECT_NEAR(MeasuredPercent(run.out, "camber"), Number(camber), 5e-5) << run.out;
+    }
+}
+
+// The reach a refusal names is accepted as it is written, with the other target
+// or parameter as given, and measures what it says.
+TEST(CommandLineTool, TheReachARefusalNamesIsAccepted)
+{
+    const std::vector<std::string> refused[] = {
+        {"--target-thickness", "31"},
+        {"--target-thickness", "30.16"},
+        {"--target-thickness", "30.5", "--camber", "12"},
+        {"--target-camber", "9.5"},
+        {"--target-camber", "9.5", "--thickness", "30"},
+        {"--target-thickness", "30.75", "--target-camber", "6.8"},
+        {"--target-thickness", "31", "--target-camber", "9.99"},
+        {"--target-thickness", "30", "--target-camber", "10"},
+        {"--target-thickness", "5", "--target-camber", "11"},
+        {"--target-thickness", "12", "--target-camber", "10.5"},
+    };
+    for (const std::vector<std::string>& options : refused) {
+        std::vector<std::string> arguments{"--info"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const ToolRun run = RunTool(arguments);
+        ASSERT_EQ(run.status, 2) << options[1];
+        // "korvan: --target-camber: out of reach: ... from 0.00 % to 8.93 % with ..."
+        const std::string prefix = "korvan: ";
+        ASSERT_TRUE(run.err.starts_with(prefix)) << run.err;
+        const std::string option = run.err.substr(prefix.size(), run.err.find(':', prefix.size()) - prefix.size());
+        const std::size_t from = run.err.find(" from ");
+        const std::size_t to = run.err.find(" % to ", from);
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << run.err;
+        const std::string low = run.err.substr(from + 6, to - from - 6);
+        const std::string high = run.err.substr(to + 6, run.err.find(" %", to + 6) - to - 6);
+        const auto given = std::find(arguments.begin(), arguments.end(), option);
+        ASSERT_NE(given, arguments.end()) << run.err;
+        for (const std::string& limit : {low, high}) {
+            std::vector<std::string> again = arguments;
+            again[static_cast<std::size_t>(given - arguments.begin()) + 1] = limit;
+            const ToolRun accepted = RunTool(again);
+            EXPECT_EQ(accepted.status, 0) << run.err << "\n" << limit << ": " << accepted.err;
+            const std::string name = option == "--target-thickness" ? "thickness" : "camber";
+            EXPECT_NEAR(MeasuredPercent(accepted.out, name), Number(limit), 5e-5) << accepted.out;
+        }
+    }
+}
+
+// A rib set of as many ribs as a wing may have is written.
+TEST(CommandLineTool, RibSetsReachAThousandRibs)
+{
+    TemporaryFolder folder;
+    const std::string dxf = folder.Path("ribs.dxf");
+    const ToolRun run = RunTool({"--export", dxf, "--chord", Repeated("120", 1000)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // One closed polyline per rib's outline.
+    const std::vector<std::string> lines = Lines(ReadBytes(dxf));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "LWPOLYLINE"), 1000);
+}
+
 TEST(CommandLineTool, DocumentsGiveTheirParameters)
 {
     TemporaryFolder folder;
@@ -267,8 +390,9 @@ TEST(CommandLineTool, UnreadableDocumentsFail)
     const Misuse failures[] = {
         {{"--info", missing}, missing + " was not found."},
         {{"--info", folder.Folder()}, folder.Folder() + " is a folder, not a file."},
-        {{"--info", garbage}, "Unexpected file format."},
-        {{"--export", folder.Path("out.svg"), garbage}, "Unexpected file format."},
+        {{"--info", garbage}, garbage + ": Unexpected file format."},
+        {{"--export", folder.Path("out.svg"), garbage}, garbage + ": Unexpected file format."},
+        {{"--thumbnail", "64", garbage, folder.Path("preview.png")}, garbage + ": Unexpected file format."},
     };
     for (const Misuse& failure : failures) {
         const ToolRun run = RunTool(failure.arguments);
