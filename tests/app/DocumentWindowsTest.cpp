@@ -136,7 +136,7 @@ TEST_F(DocumentWindows, MdiKeysGoToTheNextWindowAndClose)
 }
 
 // The window just beneath the closed one comes to the front, whatever order the
-// windows were made in; the window keys go on in that order all the same.
+// windows were made in.
 TEST_F(DocumentWindows, ClosingTheActiveWindowBringsBackTheOneBeneathIt)
 {
     struct Case {
@@ -170,6 +170,7 @@ TEST_F(DocumentWindows, ClosingTheActiveWindowBringsBackTheOneBeneathIt)
         Press(Qt::Key_F4, Qt::ControlModifier);
         CMDIChildWnd* pBeneath = children[c.beneath];
         ASSERT_EQ(Children().size(), 2u) << c.name;
+        ASSERT_NE(ActiveChild(), nullptr) << c.name;
         EXPECT_EQ(ActiveChild(), pBeneath) << c.name << ": " << Caption(ActiveChild()).toStdString();
         EXPECT_EQ(ActiveChild()->IsMaximized(), c.maximized) << c.name;
         const QString title = Caption(pBeneath);
