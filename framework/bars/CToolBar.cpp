@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "bars/ToolbarDockedWidget.h"
@@ -401,13 +402,15 @@ void CToolBar::OnDragEnded(POINT screenPos)
 
 void CToolBar::ShowPrompt(UINT nID)
 {
-    // Help mode owns the status line until it ends.
-    if (m_pDockSite == nullptr || korvan::windows::IsInHelpMode())
+    if (m_pDockSite == nullptr)
         return;
-    if (nID == 0)
-        m_pDockSite->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    const std::string text = m_pDockSite->GetMessageString(nID == 0 ? AFX_IDS_IDLEMESSAGE : nID);
+    // Help mode owns the status line until it ends; then the line shows what
+    // the pointer last called for, not what it showed before.
+    if (korvan::windows::IsInHelpMode())
+        korvan::windows::SetTextAfterHelpMode(text);
     else
-        m_pDockSite->SetMessageText(m_pDockSite->GetMessageString(nID).c_str());
+        m_pDockSite->SetMessageText(text.c_str());
 }
 
 QMainWindow* CToolBar::MainWindow() const

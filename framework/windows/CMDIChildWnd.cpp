@@ -12,6 +12,7 @@
 #include "windows/FrameView.h"
 #include "windows/FrameWidgets.h"
 #include "windows/MdiLayout.h"
+#include "windows/MenuHighlight.h"
 #include "windows/ResourceIcons.h"
 
 namespace {
@@ -25,6 +26,23 @@ constexpr SystemCommand kSystemCommands[] = {
     {"Restore", SC_RESTORE},   {"Move", SC_MOVE},         {"Size", SC_SIZE},
     {"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE},
 };
+
+// The window that the window system brings to the front when window goes: the
+// nearest beneath it in the stacking order, or above it when none is beneath.
+QMdiSubWindow* WindowBeneath(QMdiArea& area, QMdiSubWindow* window)
+{
+    const QList<QMdiSubWindow*> stacking = area.subWindowList(QMdiArea::StackingOrder);
+    const qsizetype at = stacking.indexOf(window);
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        if (!stacking[i]->isHidden())
+            return stacking[i];
+    }
+    for (qsizetype i = stacking.size() - 1; i > at; --i) {
+        if (!stacking[i]->isHidden())
+            return stacking[i];
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -116,10 +134,12 @@ void CMDIChildWnd::ConnectSystemMenu()
         if (auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd)))
             pChild->OnSysCommand(SC_NEXTWINDOW);
     });
-    QObject::connect(menu, &QMenu::hovered, hWnd, [hWnd](QAction* action) {
+    // The grey items as well: Restore of a window that is not maximized.
+    korvan::windows::FollowMenuHighlight(*menu, [hWnd](QAction* action) {
         auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
         if (pChild != nullptr && pChild->GetMDIFrame() != nullptr)
-            pChild->GetMDIFrame()->OnMenuSelect(action->data().toUInt(), korvan::windows::MenuItemKind::Command);
+            pChild->GetMDIFrame()->OnMenuSelect(action != nullptr ? action->data().toUInt() : 0,
+                                                korvan::windows::MenuItemKind::Command);
     });
     QObject::connect(menu, &QMenu::aboutToHide, hWnd, [hWnd] {
         auto* pChild = DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(hWnd));
@@ -139,8 +159,17 @@ BOOL CMDIChildWnd::DestroyWindow()
         return FALSE;
     CMDIFrameWnd* pFrame = m_pMDIFrame;
     const bool wasMaximized = IsMaximized();
-    if (pFrame != nullptr && pFrame->GetMdiArea() != nullptr)
-        pFrame->GetMdiArea()->removeSubWindow(m_hWnd);
+    if (pFrame != nullptr && pFrame->GetMdiArea() != nullptr) {
+        QMdiArea* area = pFrame->GetMdiArea();
+        auto* window = static_cast<QMdiSubWindow*>(m_hWnd);
+        // Left to itself the area would bring the next window in creation
+        // order, which the window keys follow, to the front.
+        if (window == area->currentSubWindow()) {
+            if (QMdiSubWindow* beneath = WindowBeneath(*area, window))
+                area->setActiveSubWindow(beneath);
+        }
+        area->removeSubWindow(m_hWnd);
+    }
     const BOOL destroyed = CFrameWnd::DestroyWindow();
     if (pFrame == nullptr)
         return destroyed;

@@ -107,7 +107,16 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
 {
     // The current window, not Qt's active one, which is null while the main
     // window itself is inactive.
-    return m_pMdiArea != nullptr ? ChildOf(m_pMdiArea->currentSubWindow()) : nullptr;
+    if (m_pMdiArea == nullptr)
+        return nullptr;
+    if (QMdiSubWindow* current = m_pMdiArea->currentSubWindow())
+        return ChildOf(current);
+    // While another program takes the focus the area has no current window
+    // either, for a moment; for the main window the last one active stays so.
+    const QList<QMdiSubWindow*> history = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const auto last =
+        std::find_if(history.rbegin(), history.rend(), [](QMdiSubWindow* window) { return !window->isHidden(); });
+    return last != history.rend() ? ChildOf(*last) : nullptr;
 }
 
 std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames(std::size_t nMax) const

@@ -145,6 +145,12 @@ void ExitHelpMode()
     filter->deleteLater();
 }
 
+void SetTextAfterHelpMode(const std::string& text)
+{
+    if (g_pFilter != nullptr)
+        g_pFilter->m_formerText = text;
+}
+
 bool IsInHelpMode()
 {
     return g_pFilter != nullptr;

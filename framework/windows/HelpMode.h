@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Types.h"
 
 class CFrameWnd;
@@ -13,6 +15,9 @@ namespace korvan::windows {
 void EnterHelpMode(CFrameWnd* pFrame);
 // Ends help mode, putting back the cursor and the status line's former text.
 void ExitHelpMode();
+// What the status line shows once help mode ends, in place of its former text:
+// a text that came due while help mode kept the line.
+void SetTextAfterHelpMode(const std::string& text);
 bool IsInHelpMode();
 
 // The help context number of a click at a widget (help mode), 0 when nothing applies.

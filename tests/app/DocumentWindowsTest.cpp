@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 
@@ -134,6 +135,82 @@ TEST_F(DocumentWindows, MdiKeysGoToTheNextWindowAndClose)
     EXPECT_TRUE(ActiveChild()->IsMaximized());
 }
 
+// The window just beneath the closed one comes to the front, whatever order the
+// windows were made in.
+TEST_F(DocumentWindows, ClosingTheActiveWindowBringsBackTheOneBeneathIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> activated; // made active in turn after the three are open
+        bool maximized;
+        std::size_t beneath;
+    };
+    const Case cases[] = {
+        {"the newest", {}, false, 1},
+        {"the newest, maximized", {}, true, 1},
+        {"the oldest, brought to the front", {0}, false, 2},
+        {"the middle one, after the oldest", {0, 1}, false, 0},
+        {"the middle one, after the oldest, maximized", {0, 1}, true, 0},
+    };
+    for (const Case& c : cases) {
+        while (!Children().empty()) {
+            Window(Children().back())->close();
+            QApplication::processEvents();
+        }
+        for (int i = 0; i < 3; ++i)
+            Command(ID_FILE_NEW);
+        const std::vector<CMDIChildWnd*> children = Children();
+        ASSERT_EQ(children.size(), 3u) << c.name;
+        for (std::size_t index : c.activated)
+            children[index]->ActivateFrame(SW_SHOW);
+        if (c.maximized)
+            ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
+        QApplication::processEvents();
+
+        Press(Qt::Key_F4, Qt::ControlModifier);
+        CMDIChildWnd* pBeneath = children[c.beneath];
+        ASSERT_EQ(Children().size(), 2u) << c.name;
+        ASSERT_NE(ActiveChild(), nullptr) << c.name;
+        EXPECT_EQ(ActiveChild(), pBeneath) << c.name << ": " << Caption(ActiveChild()).toStdString();
+        EXPECT_EQ(ActiveChild()->IsMaximized(), c.maximized) << c.name;
+        const QString title = Caption(pBeneath);
+        EXPECT_EQ(AppTest::Caption().toStdString(),
+                  (c.maximized ? "KORVAN - [" + title + "]" : "KORVAN - " + title).toStdString())
+            << c.name;
+        EXPECT_EQ(Area()->subWindowList(QMdiArea::StackingOrder).back(), Window(pBeneath)) << c.name;
+    }
+}
+
+// Another program taking the focus leaves the document window active for the
+// main window: its caption and its menu stay, maximized or not.
+TEST_F(DocumentWindows, AnotherActiveProgramLeavesCaptionAndMenu)
+{
+    Command(ID_FILE_NEW);
+    for (bool maximized : {false, true}) {
+        if (maximized)
+            ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
+        QApplication::processEvents();
+        CMDIChildWnd* pActive = ActiveChild();
+        const std::string caption = AppTest::Caption().toStdString();
+        const std::string menus = MenuBarTitles().join(" ").toStdString();
+        ASSERT_EQ(caption, maximized ? "KORVAN - [KORVAN2]" : "KORVAN - KORVAN2");
+
+        // What the area does as the window system tells Qt of the other
+        // program: it deactivates its window, and then the application.
+        Area()->setActiveSubWindow(nullptr);
+        EXPECT_EQ(AppTest::Caption().toStdString(), caption) << maximized;
+        EXPECT_EQ(MenuBarTitles().join(" ").toStdString(), menus) << maximized;
+        EXPECT_EQ(ActiveChild(), pActive) << maximized;
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(AppTest::Caption().toStdString(), caption) << maximized;
+        EXPECT_EQ(MenuBarTitles().join(" ").toStdString(), menus) << maximized;
+        EXPECT_EQ(ActiveChild(), pActive) << maximized;
+        MainWidget()->activateWindow();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(DocumentWindows, CtrlF4OnTheLastWindowOfAModifiedDocumentAsksToSave)
 {
     ActiveChild()->GetActiveDocument()->SetModifiedFlag(TRUE);
@@ -175,6 +252,41 @@ TEST_F(DocumentWindows, SystemMenuHasThePlatformsItemsAndOpensWithAltMinus)
     next->trigger();
     QApplication::processEvents();
     EXPECT_EQ(ActiveChild(), pFirst);
+}
+
+// Each item under the pointer shows its own prompt, the grey Restore of a window
+// that is not maximized as well. Input goes through the menu's window, as the
+// window system delivers it.
+TEST_F(DocumentWindows, SystemMenuItemsUnderThePointerShowTheirPrompts)
+{
+    QMenu* menu = Window(ActiveChild())->systemMenu();
+    Press(Qt::Key_Minus, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    const auto item = [menu](const QString& text) -> QAction* {
+        for (QAction* action : menu->actions()) {
+            if (action->isVisible() && action->text().remove('&') == text)
+                return action;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(item("Restore"), nullptr);
+    EXPECT_FALSE(item("Restore")->isEnabled());
+    const std::pair<QString, std::string> steps[] = {
+        {"Move", "Change the window position"},
+        {"Restore", "Restore the window to normal size"},
+        {"Minimize", "Reduce the window to an icon"},
+        {"Restore", "Restore the window to normal size"},
+        {"Close", "Close the active window and prompts to save the documents"},
+    };
+    for (const auto& [text, prompt] : steps) {
+        QAction* action = item(text);
+        ASSERT_NE(action, nullptr) << text.toStdString();
+        QTest::mouseMove(menu->windowHandle(), menu->actionGeometry(action).center());
+        EXPECT_EQ(StatusText(), prompt) << text.toStdString();
+    }
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(StatusText(), "For Help, press F1");
 }
 
 TEST_F(DocumentWindows, ScrollBarsReachAWindowBeyondTheArea)
@@ -221,7 +333,8 @@ TEST_F(DocumentWindows, WindowListFollowsWindowsClosedMadeAndActivatedBetweenOpe
         QStringList texts;
     };
     const std::vector<Step> steps = {
-        {"ten windows", [] {},
+        {"ten windows",
+         [] {},
          {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5", "&6 KORVAN1:6",
           "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:10 *", "&More Windows..."}},
         // Nine are left, renumbered: no more to offer.
@@ -233,10 +346,12 @@ TEST_F(DocumentWindows, WindowListFollowsWindowsClosedMadeAndActivatedBetweenOpe
          },
          {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3 *", "&4 KORVAN1:4", "&5 KORVAN1:5", "&6 KORVAN1:6",
           "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:9"}},
-        {"a tenth again", [&] { Command(ID_WINDOW_NEW); },
+        {"a tenth again",
+         [&] { Command(ID_WINDOW_NEW); },
          {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5", "&6 KORVAN1:6",
           "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:10 *", "&More Windows..."}},
-        {"the fifth activated", [&] { Main()->MDIActivate(children[4]); },
+        {"the fifth activated",
+         [&] { Main()->MDIActivate(children[4]); },
          {"&1 KORVAN1:1", "&2 KORVAN1:2", "&3 KORVAN1:3", "&4 KORVAN1:4", "&5 KORVAN1:5 *", "&6 KORVAN1:6",
           "&7 KORVAN1:7", "&8 KORVAN1:8", "&9 KORVAN1:9", "&More Windows..."}},
         // The first closed: the rest move up, and the last comes into the list.

@@ -350,4 +350,40 @@ TEST_F(ToolbarTest, HelpModeKeepsItsTextOnTheStatusLine)
     korvan::windows::ExitHelpMode();
 }
 
+// When help mode ends the status line says what the pointer's place calls for,
+// whatever showed when help mode began.
+TEST_F(ToolbarTest, AfterHelpModeTheStatusLineFollowsThePointer)
+{
+    struct Case {
+        const char* name;
+        int before; // the button the pointer rests on as help mode begins, -1 for none
+        int after;  // and as it ends
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"from New to off the toolbar", kNew, -1, kIdle},
+        {"from off the toolbar to Open", -1, kOpen, "Open an existing document"},
+        {"from New to Open", kNew, kOpen, "Open an existing document"},
+        {"resting on New", kNew, kNew, "Create a new document"},
+    };
+    QWidget* window = frame->GetSafeHwnd();
+    const auto restOn = [this, window](int entry) {
+        if (entry < 0)
+            QTest::mouseMove(window, window->rect().center());
+        else
+            QTest::mouseMove(frame->Button(entry));
+        QTest::qWait(2 * static_cast<int>(ToolbarFlyby::kPromptDelay.count()));
+    };
+    for (const Case& c : cases) {
+        restOn(-1);
+        ASSERT_EQ(frame->StatusText(), kIdle) << c.name;
+        restOn(c.before);
+        korvan::windows::EnterHelpMode(frame);
+        restOn(c.after);
+        ASSERT_EQ(frame->StatusText(), "Select an object on which to get Help") << c.name;
+        korvan::windows::ExitHelpMode();
+        EXPECT_EQ(frame->StatusText(), c.shown) << c.name;
+    }
+}
+
 } // namespace
