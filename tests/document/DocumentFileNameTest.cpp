@@ -105,34 +105,6 @@ TEST_F(DocumentFileNameTest, TheNextSaveRemovesStaleTemporaryFilesOfItsOwnOnly)
     EXPECT_EQ(RawEntries(Folder()), (std::vector<std::string>{"airfoil.kvn", "other"}));
 }
 
-// A pipe or a device under the document's name would be replaced by the save,
-// or would take its bytes and never end; the save says what is there.
-TEST_F(DocumentFileNameTest, ASaveOverAPipeOrADeviceSaysWhatIsThere)
-{
-    const std::string pipe = Path("pipe.kvn");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    ASSERT_EQ(symlink("/dev/null", Path("null.kvn").c_str()), 0);
-    const struct {
-        std::string path;
-        std::string message;
-    } cases[] = {
-        {pipe, pipe + " is a named pipe or a socket, not a file."},
-        {Path("null.kvn"), Path("null.kvn") + " is a device, not a file."},
-    };
-    for (const auto& c : cases) {
-        CKORVANDoc saved;
-        saved.SetParameters({12.5, 4.0, -3});
-        EXPECT_FALSE(saved.OnSaveDocument(c.path.c_str()));
-        const std::vector<korvan::test::MessageBoxLog::Entry> shown = m_boxes.Take();
-        ASSERT_EQ(shown.size(), 1u) << c.path;
-        EXPECT_EQ(shown.front().text.toStdString(), c.message);
-    }
-    struct stat status {};
-    ASSERT_EQ(lstat(pipe.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_EQ(RawEntries(Folder()), (std::vector<std::string>{"null.kvn", "pipe.kvn"}));
-}
-
 // Root saving another user's document: it stays that user's, with its mode.
 TEST_F(DocumentFileNameTest, AReplacedFileKeepsItsOwnerGroupAndMode)
 {

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct EntryState {
 
     bool operator==(const EntryState&) const = default;
 };
+
+void PrintTo(const EntryState& state, std::ostream* out)
+{
+    *out << "inode " << state.inode << ", mode " << std::oct << state.mode << std::dec << ", "
+         << testing::PrintToString(state.content);
+}
 
 std::map<std::string, EntryState> StateOf(const std::string& folder)
 {
