@@ -179,8 +179,9 @@ void RemoveStaleTemporaries(const std::string& target)
     if (entries == nullptr)
         return;
     std::vector<std::string> stale;
+    // Only hidden names can be temporary ones; most of a large folder is not.
     while (const dirent* entry = readdir(entries)) {
-        if (korvan::docview::IsTemporaryNameFor(entry->d_name, target))
+        if (entry->d_name[0] == '.' && korvan::docview::IsTemporaryNameFor(entry->d_name, target))
             stale.push_back(InFolder(folder, entry->d_name));
     }
     closedir(entries);

@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <ostream>
@@ -230,6 +231,20 @@ TEST(OutputTarget, WhatOthersLeftBesideTheFileBlocksNoSave)
     close(held);
     EXPECT_EQ(ReadBytes(fixedName), "being written");
     EXPECT_EQ(RawEntries(folder.Folder()), (std::vector<std::string>{".out.svg.korvan-save", "elsewhere", "out.svg"}));
+}
+
+// The temporary name holds a cut title, so that a name as long as a folder
+// entry may be still has room for it; saves over it still go on side by side.
+TEST(OutputTarget, ANameAsLongAsAFolderEntryMayBe)
+{
+    TemporaryFolder folder;
+    const std::string name = std::string(NAME_MAX - 4, 'w') + ".svg";
+    for (const char* thickness : {"10", "15"}) {
+        const ToolRun run = RunTool({"--export", folder.Path(name), "--thickness", thickness});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_NE(ReadBytes(folder.Path(name)).find("t=15"), std::string::npos);
+    EXPECT_EQ(RawEntries(folder.Folder()), std::vector<std::string>{name});
 }
 
 // In a shared folder, a temporary file that another user's interrupted save
