@@ -19,3 +19,6 @@
 // What a screen reader says of the profile view.
 #define IDS_PROFILE_VIEW_NAME 32772
 #define IDS_PROFILE_VIEW_DESCRIPTION 32773
+
+// The command-line tool's refusal to write its output over the document it reads.
+#define IDS_OUTPUT_IS_DOCUMENT 32774

@@ -1,13 +1,19 @@
 #include "docview/CFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "docview/FilePath.h"
 #include "resources/ResourceConstants.h"
@@ -76,6 +82,8 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 FileError ReadFile(const std::string& path, std::size_t nMaxBytes, std::string& content)
 {
+    if (path.empty())
+        return FileError::NameEmpty;
     // Not blocking: a pipe opens at once and is then refused as no file.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.IsOpen())
@@ -104,11 +112,18 @@ FileError ReadFile(const std::string& path, std::size_t nMaxBytes, std::string& 
     return content.size() > nMaxBytes ? FileError::InvalidFile : FileError::None;
 }
 
+// Linux follows no more links than this in one path either.
+constexpr int kMaxLinks = 40;
+// Each try draws 64 random bits; a clash with a live file is only ever bad luck.
+constexpr int kMaxTemporaryTries = 16;
+
 // The file a save replaces: a symbolic link stays and its target is written.
-std::string WrittenPath(const std::string& path)
+// Nothing when the links run in a circle, which a save would otherwise break
+// by putting a file in place of the last one.
+std::optional<std::string> WrittenPath(const std::string& path)
 {
     std::string target = path;
-    for (int depth = 0; depth < 40; ++depth) {
+    for (int depth = 0; depth <= kMaxLinks; ++depth) {
         char link[PATH_MAX];
         const ssize_t length = readlink(target.c_str(), link, sizeof link);
         if (length < 0 || static_cast<std::size_t>(length) == sizeof link)
@@ -116,7 +131,25 @@ std::string WrittenPath(const std::string& path)
         const std::string next(link, static_cast<std::size_t>(length));
         target = next.starts_with('/') ? next : korvan::docview::FolderOf(target) + "/" + next;
     }
-    return target;
+    return std::nullopt;
+}
+
+// Why a file of this kind cannot be replaced: renaming over a device or a pipe
+// would put a file in its place, and writing into one might never end.
+FileError RefusedTarget(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return FileError::IsFolder;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode))
+        return FileError::IsPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileError::IsDevice;
+    return S_ISREG(mode) ? FileError::None : FileError::Generic;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    return (folder == "/" ? "" : folder) + "/" + name;
 }
 
 // A temporary file that a process killed during its save left behind: a
@@ -136,6 +169,24 @@ void RemoveStaleTemporary(const std::string& temporary)
         return;
     if (lstat(temporary.c_str(), &named) == 0 && SameFile(named, status))
         unlink(temporary.c_str());
+}
+
+// The temporary files that earlier saves of target left in its folder.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string folder = korvan::docview::FolderOf(target);
+    DIR* entries = opendir(folder.c_str());
+    if (entries == nullptr)
+        return;
+    std::vector<std::string> stale;
+    // Only hidden names can be temporary ones; most of a large folder is not.
+    while (const dirent* entry = readdir(entries)) {
+        if (entry->d_name[0] == '.' && korvan::docview::IsTemporaryNameFor(entry->d_name, target))
+            stale.push_back(InFolder(folder, entry->d_name));
+    }
+    closedir(entries);
+    for (const std::string& temporary : stale)
+        RemoveStaleTemporary(temporary);
 }
 
 FileError WriteAll(int fd, std::string_view content, const std::string& path)
@@ -166,54 +217,104 @@ void TakeOver(int fd, const struct stat& old)
     }
 }
 
-FileError WriteAndRename(int fd, const std::string& temporary, const std::string& target, std::string_view content,
-                         const struct stat* old)
-{
-    if (const FileError error = WriteAll(fd, content, target); error != FileError::None)
-        return error;
-    if (old != nullptr)
-        TakeOver(fd, *old);
-    // Whatever now bears the temporary name must still be this save's file.
-    struct stat mine {};
-    struct stat named {};
-    if (fstat(fd, &mine) != 0 || lstat(temporary.c_str(), &named) != 0 || !SameFile(mine, named))
+// One save's temporary file beside its target, under a name of its own so that
+// saves of the same file at the same time, and whatever others left there, do
+// not meet. Held locked while it lives, so that no other save takes it for a
+// stale one; removed unless it was renamed over the target.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string target) : m_target(std::move(target)) {}
+    ~TemporaryFile()
+    {
+        if (m_fd < 0)
+            return;
+        if (!m_renamed && StillNamed())
+            unlink(m_name.c_str());
+        close(m_fd);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    // Makes the file with mode; errors are told for path, the name the user gave.
+    FileError Create(mode_t mode, const std::string& path)
+    {
+        for (int tries = 0; tries < kMaxTemporaryTries; ++tries) {
+            std::uint64_t unique = 0;
+            if (getrandom(&unique, sizeof unique, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof unique))
+                return FileError::Generic;
+            m_name = korvan::docview::TemporaryPathFor(m_target, unique);
+            m_fd = open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+            if (m_fd < 0 && errno == EEXIST)
+                continue;
+            if (m_fd < 0)
+                return FromErrno(errno, path);
+            flock(m_fd, LOCK_EX);
+            // Another save may have taken the new file for a stale one in the
+            // instant before the lock; then this one tries another name.
+            if (StillNamed())
+                return FileError::None;
+            close(m_fd);
+            m_fd = -1;
+        }
         return FileError::Generic;
-    if (rename(temporary.c_str(), target.c_str()) != 0)
-        return FromErrno(errno, target);
-    return FileError::None;
-}
+    }
+
+    int Get() const { return m_fd; }
+
+    FileError RenameOverTarget(const std::string& path)
+    {
+        // Whatever now bears the temporary name must still be this save's file.
+        if (!StillNamed())
+            return FileError::Generic;
+        if (rename(m_name.c_str(), m_target.c_str()) != 0)
+            return FromErrno(errno, path);
+        m_renamed = true;
+        return FileError::None;
+    }
+
+private:
+    bool StillNamed() const
+    {
+        struct stat mine {};
+        struct stat named {};
+        return fstat(m_fd, &mine) == 0 && lstat(m_name.c_str(), &named) == 0 && SameFile(mine, named);
+    }
+
+    std::string m_target;
+    std::string m_name;
+    int m_fd = -1;
+    bool m_renamed = false;
+};
 
 FileError ReplaceFile(const std::string& path, std::string_view content)
 {
-    const std::string target = WrittenPath(path);
+    if (path.empty())
+        return FileError::NameEmpty;
+    const std::optional<std::string> target = WrittenPath(path);
+    if (!target)
+        return FileError::BadPath;
     struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        return FileError::IsFolder;
-    // Renaming over a device or a pipe would replace it, not write to it.
-    if (exists && !S_ISREG(old.st_mode))
-        return FileError::Generic;
-    // The rename would succeed over a read-only file in a writable folder.
-    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    const bool exists = stat(target->c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
         return FromErrno(errno, path);
-
-    const std::string temporary = korvan::docview::TemporaryPathFor(target);
-    RemoveStaleTemporary(temporary);
-    // Private while it is written; a new document gets the mode the umask allows.
-    const mode_t mode = exists ? 0600 : 0666;
-    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (!file.IsOpen())
-        return errno == EEXIST ? FileError::Generic : FromErrno(errno, path);
-    // Held until the rename, so that no other save takes this file for a stale one.
-    flock(file.Get(), LOCK_EX);
-    const FileError error = WriteAndRename(file.Get(), temporary, target, content, exists ? &old : nullptr);
-    if (error != FileError::None) {
-        struct stat mine {};
-        struct stat named {};
-        if (fstat(file.Get(), &mine) == 0 && lstat(temporary.c_str(), &named) == 0 && SameFile(mine, named))
-            unlink(temporary.c_str());
+    if (exists) {
+        if (const FileError refused = RefusedTarget(old.st_mode); refused != FileError::None)
+            return refused;
+        // The rename would succeed over a read-only file in a writable folder.
+        if (faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return FromErrno(errno, path);
     }
-    return error;
+
+    RemoveStaleTemporaries(*target);
+    TemporaryFile temporary(*target);
+    // Private while it is written; a new document gets the mode the umask allows.
+    if (const FileError error = temporary.Create(exists ? 0600 : 0666, path); error != FileError::None)
+        return error;
+    if (const FileError error = WriteAll(temporary.Get(), content, path); error != FileError::None)
+        return error;
+    if (exists)
+        TakeOver(temporary.Get(), old);
+    return temporary.RenameOverTarget(path);
 }
 
 } // namespace
@@ -252,6 +353,12 @@ UINT FileErrorMessageId(FileError error)
         return AFX_IDP_FILE_DISK_FULL;
     case FileError::InvalidFile:
         return AFX_IDP_FAILED_INVALID_FORMAT;
+    case FileError::IsPipe:
+        return FW_IDP_FILE_IS_PIPE;
+    case FileError::IsDevice:
+        return FW_IDP_FILE_IS_DEVICE;
+    case FileError::NameEmpty:
+        return FW_IDP_FILE_NAME_EMPTY;
     case FileError::None:
     case FileError::Generic:
         break;

@@ -17,6 +17,11 @@ enum class FileError {
     BadPath,
     AccessDenied,
     IsFolder,
+    // A named pipe or a socket, which a save would replace or wait on.
+    IsPipe,
+    // A character or block device, likewise.
+    IsDevice,
+    NameEmpty,
     TooManyOpen,
     DiskFull,
     // Not a regular file, or larger than the reader takes: not a document.
@@ -31,8 +36,9 @@ UINT FileErrorMessageId(FileError error);
 } // namespace korvan::docview
 
 // A document's file on disk, read whole and replaced whole. Replacing writes a
-// temporary file beside it and renames that over the old one, so a failed write
-// leaves the old file as it was, byte for byte.
+// temporary file of its own beside it and renames that over the old one, so a
+// failed write leaves the old file as it was, byte for byte, and of saves of
+// one file at the same time the last to finish leaves its whole content.
 class CFile {
 public:
     explicit CFile(LPCTSTR lpszFileName);

@@ -1,7 +1,9 @@
 #include "docview/FilePath.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +15,22 @@ namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".";
 constexpr std::string_view kTemporarySuffix = ".korvan-save";
+constexpr std::size_t kUniqueDigits = 16;
+
+// The title as the temporary name holds it: cut so that the whole name still
+// fits a folder entry.
+std::string_view TemporaryTitle(std::string_view path)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string_view title = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    constexpr std::size_t room = NAME_MAX - kTemporaryPrefix.size() - 1 - kUniqueDigits - kTemporarySuffix.size();
+    return title.substr(0, room);
+}
+
+bool IsHexDigit(char c)
+{
+    return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f');
+}
 
 std::string CurrentFolder()
 {
@@ -68,15 +86,36 @@ std::string ResolvedPath(std::string_view path)
     return resolved ? std::string(resolved.get()) : AbsolutePath(path);
 }
 
-std::string TemporaryPathFor(std::string_view path)
+std::string TemporaryPathFor(std::string_view path, std::uint64_t unique)
 {
-    std::string title = FileTitleOf(path);
-    // A long title is cut so that the temporary name still fits a folder entry.
-    const std::size_t room = NAME_MAX - kTemporaryPrefix.size() - kTemporarySuffix.size();
-    if (title.size() > room)
-        title.resize(room);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string digits(kUniqueDigits, '0');
+    for (std::size_t i = kUniqueDigits; i-- > 0; unique >>= 4)
+        digits[i] = kDigits[unique & 0xF];
     const std::string folder = FolderOf(path);
-    return (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix) + title + std::string(kTemporarySuffix);
+    return (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix) + std::string(TemporaryTitle(path)) +
+           "." + digits + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryNameFor(std::string_view entry, std::string_view path)
+{
+    const std::string head = std::string(kTemporaryPrefix) + std::string(TemporaryTitle(path));
+    if (entry.size() < head.size() + kTemporarySuffix.size() || !entry.starts_with(head) ||
+        !entry.ends_with(kTemporarySuffix))
+        return false;
+    const std::string_view unique = entry.substr(head.size(), entry.size() - head.size() - kTemporarySuffix.size());
+    if (unique.empty())
+        return true;
+    return unique.size() == 1 + kUniqueDigits && unique.front() == '.' &&
+           std::all_of(unique.begin() + 1, unique.end(), IsHexDigit);
+}
+
+bool NameTheSameFile(std::string_view a, std::string_view b)
+{
+    struct stat first {};
+    struct stat second {};
+    return stat(std::string(a).c_str(), &first) == 0 && stat(std::string(b).c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace korvan::docview

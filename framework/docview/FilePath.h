@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,18 @@ std::string AbsolutePath(std::string_view path);
 // which are this platform's shortcuts; a path to nothing stays as given, made absolute.
 std::string ResolvedPath(std::string_view path);
 
-// The name a save of path writes before it renames the result over path: one
-// per document, beside it and hidden, so that the next save of that document
-// can tell a temporary file left by an interrupted one.
-std::string TemporaryPathFor(std::string_view path);
+// The name a save of path writes before it renames the result over path:
+// beside it and hidden, with unique (its hexadecimal digits) telling apart the
+// saves of the same document that run at the same time.
+std::string TemporaryPathFor(std::string_view path, std::uint64_t unique);
+
+// Whether entry, a name in path's folder, is one that a save of path writes
+// first, by this version or by one that used no unique part, so that a later
+// save can tell a temporary file that an interrupted one left behind.
+bool IsTemporaryNameFor(std::string_view entry, std::string_view path);
+
+// Whether a and b both name one existing file, through any symbolic links and
+// under any of its hard links.
+bool NameTheSameFile(std::string_view a, std::string_view b);
 
 } // namespace korvan::docview

@@ -213,6 +213,11 @@
 #define AFX_IDP_FILE_GENERIC_WRITE 61736
 #define AFX_IDP_FILE_NAME_NOT_UTF8 61739
 
+// Files a save refuses to replace, and a name that names none; %1 is the name.
+#define FW_IDP_FILE_IS_PIPE 62224
+#define FW_IDP_FILE_IS_DEVICE 62225
+#define FW_IDP_FILE_NAME_EMPTY 62226
+
 // What a screen reader calls the toolbar's parts that show no text: the button
 // of a command whose string has no tooltip, Qt's button for the buttons that do
 // not fit, and the close box of the floating bar.

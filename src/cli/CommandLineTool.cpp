@@ -15,10 +15,12 @@
 #include "dialogs/NumberText.h"
 #include "document/AirfoilFileForm.h"
 #include "docview/CFile.h"
+#include "docview/FilePath.h"
 #include "export/ProfileExport.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Design.h"
 #include "profile/ProfileGeometry.h"
+#include "resource.h"
 #include "resources/FormattedString.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
@@ -399,6 +401,15 @@ Outcome<Airfoil> ReadDocument(const std::string& path)
     return Airfoil{*parameters, {}};
 }
 
+// Writing over the document that is read would lose it, under whichever of its
+// names or links the output goes.
+std::optional<Failure> OutputOverDocument(const std::string& output, const std::string& document)
+{
+    if (!korvan::docview::NameTheSameFile(output, document))
+        return std::nullopt;
+    return Failure{kFileFailure, AfxFormatString2(IDS_OUTPUT_IS_DOCUMENT, output, document)};
+}
+
 // The parameters from the command line, then, if one is named, from the document.
 Outcome<Airfoil> ParametersFor(const CommandLineOptions& line)
 {
@@ -473,6 +484,10 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     std::get<ProfileExport::Options>(options).designNote = std::get<Airfoil>(airfoil).designNote;
 
     const std::string& path = *line[Option::Export];
+    if (!line.operands.empty()) {
+        if (auto failure = OutputOverDocument(path, line.operands.front()))
+            return *failure;
+    }
     const AirfoilParameters& parameters = std::get<Airfoil>(airfoil).parameters;
     const ProfileExport::Options& exportOptions = std::get<ProfileExport::Options>(options);
     const auto content = ProfileExport::IsPicture(format, exportOptions.pressure)
@@ -503,6 +518,8 @@ Outcome<int> RunThumbnail(const CommandLineOptions& line, const ProfileExport::P
     if (const Failure* failure = std::get_if<Failure>(&airfoil))
         return *failure;
     const std::string& path = line.operands[1];
+    if (auto failure = OutputOverDocument(path, line.operands[0]))
+        return *failure;
     const std::optional<std::string> png = pictures.thumbnail(std::get<Airfoil>(airfoil).parameters, size);
     if (!png)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);

@@ -52,13 +52,17 @@ TEST_F(DocumentFileNameTest, ANameThatIsNotUtf8IsTheFilesExactName)
 }
 
 // A save killed between writing and renaming left its temporary file; the
-// document's next save takes it away, and leaves alone whatever is not one.
-TEST_F(DocumentFileNameTest, TheNextSaveRemovesAStaleTemporaryFileOfItsOwnOnly)
+// document's next save takes it away, under the name this version gives it or
+// the one earlier versions gave, and leaves alone whatever is not one. Nothing
+// of that kind keeps the save from going on beside it.
+TEST_F(DocumentFileNameTest, TheNextSaveRemovesStaleTemporaryFilesOfItsOwnOnly)
 {
     const std::string document = Path("airfoil.kvn");
-    const std::string temporary = Path(".airfoil.kvn.korvan-save");
+    const std::vector<std::string> temporaries{Path(".airfoil.kvn.korvan-save"),
+                                               Path(".airfoil.kvn.00000000deadbeef.korvan-save")};
     WriteBytes(document, AirfoilFileForm::Write({1.0, 2.0, 3}));
-    WriteBytes(temporary, "KORVAN airfoil 1\nthickn");
+    for (const std::string& temporary : temporaries)
+        WriteBytes(temporary, "KORVAN airfoil 1\nthickn");
     CKORVANDoc saved;
     saved.SetParameters({12.5, 4.0, -3});
     ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
@@ -76,22 +80,29 @@ TEST_F(DocumentFileNameTest, TheNextSaveRemovesAStaleTemporaryFileOfItsOwnOnly)
         {"a hard link", [](const char* other, const char* at) { return link(other, at); }},
     };
     for (const auto& thing : foreign) {
-        SCOPED_TRACE(thing.name);
-        ASSERT_EQ(thing.make(Path("other").c_str(), temporary.c_str()), 0);
-        EXPECT_FALSE(saved.OnSaveDocument(document.c_str()));
-        EXPECT_EQ(m_boxes.Take().size(), 1u);
-        EXPECT_EQ(ReadBytes(Path("other")), "someone else's");
-        EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({12.5, 4.0, -3}));
+        for (const std::string& temporary : temporaries) {
+            SCOPED_TRACE(std::string(thing.name) + " at " + temporary);
+            ASSERT_EQ(thing.make(Path("other").c_str(), temporary.c_str()), 0);
+            EXPECT_TRUE(saved.OnSaveDocument(document.c_str()));
+            EXPECT_TRUE(m_boxes.Take().empty());
+            EXPECT_EQ(ReadBytes(Path("other")), "someone else's");
+            EXPECT_EQ(ReadBytes(temporary), "someone else's");
+            EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({12.5, 4.0, -3}));
+            ASSERT_EQ(unlink(temporary.c_str()), 0);
+        }
+    }
+    for (const std::string& temporary : temporaries) {
+        WriteBytes(temporary, "being written");
+        const int held = open(temporary.c_str(), O_RDONLY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX), 0);
+        EXPECT_TRUE(saved.OnSaveDocument(document.c_str()));
+        EXPECT_TRUE(m_boxes.Take().empty());
+        close(held);
+        EXPECT_EQ(ReadBytes(temporary), "being written");
         ASSERT_EQ(unlink(temporary.c_str()), 0);
     }
-    WriteBytes(temporary, "being written");
-    const int held = open(temporary.c_str(), O_RDONLY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
-    EXPECT_FALSE(saved.OnSaveDocument(document.c_str()));
-    EXPECT_EQ(m_boxes.Take().size(), 1u);
-    close(held);
-    EXPECT_EQ(ReadBytes(temporary), "being written");
+    EXPECT_EQ(RawEntries(Folder()), (std::vector<std::string>{"airfoil.kvn", "other"}));
 }
 
 // Root saving another user's document: it stays that user's, with its mode.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -174,20 +175,35 @@ TEST_F(DocumentFileTest, ASaveIntoAMissingFolderCreatesNothing)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
-// Renaming a temporary file over a pipe (or, as root, over a device) would
-// replace it instead of writing to it.
-TEST_F(DocumentFileTest, ASaveOverAPipeFailsAndKeepsThePipe)
+// Renaming a temporary file over a pipe or a device would replace it instead
+// of writing to it, and writing into one might never end; the save says what
+// is there and leaves it.
+TEST_F(DocumentFileTest, ASaveOverAPipeOrADeviceSaysSoAndKeepsIt)
 {
-    const std::string path = Path("pipe");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    CKORVANDoc document;
-    document.SetParameters({12.5, 4.0, -3});
-    document.SetModifiedFlag(TRUE);
-
-    EXPECT_FALSE(document.OnSaveDocument(path.c_str()));
-    ExpectOneMessage("Failed to save document.");
-    EXPECT_TRUE(document.IsModified());
-    struct stat status {};
-    ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string null = Path("null.kvn");
+    ASSERT_EQ(symlink("/dev/null", null.c_str()), 0);
+    const struct {
+        std::string path;
+        std::string message;
+        mode_t kind;
+    } cases[] = {
+        {pipe, pipe + " is a named pipe or a socket, not a file.", S_IFIFO},
+        {null, null + " is a device, not a file.", S_IFCHR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CKORVANDoc document;
+        document.SetParameters({12.5, 4.0, -3});
+        document.SetModifiedFlag(TRUE);
+        EXPECT_FALSE(document.OnSaveDocument(c.path.c_str()));
+        ExpectOneMessage(c.message);
+        EXPECT_TRUE(document.IsModified());
+        struct stat status {};
+        ASSERT_EQ(stat(c.path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.kind);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+              (QStringList{"null.kvn", "pipe"}));
 }

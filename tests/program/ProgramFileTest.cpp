@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,26 @@ protected:
     ProgramRun Start(const std::vector<std::string>& arguments,
                      std::optional<rlim_t> fileSizeLimit = std::nullopt) const;
 
+    // A started program: its process and the end of its standard error.
+    struct Started {
+        pid_t process = -1;
+        int err = -1;
+    };
+    // The program as Start starts it; with a gate, once it has read a byte
+    // from it, so that several start at the same moment.
+    Started Launch(const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit, int gate = -1) const;
+    static ProgramRun Finish(Started started);
+
     QTemporaryDir m_dir;
 };
 
 ProgramRun ProgramFileTest::Start(const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit) const
+{
+    return Finish(Launch(arguments, fileSizeLimit));
+}
+
+ProgramFileTest::Started ProgramFileTest::Launch(const std::vector<std::string>& arguments,
+                                                 std::optional<rlim_t> fileSizeLimit, int gate) const
 {
     int errPipe[2];
     if (pipe(errPipe) != 0)
@@ -90,19 +107,33 @@ ProgramRun ProgramFileTest::Start(const std::vector<std::string>& arguments, std
             _exit(126);
         // A hang ends here, as a failure of the test rather than of the suite.
         alarm(kHangSeconds);
+        if (gate >= 0) {
+            char byte = 0;
+            while (read(gate, &byte, 1) < 0 && errno == EINTR) {
+            }
+            close(gate);
+        }
         execv(argv.front(), argv.data());
         _exit(127);
     }
     close(errPipe[1]);
+    return {child, errPipe[0]};
+}
+
+ProgramRun ProgramFileTest::Finish(Started started)
+{
+    const pid_t child = started.process;
+    if (child < 0)
+        return {};
     ProgramRun run;
     char buffer[4096];
-    for (ssize_t got; (got = read(errPipe[0], buffer, sizeof buffer)) != 0;) {
+    for (ssize_t got; (got = read(started.err, buffer, sizeof buffer)) != 0;) {
         if (got > 0)
             run.err.append(buffer, static_cast<std::size_t>(got));
         else if (errno != EINTR)
             break;
     }
-    close(errPipe[0]);
+    close(started.err);
     int status = 0;
     rusage usage{};
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -127,6 +158,40 @@ TEST_F(ProgramFileTest, AFileSizeLimitFailsTheExportAndKeepsTheOldFile)
     EXPECT_EQ(run.err, "korvan: There is not enough space on the disk to save " + target + ".\n");
     EXPECT_EQ(ReadBytes(target), "old content\n");
     EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{"profile.dat"});
+}
+
+// Exports to one file at the same time each write a temporary file of their
+// own and rename it over the file: all succeed, and the file is, whole, what
+// one of them wrote.
+TEST_F(ProgramFileTest, ExportsToOneFileAtTheSameTimeAllSucceedAndOneWinsWhole)
+{
+    constexpr int kExports = 30;
+    const auto argumentsOf = [](const std::string& file, int i) {
+        return std::vector<std::string>{"--export", file, "--thickness", std::to_string(5 + i)};
+    };
+    std::set<std::string> alone;
+    for (int i = 0; i < kExports; ++i) {
+        ASSERT_EQ(Start(argumentsOf("alone.svg", i)).status, 0);
+        alone.insert(ReadBytes(Path("documents/alone.svg")));
+    }
+    ASSERT_EQ(alone.size(), std::size_t{kExports}) << "the exports must differ to tell them apart";
+    ASSERT_EQ(unlink(Path("documents/alone.svg").c_str()), 0);
+
+    int gate[2];
+    ASSERT_EQ(pipe2(gate, O_CLOEXEC), 0);
+    std::vector<Started> started;
+    for (int i = 0; i < kExports; ++i)
+        started.push_back(Launch(argumentsOf("wing.svg", i), std::nullopt, gate[0]));
+    const std::string go(kExports, 'g');
+    EXPECT_EQ(write(gate[1], go.data(), go.size()), static_cast<ssize_t>(go.size()));
+    close(gate[0]);
+    close(gate[1]);
+    for (int i = 0; i < kExports; ++i) {
+        const ProgramRun run = Finish(started[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(run.exited && run.status == 0) << "export " << i << ": " << run.status << " " << run.err;
+    }
+    EXPECT_EQ(alone.count(ReadBytes(Path("documents/wing.svg"))), 1u);
+    EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{"wing.svg"});
 }
 
 // The byte 0xFF, which Qt would read as U+FFFD ("\xEF\xBF\xBD" on disk).
