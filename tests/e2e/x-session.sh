@@ -14,9 +14,16 @@ end_session() {
 trap end_session EXIT
 
 # Runs the script again inside a session bus of its own, which the
-# accessibility bus lives on.
+# accessibility bus lives on. The accessibility bus leaves its address in the
+# runtime folder (else in ~/.cache, shared by every run of the same user), so
+# the session gets a runtime folder of its own too.
 own_session_bus() {
-  [ -n "${KORVAN_E2E_SESSION:-}" ] || exec env KORVAN_E2E_SESSION=1 dbus-run-session -- "$0" "$@"
+  [ -z "${KORVAN_E2E_SESSION:-}" ] || return 0
+  local runtime status=0
+  runtime=$(mktemp -d)
+  env KORVAN_E2E_SESSION=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 }
 
 # A fresh $work with a home of its own, where the program finds no settings of
