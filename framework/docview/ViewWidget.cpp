@@ -39,6 +39,10 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     ExitAfterFirstPaintIfAsked();
 }
 
+void ViewWidget::focusInEvent(QFocusEvent*) {}
+
+void ViewWidget::focusOutEvent(QFocusEvent*) {}
+
 void ViewWidget::ExitAfterFirstPaintIfAsked()
 {
     // KORVAN_EXIT_AFTER_FIRST_PAINT=1 ends the run once a view has painted, as
