@@ -1,6 +1,6 @@
 // Alt+W to the Window menu painted, in the program and in a bare Qt MDI
-// program with as many document windows (FloorWindow, whose Window menu lists
-// its windows as the program's does), at 2, 20 and 200 windows. All in this
+// program with as many document windows (FloorWindow, its Window menu given
+// the list of windows the program's shows), at 2, 20 and 200 windows. All in this
 // process, the two main windows taking turns, so that both see the same
 // machine: prints the medians as rows of the benchmark table.
 //   korvan_window_menu_bench [openings at each count, default 100]
