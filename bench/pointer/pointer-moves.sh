@@ -2,7 +2,7 @@
 # CPU time the program and a bare Qt MDI program spend on the same pointer
 # moves, each with 20 document windows, on one X server, in alternating rounds:
 #   pointer-moves.sh <korvan> <floor> [rounds]
-# Prints a row of the benchmark table: "row pointer-move ns <korvan per move> <floor per move> 1.5".
+# Prints a row of the benchmark table: "row pointer-move ns <korvan per move> <floor per move> 1.2".
 set -euo pipefail
 korvan=$(realpath "$1")
 floor=$(realpath "$2")
@@ -50,4 +50,4 @@ for _ in $(seq "$rounds"); do
   korvan_total=$((korvan_total + $(round "$korvan_pid" "$korvan_window")))
   floor_total=$((floor_total + $(round "$floor_pid" "$floor_window")))
 done
-echo "row pointer-move ns $((korvan_total / (rounds * moves))) $((floor_total / (rounds * moves))) 1.5"
+echo "row pointer-move ns $((korvan_total / (rounds * moves))) $((floor_total / (rounds * moves))) 1.2"

@@ -1,6 +1,8 @@
 #include "docview/ViewWidget.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -9,6 +11,14 @@
 
 namespace korvan::docview {
 
+namespace {
+
+// QT_LOGGING_RULES=korvan.view.paint.debug=true writes a line for each paint of
+// a view: what repaints the drawing, and how often, shows without a debugger.
+Q_LOGGING_CATEGORY(lcViewPaint, "korvan.view.paint", QtInfoMsg)
+
+} // namespace
+
 ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
 {
     // The platform erases a view in the window colour before it draws.
@@ -16,16 +26,22 @@ ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
 }
 
-void ViewWidget::paintEvent(QPaintEvent*)
+void ViewWidget::paintEvent(QPaintEvent* event)
 {
     CView* view = DynamicDowncast<CView>(CWnd::FromHandle(this));
     if (view == nullptr)
         return;
+    const QRect painted = event->rect();
+    qCDebug(lcViewPaint, "painted %d,%d %dx%d", painted.x(), painted.y(), painted.width(), painted.height());
     QPainter painter(this);
     CDC dc(painter);
     view->OnDraw(&dc);
     ExitAfterFirstPaintIfAsked();
 }
+
+void ViewWidget::focusInEvent(QFocusEvent*) {}
+
+void ViewWidget::focusOutEvent(QFocusEvent*) {}
 
 void ViewWidget::ExitAfterFirstPaintIfAsked()
 {

@@ -13,6 +13,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A view shows nothing of having the focus, so taking or losing it repaints
+    // nothing: QWidget's own handlers would repaint the whole drawing each time
+    // a menu opens or closes.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static void ExitAfterFirstPaintIfAsked();

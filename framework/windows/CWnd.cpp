@@ -1,9 +1,9 @@
 #include "windows/CWnd.h"
 
 #include <QCoreApplication>
-#include <QVariant>
 #include <QWidget>
 #include <map>
+#include <unordered_map>
 
 #include "core/ApplicationFace.h"
 #include "core/DeferredDelete.h"
@@ -11,12 +11,20 @@
 
 namespace {
 
-constexpr char kWndProperty[] = "korvan.CWnd";
-
 std::map<CWnd*, std::unique_ptr<CWnd>>& AdoptedWindows()
 {
     static std::map<CWnd*, std::unique_ptr<CWnd>> adopted;
     return adopted;
+}
+
+// The window object of each widget that has one. Idle updates look windows up
+// many times for every event, so this is a hash on the widget's address rather
+// than a property looked up by its name. Never destroyed: window objects that
+// outlive main still take themselves out of it.
+std::unordered_map<const QWidget*, CWnd*>& WindowObjects()
+{
+    static auto* objects = new std::unordered_map<const QWidget*, CWnd*>;
+    return *objects;
 }
 
 } // namespace
@@ -51,7 +59,7 @@ CWnd::~CWnd()
     HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
     QObject::disconnect(hWnd, &QObject::destroyed, hWnd, nullptr);
-    hWnd->setProperty(kWndProperty, QVariant());
+    WindowObjects().erase(hWnd);
     delete hWnd;
 }
 
@@ -59,20 +67,23 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 {
     if (hWnd == nullptr)
         return nullptr;
-    return static_cast<CWnd*>(hWnd->property(kWndProperty).value<void*>());
+    const auto found = WindowObjects().find(hWnd);
+    return found != WindowObjects().end() ? found->second : nullptr;
 }
 
 void CWnd::Attach(HWND hWnd)
 {
     ASSERT(m_hWnd == nullptr);
     m_hWnd = hWnd;
-    hWnd->setProperty(kWndProperty, QVariant::fromValue(static_cast<void*>(this)));
+    WindowObjects()[hWnd] = this;
     if (!m_strWindowText.empty())
         hWnd->setWindowTitle(QString::fromStdString(m_strWindowText));
     // Qt deletes child widgets with their parent: the CWnd then loses its window.
-    QObject::connect(hWnd, &QObject::destroyed, hWnd, [this] {
+    QObject::connect(hWnd, &QObject::destroyed, hWnd, [this, hWnd] {
         m_hWnd = nullptr;
+        // The widget still finds its object while the object says goodbye.
         OnDestroy();
+        WindowObjects().erase(hWnd);
         PostNcDestroy();
     });
 }
@@ -120,7 +131,7 @@ void CWnd::ReleaseWindow()
     HWND hWnd = m_hWnd;
     m_hWnd = nullptr;
     QObject::disconnect(hWnd, &QObject::destroyed, hWnd, nullptr);
-    hWnd->setProperty(kWndProperty, QVariant());
+    WindowObjects().erase(hWnd);
     hWnd->hide();
     if (QCoreApplication::instance() != nullptr)
         hWnd->deleteLater();

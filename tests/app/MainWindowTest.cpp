@@ -298,6 +298,49 @@ TEST_F(MainWindow, TheMenuBarTakenUpFromTheKeyboardHighlightsATitle)
     EXPECT_EQ(StatusText(), "For Help, press F1");
 }
 
+// A view shows nothing of having the focus: menus opened over it from the
+// keyboard and closed with Esc leave the drawing as it was, unpainted.
+TEST_F(MainWindow, MenusOpenedAndClosedFromTheKeyboardLeaveTheDrawingUnpainted)
+{
+    QWidget* main = MainWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // A second window, made as the keys make it, takes the focus to its view.
+    NewWindow();
+    QWidget* view = ActiveChild()->GetActiveView()->GetSafeHwnd();
+    ASSERT_EQ(QApplication::focusWidget(), view);
+    int paints = 0;
+    EventCounter counter(QEvent::Paint, paints);
+    view->installEventFilter(&counter);
+    view->update();
+    QApplication::processEvents();
+    ASSERT_GT(paints, 0) << "the count sees no paint of the view";
+
+    const struct {
+        Qt::Key key;
+        const char* menu;
+    } openings[] = {
+        {Qt::Key_W, "the Window menu"},
+        {Qt::Key_F, "the File menu"},
+        {Qt::Key_Minus, "the document window's system menu"},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.menu);
+        paints = 0;
+        QTest::keyClick(main->windowHandle(), opening.key, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QApplication::processEvents();
+        // Esc leaves the popup, and Esc again the menu bar when the popup came from there.
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        QTest::keyClick(main->windowHandle(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        EXPECT_EQ(paints, 0);
+    }
+}
+
 TEST_F(MainWindow, LockKeyPanesShowTheirTextOnlyWhileTheKeyIsOn)
 {
     auto* pStatusBar = DynamicDowncast<CStatusBar>(Main()->GetControlBar(AFX_IDW_STATUS_BAR));
