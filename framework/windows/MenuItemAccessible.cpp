@@ -98,7 +98,8 @@ public:
         state.focused = m_menu->activeAction() == m_action;
         state.hotTracked = m_menu->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
         // An unchecked check item is drawn as a plain item, but it stays a check item.
-        state.checkable = m_action->isCheckable() || m_action->property(kCheckItemProperty).toBool();
+        state.checkable =
+            m_action->isCheckable() || m_action->property(kCheckItemProperty).toBool() || answer.checked.has_value();
         state.checked = answer.checked.value_or(m_action->isChecked());
         return state;
     }
