@@ -81,12 +81,8 @@ void ChildFrameWidget::mouseMoveEvent(QMouseEvent* event)
 
 void ChildFrameWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool moved = m_bIconMoving;
     m_iconPressedAt.reset();
     m_bIconMoving = false;
-    // A drag is no click on the caption.
-    if (moved && event->button() == Qt::LeftButton)
-        return;
     QMdiSubWindow::mouseReleaseEvent(event);
 }
 
