@@ -96,8 +96,11 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI) const
 {
     QAction* placeholder = pCmdUI->m_pMenuItem;
     QMenu* menu = pCmdUI->m_pMenu;
-    if (placeholder == nullptr || menu == nullptr)
+    // Asked without its menu, the entry only tells whether the list holds a file.
+    if (placeholder == nullptr || menu == nullptr) {
+        pCmdUI->Enable(GetSize() > 0 && !m_arrNames[0].empty() ? TRUE : FALSE);
         return;
+    }
     const UINT first = pCmdUI->m_nID;
     // Take out what the last opening added after the placeholder.
     for (QAction* action : menu->actions()) {

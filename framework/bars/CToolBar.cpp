@@ -382,7 +382,10 @@ void CToolBar::Float(POINT screenPos)
         m_pFloatWindow->SetRowWidth(QWIDGETSIZE_MAX);
     }
     m_bFloating = true;
-    m_pFloatWindow->setWindowTitle(QString::fromStdString(GetWindowText()));
+    const QString caption = QString::fromStdString(GetWindowText());
+    m_pFloatWindow->setWindowTitle(caption);
+    // A bar without a caption of its own is still named to a screen reader.
+    m_pFloatWindow->setAccessibleName(caption.isEmpty() ? FrameworkText(FW_IDS_NAME_TOOLBAR) : QString());
     m_pFloatWindow->move(screenPos.x, screenPos.y);
     m_pFloatWindow->setVisible(bVisible);
 }

@@ -11,6 +11,7 @@
 
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
+#include "windows/AccessibleWindows.h"
 
 namespace korvan::windows {
 
@@ -52,6 +53,7 @@ ToolbarFloatWindow::ToolbarFloatWindow(QWidget* parent, Sizing sizing, Dropped o
       m_closeButton(new QToolButton(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    ShowAsWindowToScreenReaders(*this);
     setMouseTracking(true);
     m_closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
     m_closeButton->setFocusPolicy(Qt::NoFocus);

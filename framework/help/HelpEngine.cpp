@@ -38,6 +38,8 @@ bool Open(const std::string& helpFilePath, unsigned int nCmd, unsigned long dwDa
         window.ShowTopicList();
     else
         window.ShowContext(dwData);
+    if (!window.isVisible())
+        window.FitScreen(owner != nullptr ? owner->window()->screen() : nullptr);
     window.show();
     window.raise();
     window.activateWindow();

@@ -13,6 +13,7 @@
 
 #include "help/HelpBrowser.h"
 #include "help/HelpRender.h"
+#include "windows/AccessibleWindows.h"
 
 namespace korvan::help {
 
@@ -47,14 +48,8 @@ QTreeWidgetItem* SectionItem(const std::string& title)
     return item;
 }
 
-QSize InitialSize()
-{
-    const QSize wanted(960, 680);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return wanted;
-    return wanted.boundedTo(screen->availableSize() * 9 / 10);
-}
+// The size the window asks for where the screen has room for it.
+constexpr QSize kWantedSize(960, 680);
 
 } // namespace
 
@@ -63,6 +58,7 @@ HelpWindow::HelpWindow()
     setObjectName("HelpWindow");
     // Help never keeps the application running once its own windows are gone.
     setAttribute(Qt::WA_QuitOnClose, false);
+    windows::ShowAsWindowToScreenReaders(*this);
 
     m_back = Button(tr("Back"), this);
     m_forward = Button(tr("Forward"), this);
@@ -106,7 +102,25 @@ HelpWindow::HelpWindow()
             Open(item->data(0, kUrlRole).toString().toStdString());
     });
 
-    resize(InitialSize());
+    resize(kWantedSize);
+}
+
+void HelpWindow::FitScreen(const QScreen* screen)
+{
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (m_bPlaced && available.contains(frameGeometry()))
+        return;
+    // The window manager's frame is not known before the window is first
+    // shown: a tenth of the screen is left for it.
+    QRect place(QPoint(), (m_bPlaced ? size() : kWantedSize).boundedTo(available.size() * 9 / 10));
+    place.moveCenter(available.center());
+    resize(place.size());
+    move(place.topLeft());
+    m_bPlaced = true;
 }
 
 void HelpWindow::SetHelpFile(HelpFile file)

@@ -7,6 +7,7 @@
 #include "help/HelpEngine.h"
 #include "help/HelpFile.h"
 
+class QScreen;
 class QToolButton;
 class QTreeWidget;
 
@@ -24,6 +25,10 @@ public:
     void ShowTopicList();
     void ShowContext(unsigned long context);
     HelpWindowState State() const;
+    // Makes the window fit the available part of screen (the primary screen
+    // when null), centred on it, when it is placed for the first time or no
+    // longer fits there.
+    void FitScreen(const QScreen* screen);
 
     // A window shown while a modal one is open gets no input, so the help window
     // becomes the modal window's child for as long as that stays on screen.
@@ -44,6 +49,7 @@ private:
     QTreeWidget* m_topics = nullptr;
     QToolButton* m_back = nullptr;
     QToolButton* m_forward = nullptr;
+    bool m_bPlaced = false;
 };
 
 } // namespace korvan::help

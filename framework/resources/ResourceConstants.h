@@ -220,10 +220,12 @@
 
 // What a screen reader calls the toolbar's parts that show no text: the button
 // of a command whose string has no tooltip, Qt's button for the buttons that do
-// not fit, and the close box of the floating bar.
+// not fit, and the close box of the floating bar; and the floating bar itself
+// when it has no caption.
 #define FW_IDS_NAME_FILE_PRINT 62208
 #define FW_IDS_NAME_TOOLBAR_OVERFLOW 62209
 #define FW_IDS_NAME_TOOLBAR_CLOSE 62210
+#define FW_IDS_NAME_TOOLBAR 62211
 
 // Dialog data validation; %1 and %2 are the range's bounds.
 #define AFX_IDP_PARSE_INT 61744

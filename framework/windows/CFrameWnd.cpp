@@ -56,6 +56,11 @@ korvan::windows::MenuListener MenuListenerOf(HWND hWnd)
         if (CFrameWnd* frame = frameOf())
             frame->OnMenuOrKeyCommand(nID);
     };
+    listener.closedState = [frameOf](const QAction& item) {
+        CFrameWnd* frame = frameOf();
+        return frame != nullptr ? korvan::windows::QueryMenuItem(item, *frame, frame->m_bAutoMenuEnable != FALSE)
+                                : korvan::windows::MenuItemState{};
+    };
     return listener;
 }
 

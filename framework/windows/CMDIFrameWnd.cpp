@@ -12,6 +12,7 @@
 
 #include "commands/CCmdUI.h"
 #include "resources/ResourceConstants.h"
+#include "windows/AccessibleWindows.h"
 #include "windows/CMDIChildWnd.h"
 #include "windows/FrameView.h"
 #include "windows/MdiLayout.h"
@@ -86,6 +87,7 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     // Parts of a window beyond the area stay reachable.
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    korvan::windows::ShowScrollBarsToScreenReaders(*m_pMdiArea);
     static_cast<QMainWindow*>(m_hWnd)->setCentralWidget(m_pMdiArea);
     HWND hWnd = m_hWnd;
     QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, hWnd, [hWnd] {

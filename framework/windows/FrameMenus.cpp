@@ -8,6 +8,7 @@
 #include "resources/ResourceConstants.h"
 #include "windows/CMenu.h"
 #include "windows/MenuHighlight.h"
+#include "windows/MenuItemAccessible.h"
 
 namespace korvan::windows {
 
@@ -28,9 +29,12 @@ public:
         CCmdUI::Enable(bOn);
         m_action->setEnabled(bOn != FALSE);
     }
+    // Qt's styles draw an empty box beside an unchecked checkable item, where
+    // the platform draws nothing: the item is checkable only while checked.
     void SetCheck(int nCheck) override
     {
-        m_action->setCheckable(nCheck != 0 || m_action->isCheckable());
+        m_action->setProperty(kCheckItemProperty, true);
+        m_action->setCheckable(nCheck != 0);
         m_action->setChecked(nCheck != 0);
     }
     void SetText(LPCTSTR lpszText) override { m_action->setText(QString::fromUtf8(lpszText)); }
@@ -38,6 +42,29 @@ public:
 private:
     QAction* m_action;
 };
+
+// Records what an item's update handler says, touching neither the item nor its menu.
+class MenuItemQueryCmdUI : public CCmdUI {
+public:
+    explicit MenuItemQueryCmdUI(UINT nID) { m_nID = nID; }
+
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_state.enabled = bOn != FALSE;
+    }
+    void SetCheck(int nCheck) override { m_state.checked = nCheck != 0; }
+
+    const MenuItemState& State() const { return m_state; }
+
+private:
+    MenuItemState m_state;
+};
+
+bool IsUpdatedItem(UINT nID)
+{
+    return nID != 0 && nID < AFX_IDM_FIRST_MDICHILD;
+}
 
 template <class F> void ForEachPopup(QMenu& menu, const F& visit)
 {
@@ -57,6 +84,8 @@ void ListenToMenu(const CMenu& menu, QWidget* owner, const MenuListener& listene
             QObject::connect(&each, &QMenu::aboutToShow, owner,
                              [opening = listener.opening, menu = &each] { opening(menu); });
             QObject::connect(&each, &QMenu::aboutToHide, owner, listener.closed);
+            if (listener.closedState)
+                AnswerForClosedMenu(each, owner, listener.closedState);
             // Null: a separator, or nothing but the popup's own title.
             FollowMenuHighlight(each, [highlighted = listener.highlighted](QAction* action) {
                 const bool title = action == nullptr || action->menu() != nullptr;
@@ -92,12 +121,22 @@ void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable)
         if (!popup.actions().contains(action))
             continue;
         const UINT nID = CMenu::CommandOf(action);
-        if (nID == 0 || nID >= AFX_IDM_FIRST_MDICHILD)
+        if (!IsUpdatedItem(nID))
             continue;
         MenuItemCmdUI state(action, &popup);
         // System commands get their state from the window system.
         state.DoUpdate(&target, autoEnable && nID < SC_SIZE);
     }
+}
+
+MenuItemState QueryMenuItem(const QAction& item, CCmdTarget& target, bool autoEnable)
+{
+    const UINT nID = CMenu::CommandOf(&item);
+    if (!IsUpdatedItem(nID))
+        return {};
+    MenuItemQueryCmdUI state(nID);
+    state.DoUpdate(&target, autoEnable && nID < SC_SIZE);
+    return state.State();
 }
 
 } // namespace korvan::windows

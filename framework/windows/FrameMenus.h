@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "core/Types.h"
+#include "windows/MenuItemAccessible.h"
 
 class CCmdTarget;
 class CMenu;
+class QAction;
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -21,6 +23,8 @@ struct MenuListener {
     std::function<void()> closed;
     std::function<void(UINT nID, MenuItemKind kind)> highlighted;
     std::function<void(UINT nID)> chosen;
+    // What an item of a closed popup would show: asked by screen readers.
+    MenuItemStateQuery closedState;
 };
 
 // Connects every popup of menu, at every depth, to listener for as long as owner lives.
@@ -33,5 +37,7 @@ void ShowMenu(QMainWindow& window, const CMenu* menu, const MenuListener& listen
 // autoEnable an item no handler speaks for is enabled exactly when the route
 // has its command. Items of the window list and system commands are left alone.
 void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable);
+// What UpdateMenuItems would give item, worked out without changing it or its menu.
+MenuItemState QueryMenuItem(const QAction& item, CCmdTarget& target, bool autoEnable);
 
 } // namespace korvan::windows

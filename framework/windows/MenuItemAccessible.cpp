@@ -14,6 +14,32 @@ namespace korvan::windows {
 
 namespace {
 
+// The query of a closed menu, kept as the menu's child so it goes with it.
+class ClosedMenuAnswer : public QObject {
+public:
+    ClosedMenuAnswer(QMenu& menu, QObject* owner, MenuItemStateQuery query)
+        : QObject(&menu),
+          m_owner(owner),
+          m_query(std::move(query))
+    {
+    }
+
+    MenuItemState StateOf(const QAction& item) const { return m_owner != nullptr ? m_query(item) : MenuItemState{}; }
+
+private:
+    QPointer<QObject> m_owner;
+    MenuItemStateQuery m_query;
+};
+
+ClosedMenuAnswer* AnswerOf(const QMenu& menu)
+{
+    for (QObject* child : menu.children()) {
+        if (auto* answer = dynamic_cast<ClosedMenuAnswer*>(child))
+            return answer;
+    }
+    return nullptr;
+}
+
 // The menu a command's item sits in; null for an action that is no such item.
 QMenu* MenuOf(const QAction& action)
 {
@@ -64,14 +90,17 @@ public:
 
     QAccessible::State state() const override
     {
+        const MenuItemState answer = ClosedMenuState();
         QAccessible::State state;
         state.invisible = !m_menu->isVisible() || !m_action->isVisible();
-        state.disabled = !m_action->isEnabled();
+        state.disabled = !answer.enabled.value_or(m_action->isEnabled());
         state.focusable = true;
         state.focused = m_menu->activeAction() == m_action;
         state.hotTracked = m_menu->style()->styleHint(QStyle::SH_Menu_MouseTracking) != 0;
-        state.checkable = m_action->isCheckable();
-        state.checked = m_action->isChecked();
+        // An unchecked check item is drawn as a plain item, but it stays a check item.
+        state.checkable =
+            m_action->isCheckable() || m_action->property(kCheckItemProperty).toBool() || answer.checked.has_value();
+        state.checked = answer.checked.value_or(m_action->isChecked());
         return state;
     }
 
@@ -99,6 +128,13 @@ public:
     }
 
 private:
+    MenuItemState ClosedMenuState() const
+    {
+        if (m_menu->isVisible())
+            return {};
+        const ClosedMenuAnswer* answer = AnswerOf(*m_menu);
+        return answer != nullptr ? answer->StateOf(*m_action) : MenuItemState{};
+    }
     QString Label() const { return m_action->text().section(u'\t', 0, 0); }
     // Qt's own menus give the key as a shortcut rather than in the text.
     QString KeyText() const
@@ -129,6 +165,12 @@ void InstallMenuItemAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(MenuItemFactory);
+}
+
+void AnswerForClosedMenu(QMenu& menu, QObject* owner, MenuItemStateQuery query)
+{
+    delete AnswerOf(menu);
+    new ClosedMenuAnswer(menu, owner, std::move(query));
 }
 
 } // namespace korvan::windows

@@ -1,4 +1,5 @@
 target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CControlBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CFrameWnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CMDIChildWnd.cpp

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "AppTestSupport.h"
 #include "MainFrm.h"
@@ -85,6 +87,51 @@ TEST_F(Accessibility, TheViewTellsTheParametersItShowsAndFollowsTheirChanges)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(View())->text(QAccessible::Description),
               "Joukowski airfoil profile. Thickness ratio: 12.5% of chord. Camber: 4% of chord. "
               "Angle of incidence: -3 degrees.");
+}
+
+// A screen reader reads the menus while they are closed, before any update
+// handler has set their items' states as an opening would.
+TEST_F(Accessibility, ClosedMenuItemsTellTheStateTheirMenuWillShow)
+{
+    const auto closedPopup = [this](const QString& title) -> QMenu* {
+        for (QAction* action : static_cast<QMainWindow*>(MainWidget())->menuBar()->actions()) {
+            if (action->text() == title)
+                return action->menu();
+        }
+        return nullptr;
+    };
+    const auto state = [](QAction* item) { return QAccessible::queryAccessibleInterface(item)->state(); };
+    struct Case {
+        QString popup;
+        QString item;
+        bool enabled;
+    };
+    const std::vector<Case> cases = {
+        {"&Edit", "&Undo\tCtrl+Z", false},   {"&Edit", "Cu&t\tCtrl+X", false},    {"&Edit", "&Copy\tCtrl+C", false},
+        {"&Edit", "&Paste\tCtrl+V", false},  {"&File", "Recent File", false},     {"&File", "&Save\tCtrl+S", true},
+        {"&Profile", "&Draw Airfoil", true}, {"&Window", "&Arrange Icons", true},
+    };
+    for (const Case& each : cases) {
+        QMenu* popup = closedPopup(each.popup);
+        ASSERT_NE(popup, nullptr) << each.popup.toStdString();
+        QAction* item = Item(popup, each.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(!state(item).disabled, each.enabled) << each.item.toStdString();
+    }
+
+    // The check of View > Toolbar follows the bar with its menu closed; unchecked it is still a check item.
+    QAction* toolbar = Item(closedPopup("&View"), "&Toolbar");
+    CControlBar* bar = Main()->GetControlBar(AFX_IDW_TOOLBAR);
+    for (const bool shown : {false, true, false}) {
+        Main()->ShowControlBar(bar, shown ? TRUE : FALSE, FALSE);
+        EXPECT_EQ(state(toolbar).checked, shown);
+        EXPECT_TRUE(state(toolbar).checkable);
+    }
+    // Opened, the menu draws no check box beside the unchecked item.
+    QMenu* view = OpenPopup("&View");
+    EXPECT_FALSE(toolbar->isCheckable());
+    EXPECT_TRUE(Item(view, "&Status Bar")->isChecked());
+    ClosePopup(view);
 }
 
 } // namespace

@@ -41,11 +41,11 @@ install_program() {
 }
 
 # Other tests run X servers at the same time: the server takes whichever
-# display is free and tells its number.
+# display is free and tells its number. The screen is 1024x768 unless given.
 start_x() {
   local displayfd number
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$displayfd" -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   read -r -t 30 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   exec {displayfd}<&-
   export DISPLAY=":$number"
