@@ -363,3 +363,51 @@ TEST_F(ProgramCopyTest, AModuleOthersMayChangeIsRefused)
         GTEST_SKIP() << "another user's files need root and a user 'nobody'; not tried: " << notMade.front()
                      << (notMade.size() > 1 ? " and " + notMade.back() : "");
 }
+
+namespace {
+
+// The files that the dynamic loader's log (LD_DEBUG=files) says needed library.
+std::vector<std::string> NeedersOf(const std::string& log, const std::string& library)
+{
+    std::vector<std::string> needers;
+    const std::string mark = "file=" + library + " [0];  needed by ";
+    for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        needers.push_back(log.substr(from, log.find(' ', from) - from));
+    }
+    return needers;
+}
+
+} // namespace
+
+// Qt's charts bring Qt's OpenGL with them, and SVG pictures Qt's Svg: a start
+// of the windows needs neither, and loads the charts' module only for a chart.
+// Qt's own image plugin for SVG icons may still take Svg, as any Qt program's does.
+TEST_F(ProgramFileTest, TheWindowsStartWithoutTheChartsLibraries)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        bool chart;
+    };
+    const std::vector<Case> cases{
+        {{}, false},
+        {{"--export", "p.svg", "--pressure"}, true},
+    };
+    // The dynamic loader names on standard error every library it loads.
+    setenv("LD_DEBUG", "files", 1);
+    setenv("KORVAN_EXIT_AFTER_FIRST_PAINT", "1", 1);
+    for (const Case& c : cases) {
+        const std::string what = c.chart ? "a chart" : "the windows";
+        const ProgramRun run = Start(c.arguments);
+        EXPECT_TRUE(run.exited && run.status == 0) << what << ": " << run.status;
+        EXPECT_FALSE(NeedersOf(run.err, "libQt6Widgets.so.6").empty()) << what;
+        for (const char* library : {"libQt6Charts.so.6", "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6"})
+            EXPECT_EQ(NeedersOf(run.err, library).empty(), !c.chart) << what << ": " << library;
+        if (!c.chart) {
+            for (const std::string& needer : NeedersOf(run.err, "libQt6Svg.so.6"))
+                EXPECT_NE(needer.find("/imageformats/"), std::string::npos) << "Qt Svg needed by " << needer;
+        }
+    }
+    unsetenv("KORVAN_EXIT_AFTER_FIRST_PAINT");
+    unsetenv("LD_DEBUG");
+}
