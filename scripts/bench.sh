@@ -52,8 +52,9 @@ start_up() {
     "$korvan" -- "$bench/korvan_startup_floor"
 }
 start_up start-up --memory
-# The same under a window manager, as users start it: mapping a window then
-# waits on the manager's reparenting and its answer to the window's properties.
+# The same under a window manager, as users start it: the manager takes the
+# mapping of each window, its frame and every property it reads (titles, the
+# program's icons) in turn with the program's own requests to the server.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 openbox=$!
 for _ in $(seq 100); do
