@@ -19,7 +19,12 @@ bench="$build/bench"
 
 work=$(mktemp -d)
 xvfb=
-cleanup() { [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"; }
+openbox=
+cleanup() {
+  [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/.config
 
@@ -39,8 +44,28 @@ measure() {
 }
 
 measure "$bench/korvan_bench"
-measure env KORVAN_EXIT_AFTER_FIRST_PAINT=1 "$bench/korvan_command_pair_runner" --memory "$runs" start-up - \
-  "$korvan" -- "$bench/korvan_startup_floor"
+# start_up <measure> [--memory]: the program's start to its first paint and the floor's.
+start_up() {
+  local name=$1
+  shift
+  measure env KORVAN_EXIT_AFTER_FIRST_PAINT=1 "$bench/korvan_command_pair_runner" "$@" "$runs" "$name" 1.10 \
+    "$korvan" -- "$bench/korvan_startup_floor"
+}
+start_up start-up --memory
+# The same under a window manager, as users start it: the manager takes the
+# mapping of each window, its frame and every property it reads (titles, the
+# program's icons) in turn with the program's own requests to the server.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox=$!
+for _ in $(seq 100); do
+  [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && break
+  sleep 0.1
+done
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] || { echo "openbox did not start" >&2; exit 1; }
+start_up start-up-openbox
+kill "$openbox"
+wait "$openbox" 2>/dev/null || true
+openbox=
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) info-vs-version 1.3 \
   "$korvan" --info --thickness 12 --camber 4 -- "$korvan" --version
 # The SVG floor writes the program's text, taken from a copy made here.

@@ -28,9 +28,10 @@ test -f /usr/share/doc/korvan/copyright
 # Read whole, not through grep -q: a reader that stops early would break the pipe.
 manual=$(man -l /usr/share/man/man1/korvan.1.gz 2>/dev/null)
 [[ $manual == *"--export FILE"* ]] || { echo "the manual page does not hold the --help text" >&2; exit 1; }
-# Stripped: no debugging sections in the installed program and its windows module.
-module=$(dpkg -L korvan | grep '/korvan-windows\.so$')
-for file in /usr/bin/korvan "$module"; do
+# Stripped: no debugging sections in the installed program and its modules.
+modules=$(dpkg -L korvan | grep -E '/korvan-(windows|charts)\.so$')
+[ "$(wc -l <<<"$modules")" = 2 ] || { echo "the package holds these modules: $modules" >&2; exit 1; }
+for file in /usr/bin/korvan $modules; do
   sections=$(readelf -S "$file")
   [[ $sections != *.debug_* ]] || { echo "the installed $file carries its debugging information" >&2; exit 1; }
 done

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/TrustedModule.h"
+
 namespace korvan::application {
 
 int StartProgram(int argc, char* argv[], WindowlessWork windowless, const char* windowsModule)
@@ -26,9 +28,12 @@ int StartProgram(int argc, char* argv[], WindowlessWork windowless, const char* 
         return 1;
     }
     const std::filesystem::path module = self.parent_path() / windowsModule;
-    void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    // A copy of the program, or a link to it, may stand in a folder that
+    // others can write to; what it would load from there is refused.
+    std::string why;
+    void* handle = core::LoadTrustedModule(module.string(), why);
     if (handle == nullptr) {
-        std::fprintf(stderr, "%s: cannot load the windows: %s\n", name.c_str(), dlerror());
+        std::fprintf(stderr, "%s: cannot load the windows: %s\n", name.c_str(), why.c_str());
         return 1;
     }
     using Entry = int (*)(int, char**);

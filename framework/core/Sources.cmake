@@ -3,4 +3,5 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRuntimeClass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeferredDelete.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Diagnostics.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Diagnostics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrustedModule.cpp)

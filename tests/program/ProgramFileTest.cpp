@@ -12,9 +12,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
+#include <pwd.h>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,7 @@ protected:
     static ProgramRun Finish(Started started);
 
     QTemporaryDir m_dir;
+    std::string m_program = KORVAN_PROGRAM;
 };
 
 ProgramRun ProgramFileTest::Start(const std::vector<std::string>& arguments, std::optional<rlim_t> fileSizeLimit) const
@@ -80,7 +84,7 @@ ProgramFileTest::Started ProgramFileTest::Launch(const std::vector<std::string>&
         return {};
     const std::string home = Path("home");
     const std::string folder = Path("documents");
-    std::vector<std::string> line{KORVAN_PROGRAM};
+    std::vector<std::string> line{m_program};
     line.insert(line.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : line)
@@ -320,4 +324,174 @@ TEST_F(ProgramFileTest, APictureWithoutARuntimeFolderPrintsOnlyItsOwnLines)
     const ProgramRun refused = Start({"--export", "missing/a.png"});
     EXPECT_EQ(refused.err, "korvan: missing/a.png contains an invalid path.\n");
     setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
+namespace {
+
+// A copy of the program in a folder of its own, with the windows module at
+// its place beside it, as an unpacked or copied installation has them.
+class ProgramCopyTest : public ProgramFileTest {
+protected:
+    ProgramCopyTest()
+    {
+        namespace fs = std::filesystem;
+        m_program = Path("copy/bin/korvan");
+        m_module = fs::path(m_program).parent_path() / KORVAN_WINDOWS_MODULE_PLACE;
+        fs::create_directories(fs::path(m_program).parent_path());
+        fs::create_directories(fs::path(m_module).parent_path());
+        // A hard link where the build lies on the same file system: the
+        // program's own file is then the link's path all the same.
+        if (link(KORVAN_PROGRAM, m_program.c_str()) != 0)
+            fs::copy_file(KORVAN_PROGRAM, m_program);
+    }
+
+    void PlaceModule(const std::string& from, std::size_t size = std::string::npos) const
+    {
+        WriteBytes(m_module, ReadBytes(from).substr(0, size));
+        chmod(m_module.c_str(), 0755);
+    }
+
+    // The run refused the module, in one line that names it, with status 1.
+    static void ExpectRefused(const ProgramRun& run, const std::string& what)
+    {
+        ASSERT_TRUE(run.exited) << what << ": ended by signal " << run.status;
+        EXPECT_EQ(run.status, 1) << what << ": " << run.err;
+        EXPECT_TRUE(run.err.starts_with("korvan: cannot load the windows: ")) << what << ": " << run.err;
+        EXPECT_TRUE(run.err.ends_with("\n") && run.err.find('\n') == run.err.size() - 1) << what << ": " << run.err;
+        EXPECT_EQ(run.err.find("announcing module ran"), std::string::npos) << what;
+    }
+
+    std::string m_module;
+};
+
+std::optional<uid_t> OtherUser()
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == geteuid() || nobody->pw_uid == 0)
+        return std::nullopt;
+    return nobody->pw_uid;
+}
+
+} // namespace
+
+// A cut module is mapped past its end, and the first touch there ended the
+// process with a bus error and no word, at every start of the windows and at
+// every thumbnail a file manager asks for. The file is checked before it is
+// mapped.
+TEST_F(ProgramCopyTest, AModuleCutShortIsRefusedWithAMessage)
+{
+    WriteBytes(Path("documents/wing.kor"), kDocument);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> starts{
+        {"the windows", {}},
+        {"a thumbnail", {"--thumbnail", "128", "wing.kor", "wing.png"}},
+    };
+    for (const std::size_t size : {1000u, 5000u, 65536u}) {
+        PlaceModule(KORVAN_WINDOWS_MODULE_FILE, size);
+        for (const auto& [start, arguments] : starts) {
+            const ProgramRun run = Start(arguments);
+            ExpectRefused(run, start + " with the first " + std::to_string(size) + " bytes");
+            EXPECT_NE(run.err.find("cut short"), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{"wing.kor"});
+}
+
+// Any local user may make a folder in /tmp: a copy or a link of the program
+// there would run whatever module that user puts at its place, as whoever
+// runs it. A module that anyone but its owner may change, or that is not the
+// user's or root's, is refused, and so is one that is no regular file.
+TEST_F(ProgramCopyTest, AModuleOthersMayChangeIsRefused)
+{
+    namespace fs = std::filesystem;
+    const std::string moduleFolder = fs::path(m_module).parent_path();
+    const std::string libFolder = fs::path(m_program).parent_path().parent_path() / "lib";
+    const std::optional<uid_t> other = OtherUser();
+    struct Case {
+        std::string what;
+        std::function<bool()> make; // false when the case cannot be made here
+    };
+    const std::vector<Case> cases{
+        {"a module folder anyone may write to", [&] { return chmod(moduleFolder.c_str(), 0777) == 0; }},
+        {"a folder above it its group may write to", [&] { return chmod(libFolder.c_str(), 0775) == 0; }},
+        {"a module anyone may write to", [&] { return chmod(m_module.c_str(), 0757) == 0; }},
+        {"a module that is a pipe",
+         [&] { return unlink(m_module.c_str()) == 0 && mkfifo(m_module.c_str(), 0755) == 0; }},
+        {"a module that is a folder",
+         [&] { return unlink(m_module.c_str()) == 0 && mkdir(m_module.c_str(), 0755) == 0; }},
+        {"a module another user owns", [&] { return other && chown(m_module.c_str(), *other, -1) == 0; }},
+        {"a folder on its path that another user owns",
+         [&] { return other && chown(libFolder.c_str(), *other, -1) == 0; }},
+    };
+
+    // The same module, where only the user may change it, runs: it is only
+    // what others may do that is refused, also below a sticky /tmp.
+    PlaceModule(KORVAN_ANNOUNCING_MODULE);
+    const ProgramRun trusted = Start({});
+    EXPECT_TRUE(trusted.exited && trusted.status == 0) << trusted.status << ": " << trusted.err;
+    EXPECT_EQ(trusted.err, "the announcing module ran\n");
+
+    std::vector<std::string> notMade;
+    for (const Case& c : cases) {
+        fs::remove_all(m_module);
+        PlaceModule(KORVAN_ANNOUNCING_MODULE);
+        chmod(moduleFolder.c_str(), 0755);
+        chmod(libFolder.c_str(), 0755);
+        if (chown(libFolder.c_str(), geteuid(), -1) != 0 && geteuid() == 0)
+            ADD_FAILURE() << "cannot give " << libFolder << " back";
+        if (!c.make()) {
+            notMade.push_back(c.what);
+            continue;
+        }
+        ExpectRefused(Start({}), c.what);
+        ExpectRefused(Start({"--export", "wing.png"}), c.what + ", for a picture");
+    }
+    if (!notMade.empty())
+        GTEST_SKIP() << "another user's files need root and a user 'nobody'; not tried: " << notMade.front()
+                     << (notMade.size() > 1 ? " and " + notMade.back() : "");
+}
+
+namespace {
+
+// The files that the dynamic loader's log (LD_DEBUG=files) says needed library.
+std::vector<std::string> NeedersOf(const std::string& log, const std::string& library)
+{
+    std::vector<std::string> needers;
+    const std::string mark = "file=" + library + " [0];  needed by ";
+    for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+        const std::size_t from = at + mark.size();
+        needers.push_back(log.substr(from, log.find(' ', from) - from));
+    }
+    return needers;
+}
+
+} // namespace
+
+// Qt's charts bring Qt's OpenGL with them, and SVG pictures Qt's Svg: a start
+// of the windows needs neither, and loads the charts' module only for a chart.
+// Qt's own image plugin for SVG icons may still take Svg, as any Qt program's does.
+TEST_F(ProgramFileTest, TheWindowsStartWithoutTheChartsLibraries)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        bool chart;
+    };
+    const std::vector<Case> cases{
+        {{}, false},
+        {{"--export", "p.svg", "--pressure"}, true},
+    };
+    // The dynamic loader names on standard error every library it loads.
+    setenv("LD_DEBUG", "files", 1);
+    setenv("KORVAN_EXIT_AFTER_FIRST_PAINT", "1", 1);
+    for (const Case& c : cases) {
+        const std::string what = c.chart ? "a chart" : "the windows";
+        const ProgramRun run = Start(c.arguments);
+        EXPECT_TRUE(run.exited && run.status == 0) << what << ": " << run.status;
+        EXPECT_FALSE(NeedersOf(run.err, "libQt6Widgets.so.6").empty()) << what;
+        for (const char* library : {"libQt6Charts.so.6", "libQt6OpenGL.so.6", "libQt6OpenGLWidgets.so.6"})
+            EXPECT_EQ(NeedersOf(run.err, library).empty(), !c.chart) << what << ": " << library;
+        if (!c.chart) {
+            for (const std::string& needer : NeedersOf(run.err, "libQt6Svg.so.6"))
+                EXPECT_NE(needer.find("/imageformats/"), std::string::npos) << "Qt Svg needed by " << needer;
+        }
+    }
+    unsetenv("KORVAN_EXIT_AFTER_FIRST_PAINT");
+    unsetenv("LD_DEBUG");
 }
