@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,7 +18,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <pwd.h>
 #include <string>
 #include <vector>
 
@@ -324,6 +324,8 @@ TEST_F(ProgramFileTest, APictureWithoutARuntimeFolderPrintsOnlyItsOwnLines)
     const ProgramRun refused = Start({"--export", "missing/a.png"});
     EXPECT_EQ(refused.err, "korvan: missing/a.png contains an invalid path.\n");
     setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
+}
+
 namespace {
 
 // A copy of the program in a folder of its own, with the windows module at
