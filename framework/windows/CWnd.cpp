@@ -13,10 +13,13 @@ namespace {
 
 constexpr char kWndProperty[] = "korvan.CWnd";
 
+// Never destroyed: by the time static objects go, the main window has taken
+// every adopted window with it, unless the process is ending without Qt or
+// without its display, where deleting a widget would crash.
 std::map<CWnd*, std::unique_ptr<CWnd>>& AdoptedWindows()
 {
-    static std::map<CWnd*, std::unique_ptr<CWnd>> adopted;
-    return adopted;
+    static auto* adopted = new std::map<CWnd*, std::unique_ptr<CWnd>>;
+    return *adopted;
 }
 
 } // namespace
