@@ -129,23 +129,38 @@ int OpenOwnFolder(const std::string& folder, std::string& error)
         start = end + 1;
         if (part.empty() || part == ".")
             continue;
-        if (mkdirat(current.Get(), part.c_str(), 0700) != 0 && errno != EEXIST) {
-            current.Reset();
-            break;
+        const bool made = mkdirat(current.Get(), part.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST) {
+            error = ErrnoText(errno);
+            return -1;
         }
-        current.Reset(
-            openat(current.Get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (last ? O_NOFOLLOW : 0)));
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (last ? O_NOFOLLOW : 0);
+        Descriptor next(openat(current.Get(), part.c_str(), flags));
+        if (!next.IsOpen()) {
+            error = ErrnoText(errno);
+            struct stat named {};
+            if (last && fstatat(current.Get(), part.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(named.st_mode))
+                error = "the folder is a link";
+            return -1;
+        }
+        // The umask may have taken the owner's own bits from a folder made here.
+        if (made && fchmod(next.Get(), 0700) != 0) {
+            error = ErrnoText(errno);
+            return -1;
+        }
+        current.Reset(next.Release());
     }
     struct stat status {};
     if (!current.IsOpen() || fstat(current.Get(), &status) != 0) {
-        error = errno == ELOOP ? "the folder is a link" : ErrnoText(errno);
+        error = ErrnoText(errno);
         return -1;
     }
     if (status.st_uid != geteuid()) {
         error = "the folder belongs to another user";
         return -1;
     }
-    if ((status.st_mode & 077) != 0 && fchmod(current.Get(), 0700) != 0) {
+    if ((status.st_mode & 0777) != 0700 && fchmod(current.Get(), 0700) != 0) {
         error = ErrnoText(errno);
         return -1;
     }
@@ -236,7 +251,8 @@ std::string RecoveryFileName(std::string_view title)
             name.append(title.substr(i, length));
         else
             name += '_';
-        i += keep ? length : 1;
+        // One mark for each character left out, or for each byte that starts none.
+        i += length > 0 ? length : 1;
     }
     // Neither hidden, nor "." or "..", nor taken for an option by a command given the name.
     if (!name.empty() && (name.front() == '.' || name.front() == '-'))
