@@ -75,8 +75,8 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
     if (ending)
         return;
     ending = true;
-    std::string line = std::string(g_programName) + ": lost the display \"" + qgetenv("DISPLAY").toStdString() +
-                       "\"; " + (g_keepWork ? g_keepWork() : std::string("nothing was kept"));
+    std::string line =
+        std::string(g_programName) + ": lost the display \"" + qgetenv("DISPLAY").toStdString() + "\"; " + g_keepWork();
     // One line, whatever the names in it hold.
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
