@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -64,11 +66,20 @@ constexpr char kConnectionBroke[] = "The X11 connection broke";
 
 QtMessageHandler g_passOn = nullptr;
 std::function<std::string()> g_keepWork;
+// Whether the logging rules let warnings without a category through: the
+// watch needs them, the user may not want to see them.
+bool g_showPlainWarnings = true;
+
+bool IsPlainWarning(QtMsgType type, const QMessageLogContext& context)
+{
+    return type == QtWarningMsg && (context.category == nullptr || std::strcmp(context.category, "default") == 0);
+}
 
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type != QtWarningMsg || !text.startsWith(QLatin1String(kConnectionBroke))) {
-        g_passOn(type, context, text);
+    if (!IsPlainWarning(type, context) || !text.startsWith(QLatin1String(kConnectionBroke))) {
+        if (g_showPlainWarnings || !IsPlainWarning(type, context))
+            g_passOn(type, context, text);
         return;
     }
     static bool ending = false;
@@ -114,6 +125,9 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const cha
 void EndRunWhenDisplayIsLost(std::function<std::string()> keepWork)
 {
     g_keepWork = std::move(keepWork);
+    QLoggingCategory* plain = QLoggingCategory::defaultCategory();
+    g_showPlainWarnings = plain->isWarningEnabled();
+    plain->setEnabled(QtWarningMsg, true);
     const QtMessageHandler previous = qInstallMessageHandler(WatchForLostDisplay);
     if (previous != WatchForLostDisplay)
         g_passOn = previous;

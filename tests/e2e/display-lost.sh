@@ -86,9 +86,11 @@ values=$(read_back "$kept/wing-2.kvn")
   fail "$session: the copy reads back as: $values"
 grep -qx 'thickness=12' "$work/home/wing.kvn" || fail "$session: the drawing's own file changed"
 
-# Nothing changed: nothing is written, and the line says so.
+# Nothing changed: nothing is written, and the line says so, even when the
+# logging rules silence Qt's own warnings, among them the one that tells.
 session=unchanged
 before=$(ls -A "$kept")
+export QT_LOGGING_RULES='*.warning=false'
 start_session
 window_named 'KORVAN - KORVAN1' >/dev/null || fail "$session: no main window"
 lose_display
