@@ -31,8 +31,9 @@ std::string RecoveryFileName(std::string_view title);
 
 // Writes a copy of every modified document among documents into folder, which
 // is made if missing and must be a folder of this user's, not a link; it gets
-// mode 0700, as do the folders made on the way to it. A copy never replaces a file: a name already taken gets "-2", "-3"
-// before its extension. Each appears complete or not at all, with mode 0600.
+// mode 0700, as do the folders made on the way to it. A copy never replaces a
+// file: a name already taken gets "-2", "-3" before its extension. Each copy
+// appears complete or not at all, with mode 0600.
 std::vector<RecoveryCopy> WriteRecoveryCopies(std::span<CDocument* const> documents, const std::string& folder);
 
 // The part of a message that tells what became of the changes.
