@@ -7,6 +7,7 @@
 #include "application/AppRun.h"
 #include "application/CWinApp.h"
 #include "application/DisplayConnection.h"
+#include "application/RecoveryCopies.h"
 
 extern "C" __attribute__((visibility("default"))) int KorvanWindowsMain(int argc, char* argv[])
 {
@@ -18,6 +19,7 @@ extern "C" __attribute__((visibility("default"))) int KorvanWindowsMain(int argc
 
     const std::string programName = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
     const auto qtApp = korvan::application::ConnectToDisplay(argc, argv, programName.c_str());
+    korvan::application::EndRunWhenDisplayIsLost([pApp] { return korvan::application::KeepUnsavedDocuments(*pApp); });
     // Qt has taken its own options out of argv. The rest stay bytes: a file name
     // that is not UTF-8 would lose them in QCoreApplication::arguments().
     const std::vector<std::string> arguments(argv + 1, argv + argc);

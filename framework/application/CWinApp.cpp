@@ -192,6 +192,11 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession)
     m_pDocManager->CloseAllDocuments(bEndSession);
 }
 
+std::vector<CDocument*> CWinApp::GetDocuments() const
+{
+    return m_pDocManager->GetDocuments();
+}
+
 void CWinApp::WinHelp(DWORD dwData, UINT nCmd)
 {
     korvan::windows::ExitHelpMode();

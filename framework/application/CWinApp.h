@@ -66,6 +66,8 @@ public:
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
     bool SaveAllModified() override;
     void CloseAllDocuments(BOOL bEndSession);
+    // Every open document, for work that must not go through their windows.
+    std::vector<CDocument*> GetDocuments() const;
 
     // Help: ends help mode and any mouse capture or menu tracking, then asks
     // the help engine; "Failed to launch help." when it cannot.

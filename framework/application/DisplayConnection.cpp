@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -58,6 +60,45 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     g_held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
+// Qt's xcb plugin says this, on its own or from Xlib's handler, just before it
+// calls exit().
+constexpr char kConnectionBroke[] = "The X11 connection broke";
+
+QtMessageHandler g_passOn = nullptr;
+std::function<std::string()> g_keepWork;
+// Whether the logging rules let warnings without a category through: the
+// watch needs them, the user may not want to see them.
+bool g_showPlainWarnings = true;
+
+bool IsPlainWarning(QtMsgType type, const QMessageLogContext& context)
+{
+    return type == QtWarningMsg && (context.category == nullptr || std::strcmp(context.category, "default") == 0);
+}
+
+void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!IsPlainWarning(type, context) || !text.startsWith(QLatin1String(kConnectionBroke))) {
+        if (g_showPlainWarnings || !IsPlainWarning(type, context))
+            g_passOn(type, context, text);
+        return;
+    }
+    static bool ending = false;
+    if (ending)
+        return;
+    ending = true;
+    std::string line =
+        std::string(g_programName) + ": lost the display \"" + qgetenv("DISPLAY").toStdString() + "\"; " + g_keepWork();
+    // One line, whatever the names in it hold.
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 const char* OrNull(const QByteArray& text)
 {
     return text.isNull() ? nullptr : text.constData();
@@ -79,6 +120,17 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const cha
     }
     g_held.clear();
     return application;
+}
+
+void EndRunWhenDisplayIsLost(std::function<std::string()> keepWork)
+{
+    g_keepWork = std::move(keepWork);
+    QLoggingCategory* plain = QLoggingCategory::defaultCategory();
+    g_showPlainWarnings = plain->isWarningEnabled();
+    plain->setEnabled(QtWarningMsg, true);
+    const QtMessageHandler previous = qInstallMessageHandler(WatchForLostDisplay);
+    if (previous != WatchForLostDisplay)
+        g_passOn = previous;
 }
 
 } // namespace korvan::application

@@ -5,6 +5,7 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CWinApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayConnection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProgramStart.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecoveryCopies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsStore.cpp)
 
 # The windows module's entry point lives apart so that test executables, which

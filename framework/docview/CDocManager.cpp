@@ -133,6 +133,16 @@ void CDocManager::CloseAllDocuments(BOOL bEndSession)
         pTemplate->CloseAllDocuments(bEndSession);
 }
 
+std::vector<CDocument*> CDocManager::GetDocuments() const
+{
+    std::vector<CDocument*> documents;
+    for (const std::unique_ptr<CDocTemplate>& pTemplate : m_templates) {
+        const std::vector<CDocument*> ofTemplate = pTemplate->GetDocuments();
+        documents.insert(documents.end(), ofTemplate.begin(), ofTemplate.end());
+    }
+    return documents;
+}
+
 void CDocManager::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_recentFileHook)

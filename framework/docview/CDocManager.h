@@ -31,6 +31,8 @@ public:
     BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, FileDialog kind);
     BOOL SaveAllModified();
     void CloseAllDocuments(BOOL bEndSession);
+    // The open documents of every template, in the order they were opened per template.
+    std::vector<CDocument*> GetDocuments() const;
 
     // Called with each path a document takes on, for the recent-file list.
     void SetRecentFileHook(std::function<void(LPCTSTR)> hook) { m_recentFileHook = std::move(hook); }

@@ -11,10 +11,13 @@
 
 namespace {
 
+// Never destroyed: by the time static objects go, the main window has taken
+// every adopted window with it, unless the process is ending without Qt or
+// without its display, where deleting a widget would crash.
 std::map<CWnd*, std::unique_ptr<CWnd>>& AdoptedWindows()
 {
-    static std::map<CWnd*, std::unique_ptr<CWnd>> adopted;
-    return adopted;
+    static auto* adopted = new std::map<CWnd*, std::unique_ptr<CWnd>>;
+    return *adopted;
 }
 
 // The window object of each widget that has one. Idle updates look windows up

@@ -41,11 +41,13 @@ install_program() {
 }
 
 # Other tests run X servers at the same time: the server takes whichever
-# display is free and tells its number. The screen is 1024x768 unless given.
+# display is free and tells its number. The screen is 1024x768 unless given;
+# $x_server is its process.
 start_x() {
   local displayfd number
   exec {displayfd}<> <(:)
   Xvfb -displayfd "$displayfd" -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  x_server=$!
   read -r -t 30 number <&"$displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   exec {displayfd}<&-
   export DISPLAY=":$number"

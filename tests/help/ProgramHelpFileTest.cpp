@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "HelpTestSupport.h"
+#include "application/RecoveryCopies.h"
 #include "cli/CommandLineOptions.h"
 #include "help/HelpEngine.h"
 #include "help/HelpFile.h"
@@ -347,6 +348,28 @@ TEST(ProgramHelpFileTest, PrintTopicShowsThePdfExportAtAChordLength)
         EXPECT_TRUE(options[Option::Export]->ends_with(".pdf")) << command;
         EXPECT_TRUE(options[Option::Chord].has_value()) << command;
     }
+}
+
+// When the display goes, the only word the user gets is a line on a terminal
+// they may never see: the help must name the folder the copies really go to.
+TEST(ProgramHelpFileTest, DocumentsTopicNamesTheFolderOfRecoveryCopies)
+{
+    const HelpTopic* topic = ProgramHelpFile().FindTopic("documents");
+    ASSERT_NE(topic, nullptr);
+    std::set<std::string> literals;
+    for (const InlineSpan& span : TopicSpans(*topic)) {
+        if (span.kind == InlineKind::Literal)
+            literals.insert(span.text);
+    }
+    setenv("HOME", "/home/pilot", 1);
+    unsetenv("XDG_STATE_HOME");
+    std::string folder = application::RecoveryFolderFor("korvan");
+    ASSERT_TRUE(folder.starts_with("/home/pilot/")) << folder;
+    EXPECT_TRUE(literals.contains("~" + folder.substr(11) + "/")) << folder;
+    setenv("XDG_STATE_HOME", "/state", 1);
+    folder = application::RecoveryFolderFor("korvan");
+    ASSERT_TRUE(folder.starts_with("/state/")) << folder;
+    EXPECT_TRUE(literals.contains("$XDG_STATE_HOME" + folder.substr(6) + "/")) << folder;
 }
 
 class ProgramHelpWindowTest : public testing::Test {

@@ -21,6 +21,7 @@ void UseTestHome()
     qputenv("HOME", home.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home + "/.local/share").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (home + "/run").toLocal8Bit());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,25 @@ TEST(FrameCreation, MissingMenuResourceFailsLoadFrame)
     RouteMainFrame* frame = CWnd::Adopt(std::make_unique<RouteMainFrame>());
     EXPECT_FALSE(frame->LoadFrame(4242, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
     korvan::DeleteDeferredObjects();
+}
+
+// A process may end through exit() with its windows still open: a library
+// that gives up calls it. The windows' objects must not be destroyed then, by
+// the exit handlers, after Qt's own parts they would touch are gone.
+TEST(FrameLifetime, ExitWithAFrameStillOpenEndsTheProcessWithItsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            RouteMainFrame* frame = CWnd::Adopt(std::make_unique<RouteMainFrame>());
+            if (!frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+                std::_Exit(9);
+            frame->ShowWindow(SW_SHOW);
+            frame->GetSafeHwnd()->repaint();
+            QApplication::processEvents();
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 } // namespace
