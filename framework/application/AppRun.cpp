@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdlib>
 
 #include "application/CWinApp.h"
 #include "core/DeferredDelete.h"
@@ -38,6 +39,23 @@ void ConnectIdleUpdates(CWinApp& app)
     });
 }
 
+// exit() runs its handlers in the reverse order of their making. The static
+// application object's destructor was made before Qt's own static parts, which
+// come into being as they are first used, so it would run after them; this
+// handler, made once Qt runs, comes before it and leaves to the system what
+// that destructor could delete only with Qt's help. After a normal end of the
+// run it finds nothing left.
+void AbandonDocTemplatesAtExit()
+{
+    static const bool registered = [] {
+        return std::atexit([] {
+            if (CWinApp* pApp = AfxGetApp())
+                pApp->AbandonDocTemplates();
+        }) == 0;
+    }();
+    (void)registered;
+}
+
 } // namespace
 
 std::string HelpFilePathFor(const std::string& programPath)
@@ -64,6 +82,7 @@ void PrepareApplication(CWinApp& app, const std::string& programPath, const std:
     windows::FollowLockKeys();
     windows::InstallKeyboardRouter();
     ConnectIdleUpdates(app);
+    AbandonDocTemplatesAtExit();
 }
 
 std::optional<int> StartApplication(CWinApp& app)
@@ -78,7 +97,9 @@ int EndApplication(CWinApp& app)
 {
     DestroyMainWindow(app);
     const int code = app.ExitInstance();
-    // Windows and objects that went with the main window are deleted now, while Qt still runs.
+    // Windows, menus and objects that went with the main window are deleted
+    // now, while Qt still runs.
+    app.ReleaseDocTemplates();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DeleteDeferredObjects();
     return code;

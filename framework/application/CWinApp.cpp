@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 #include "application/CCommandLineInfo.h"
 #include "application/CRecentFileList.h"
@@ -36,12 +37,11 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pDocManager(std::make_unique<CDocManager>())
+CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pDocManager(MakeDocManager())
 {
     ASSERT(g_pApp == nullptr);
     if (lpszAppName != nullptr)
         m_pszAppName = lpszAppName;
-    m_pDocManager->SetRecentFileHook([this](LPCTSTR lpszPathName) { AddToRecentFileList(lpszPathName); });
     g_pApp = this;
     korvan::SetApplicationFace(this);
 }
@@ -164,6 +164,25 @@ void CWinApp::DeleteSettings()
     // The key's folder goes too once nothing else is left in it.
     QDir().rmdir(QFileInfo(file).absolutePath());
     m_bSettingsDeleted = true;
+}
+
+std::unique_ptr<CDocManager> CWinApp::MakeDocManager()
+{
+    auto pDocManager = std::make_unique<CDocManager>();
+    pDocManager->SetRecentFileHook([this](LPCTSTR lpszPathName) { AddToRecentFileList(lpszPathName); });
+    return pDocManager;
+}
+
+void CWinApp::ReleaseDocTemplates()
+{
+    m_pDocManager = MakeDocManager();
+}
+
+void CWinApp::AbandonDocTemplates()
+{
+    // Never destroyed, and reachable to the end, so that nothing counts them as lost.
+    static auto* abandoned = new std::vector<std::unique_ptr<CDocManager>>;
+    abandoned->push_back(std::exchange(m_pDocManager, MakeDocManager()));
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate)

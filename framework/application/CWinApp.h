@@ -68,6 +68,14 @@ public:
     void CloseAllDocuments(BOOL bEndSession);
     // Every open document, for work that must not go through their windows.
     std::vector<CDocument*> GetDocuments() const;
+    // The document templates with their menus, and whatever documents are still
+    // open, go while Qt runs: the entry point does this at the end of a run,
+    // since the application object itself is destroyed only by the exit handlers,
+    // after Qt's own parts. The application then has no templates.
+    void ReleaseDocTemplates();
+    // Hands them to the system instead, for a process that exit() ends while
+    // they are open: deleting them then would need those parts of Qt.
+    void AbandonDocTemplates();
 
     // Help: ends help mode and any mouse capture or menu tracking, then asks
     // the help engine; "Failed to launch help." when it cannot.
@@ -109,6 +117,7 @@ private:
     void ReportOnStandardError(const std::string& line) const;
 
     korvan::application::SettingsStore& Settings() const;
+    std::unique_ptr<CDocManager> MakeDocManager();
 
     mutable std::unique_ptr<korvan::application::SettingsStore> m_pSettings;
     std::unique_ptr<CDocManager> m_pDocManager;
