@@ -49,9 +49,9 @@ void AbandonDocTemplatesAtExit()
 {
     static const bool registered = [] {
         return std::atexit([] {
-            if (CWinApp* pApp = AfxGetApp())
-                pApp->AbandonDocTemplates();
-        }) == 0;
+                   if (CWinApp* pApp = AfxGetApp())
+                       pApp->AbandonDocTemplates();
+               }) == 0;
     }();
     (void)registered;
 }

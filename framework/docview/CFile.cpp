@@ -1,6 +1,5 @@
 #include "docview/CFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -12,8 +11,8 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "docview/FilePath.h"
 #include "resources/ResourceConstants.h"
@@ -147,11 +146,6 @@ FileError RefusedTarget(mode_t mode)
     return S_ISREG(mode) ? FileError::None : FileError::Generic;
 }
 
-std::string InFolder(const std::string& folder, const std::string& name)
-{
-    return (folder == "/" ? "" : folder) + "/" + name;
-}
-
 // A temporary file that a process killed during its save left behind: a
 // regular file of this user's, with no other name, that no save holds locked.
 // Anything else at that name is someone else's and stays.
@@ -169,24 +163,6 @@ void RemoveStaleTemporary(const std::string& temporary)
         return;
     if (lstat(temporary.c_str(), &named) == 0 && SameFile(named, status))
         unlink(temporary.c_str());
-}
-
-// The temporary files that earlier saves of target left in its folder.
-void RemoveStaleTemporaries(const std::string& target)
-{
-    const std::string folder = korvan::docview::FolderOf(target);
-    DIR* entries = opendir(folder.c_str());
-    if (entries == nullptr)
-        return;
-    std::vector<std::string> stale;
-    // Only hidden names can be temporary ones; most of a large folder is not.
-    while (const dirent* entry = readdir(entries)) {
-        if (entry->d_name[0] == '.' && korvan::docview::IsTemporaryNameFor(entry->d_name, target))
-            stale.push_back(InFolder(folder, entry->d_name));
-    }
-    closedir(entries);
-    for (const std::string& temporary : stale)
-        RemoveStaleTemporary(temporary);
 }
 
 FileError WriteAll(int fd, std::string_view content, const std::string& path)
@@ -217,10 +193,15 @@ void TakeOver(int fd, const struct stat& old)
     }
 }
 
-// One save's temporary file beside its target, under a name of its own so that
-// saves of the same file at the same time, and whatever others left there, do
-// not meet. Held locked while it lives, so that no other save takes it for a
-// stale one; removed unless it was renamed over the target.
+// One save's temporary file beside its target. Where the file system allows,
+// it has no name while it is written, so that a save killed then leaves
+// nothing behind; it is named only once its content is whole, for the rename
+// over the target. Elsewhere it is made under a name of its own from the
+// start. Its name is random and made exclusively, so that saves of the same
+// file at the same time, and whatever others left there, do not meet. Held
+// locked from the start, so that a save of an earlier version, which looked
+// for such names left behind, does not take it for a stale one; removed
+// unless it was renamed over the target.
 class TemporaryFile {
 public:
     explicit TemporaryFile(std::string target) : m_target(std::move(target)) {}
@@ -238,31 +219,51 @@ public:
     // Makes the file with mode; errors are told for path, the name the user gave.
     FileError Create(mode_t mode, const std::string& path)
     {
-        for (int tries = 0; tries < kMaxTemporaryTries; ++tries) {
-            std::uint64_t unique = 0;
-            if (getrandom(&unique, sizeof unique, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof unique))
-                return FileError::Generic;
-            m_name = korvan::docview::TemporaryPathFor(m_target, unique);
-            m_fd = open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-            if (m_fd < 0 && errno == EEXIST)
-                continue;
-            if (m_fd < 0)
-                return FromErrno(errno, path);
-            flock(m_fd, LOCK_EX);
-            // Another save may have taken the new file for a stale one in the
-            // instant before the lock; then this one tries another name.
-            if (StillNamed())
+        m_fd = open(korvan::docview::FolderOf(m_target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (m_fd >= 0) {
+            // The name comes through the descriptor's link in /proc, which a
+            // system without /proc lacks.
+            if (Linkable()) {
+                flock(m_fd, LOCK_EX);
                 return FileError::None;
+            }
             close(m_fd);
             m_fd = -1;
+        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            return FromErrno(errno, path);
         }
-        return FileError::Generic;
+        return MakeNamed(
+            [this, mode] {
+                m_fd = open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+                if (m_fd < 0)
+                    return false;
+                flock(m_fd, LOCK_EX);
+                // An earlier version's save may have taken the new file for a stale
+                // one in the instant before the lock; then this one tries another name.
+                if (StillNamed())
+                    return true;
+                close(m_fd);
+                m_fd = -1;
+                errno = EEXIST;
+                return false;
+            },
+            path);
     }
 
     int Get() const { return m_fd; }
 
     FileError RenameOverTarget(const std::string& path)
     {
+        if (m_name.empty()) {
+            const std::string link = DescriptorLink();
+            if (const FileError error = MakeNamed(
+                    [this, &link] {
+                        return linkat(AT_FDCWD, link.c_str(), AT_FDCWD, m_name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+                    },
+                    path);
+                error != FileError::None)
+                return error;
+        }
         // Whatever now bears the temporary name must still be this save's file.
         if (!StillNamed())
             return FileError::Generic;
@@ -273,14 +274,43 @@ public:
     }
 
 private:
+    // Gives the file a random name through make, which fails with EEXIST
+    // when that name is taken; another name is tried then.
+    template <typename Make> FileError MakeNamed(Make make, const std::string& path)
+    {
+        for (int tries = 0; tries < kMaxTemporaryTries; ++tries) {
+            std::uint64_t unique = 0;
+            if (getrandom(&unique, sizeof unique, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof unique))
+                break;
+            m_name = korvan::docview::TemporaryPathFor(m_target, unique);
+            if (make())
+                return FileError::None;
+            if (errno != EEXIST)
+                return FromErrno(errno, path);
+        }
+        m_name.clear();
+        return FileError::Generic;
+    }
+
+    std::string DescriptorLink() const { return "/proc/self/fd/" + std::to_string(m_fd); }
+
+    bool Linkable() const
+    {
+        struct stat mine {};
+        struct stat linked {};
+        return fstat(m_fd, &mine) == 0 && stat(DescriptorLink().c_str(), &linked) == 0 && SameFile(mine, linked);
+    }
+
     bool StillNamed() const
     {
         struct stat mine {};
         struct stat named {};
-        return fstat(m_fd, &mine) == 0 && lstat(m_name.c_str(), &named) == 0 && SameFile(mine, named);
+        return !m_name.empty() && fstat(m_fd, &mine) == 0 && lstat(m_name.c_str(), &named) == 0 &&
+               SameFile(mine, named);
     }
 
     std::string m_target;
+    // Empty while the file has no name.
     std::string m_name;
     int m_fd = -1;
     bool m_renamed = false;
@@ -305,7 +335,9 @@ FileError ReplaceFile(const std::string& path, std::string_view content)
             return FromErrno(errno, path);
     }
 
-    RemoveStaleTemporaries(*target);
+    // Earlier versions wrote every save of a document under one name, which a
+    // save killed midway left behind; this one's temporary names never meet it.
+    RemoveStaleTemporary(korvan::docview::EarlierTemporaryPathFor(*target));
     TemporaryFile temporary(*target);
     // Private while it is written; a new document gets the mode the umask allows.
     if (const FileError error = temporary.Create(exists ? 0600 : 0666, path); error != FileError::None)

@@ -27,11 +27,6 @@ std::string_view TemporaryTitle(std::string_view path)
     return title.substr(0, room);
 }
 
-bool IsHexDigit(char c)
-{
-    return ('0' <= c && c <= '9') || ('a' <= c && c <= 'f');
-}
-
 std::string CurrentFolder()
 {
     std::unique_ptr<char, decltype(&std::free)> folder(getcwd(nullptr, 0), &std::free);
@@ -97,17 +92,14 @@ std::string TemporaryPathFor(std::string_view path, std::uint64_t unique)
            "." + digits + std::string(kTemporarySuffix);
 }
 
-bool IsTemporaryNameFor(std::string_view entry, std::string_view path)
+std::string EarlierTemporaryPathFor(std::string_view path)
 {
-    const std::string head = std::string(kTemporaryPrefix) + std::string(TemporaryTitle(path));
-    if (entry.size() < head.size() + kTemporarySuffix.size() || !entry.starts_with(head) ||
-        !entry.ends_with(kTemporarySuffix))
-        return false;
-    const std::string_view unique = entry.substr(head.size(), entry.size() - head.size() - kTemporarySuffix.size());
-    if (unique.empty())
-        return true;
-    return unique.size() == 1 + kUniqueDigits && unique.front() == '.' &&
-           std::all_of(unique.begin() + 1, unique.end(), IsHexDigit);
+    // Those versions cut a long title only as far as this name needed.
+    const std::string title = FileTitleOf(path);
+    const std::size_t room = NAME_MAX - kTemporaryPrefix.size() - kTemporarySuffix.size();
+    const std::string folder = FolderOf(path);
+    return (folder == "/" ? "" : folder) + "/" + std::string(kTemporaryPrefix) + title.substr(0, room) +
+           std::string(kTemporarySuffix);
 }
 
 bool NameTheSameFile(std::string_view a, std::string_view b)

@@ -27,10 +27,9 @@ std::string ResolvedPath(std::string_view path);
 // saves of the same document that run at the same time.
 std::string TemporaryPathFor(std::string_view path, std::uint64_t unique);
 
-// Whether entry, a name in path's folder, is one that a save of path writes
-// first, by this version or by one that used no unique part, so that a later
-// save can tell a temporary file that an interrupted one left behind.
-bool IsTemporaryNameFor(std::string_view entry, std::string_view path);
+// The one name under which versions before saves had names of their own
+// wrote every save of path, and where one killed midway left its file.
+std::string EarlierTemporaryPathFor(std::string_view path);
 
 // Whether a and b both name one existing file, through any symbolic links and
 // under any of its hard links.

@@ -58,25 +58,24 @@ TEST_P(ProcessExit, EndsTheProcessWithItsStatus)
 
 INSTANTIATE_TEST_SUITE_P(
     WhileWindowsAreOpen, ProcessExit,
-    testing::Values(
-        ExitCase{"FromTheEventLoop", [](CMainFrame&) {}},
-        // The exit comes inside the dialog's own event loop.
-        ExitCase{"WithAModalDialogOpen",
-                 [](CMainFrame& frame) {
-                     WhenNextModalAppears([](QWidget*) { std::exit(kStatus); });
-                     frame.OnMenuOrKeyCommand(ID_PROFILE_DRAWAIRFOIL);
-                 }},
-        // Its object and its document wait for their deletion, which never comes.
-        ExitCase{"RightAfterADocumentWindowClosed",
-                 [](CMainFrame& frame) { frame.MDIGetActive()->GetSafeHwnd()->close(); }},
-        // Half-way through the end of the run: the save prompt of a modified document.
-        ExitCase{"WithTheSavePromptOpen",
-                 [](CMainFrame& frame) {
-                     WhenNextModalAppears([](QWidget* dialog) { ClickButton(dialog, "OK"); });
-                     frame.OnMenuOrKeyCommand(ID_PROFILE_DRAWAIRFOIL);
-                     WhenNextModalAppears([](QWidget*) { std::exit(kStatus); });
-                     frame.OnMenuOrKeyCommand(ID_APP_EXIT);
-                 }}),
+    testing::Values(ExitCase{"FromTheEventLoop", [](CMainFrame&) {}},
+                    // The exit comes inside the dialog's own event loop.
+                    ExitCase{"WithAModalDialogOpen",
+                             [](CMainFrame& frame) {
+                                 WhenNextModalAppears([](QWidget*) { std::exit(kStatus); });
+                                 frame.OnMenuOrKeyCommand(ID_PROFILE_DRAWAIRFOIL);
+                             }},
+                    // Its object and its document wait for their deletion, which never comes.
+                    ExitCase{"RightAfterADocumentWindowClosed",
+                             [](CMainFrame& frame) { frame.MDIGetActive()->GetSafeHwnd()->close(); }},
+                    // Half-way through the end of the run: the save prompt of a modified document.
+                    ExitCase{"WithTheSavePromptOpen",
+                             [](CMainFrame& frame) {
+                                 WhenNextModalAppears([](QWidget* dialog) { ClickButton(dialog, "OK"); });
+                                 frame.OnMenuOrKeyCommand(ID_PROFILE_DRAWAIRFOIL);
+                                 WhenNextModalAppears([](QWidget*) { std::exit(kStatus); });
+                                 frame.OnMenuOrKeyCommand(ID_APP_EXIT);
+                             }}),
     [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,10 +5,15 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentTestSupport.h"
@@ -51,23 +56,31 @@ TEST_F(DocumentFileNameTest, ANameThatIsNotUtf8IsTheFilesExactName)
     EXPECT_TRUE(m_boxes.Take().empty());
 }
 
-// A save killed between writing and renaming left its temporary file; the
-// document's next save takes it away, under the name this version gives it or
-// the one earlier versions gave, and leaves alone whatever is not one. Nothing
-// of that kind keeps the save from going on beside it.
-TEST_F(DocumentFileNameTest, TheNextSaveRemovesStaleTemporaryFilesOfItsOwnOnly)
+// A save of an earlier version killed between writing and renaming left its
+// temporary file under the one name those versions wrote every save of the
+// document under; the document's next save takes it away. A file under a
+// name like this version's own temporary ones stays: its saves leave none
+// behind where the file system lets them write a file without a name, and
+// finding them would mean reading the whole folder at every save. Whatever is
+// not a leftover of ours stays too, and nothing of either kind keeps the save
+// from going on beside it.
+TEST_F(DocumentFileNameTest, TheNextSaveRemovesTheStaleTemporaryFileOfEarlierVersionsOnly)
 {
     const std::string document = Path("airfoil.kvn");
-    const std::vector<std::string> temporaries{Path(".airfoil.kvn.korvan-save"),
-                                               Path(".airfoil.kvn.00000000deadbeef.korvan-save")};
+    const std::string earlier = Path(".airfoil.kvn.korvan-save");
+    const std::string unique = Path(".airfoil.kvn.00000000deadbeef.korvan-save");
+    const std::vector<std::string> temporaries{earlier, unique};
     WriteBytes(document, AirfoilFileForm::Write({1.0, 2.0, 3}));
     for (const std::string& temporary : temporaries)
         WriteBytes(temporary, "KORVAN airfoil 1\nthickn");
     CKORVANDoc saved;
     saved.SetParameters({12.5, 4.0, -3});
     ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
-    EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{"airfoil.kvn"});
+    EXPECT_EQ(RawEntries(Folder()),
+              (std::vector<std::string>{".airfoil.kvn.00000000deadbeef.korvan-save", "airfoil.kvn"}));
+    EXPECT_EQ(ReadBytes(unique), "KORVAN airfoil 1\nthickn");
     EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({12.5, 4.0, -3}));
+    ASSERT_EQ(unlink(unique.c_str()), 0);
 
     // Not ours: a link to another file, a second name of another file, and a
     // temporary file that a save still running holds.
@@ -103,6 +116,49 @@ TEST_F(DocumentFileNameTest, TheNextSaveRemovesStaleTemporaryFilesOfItsOwnOnly)
         ASSERT_EQ(unlink(temporary.c_str()), 0);
     }
     EXPECT_EQ(RawEntries(Folder()), (std::vector<std::string>{"airfoil.kvn", "other"}));
+}
+
+// Until its content is whole, a save's file has no name in the folder, so a
+// save killed while writing leaves nothing behind: the folder's watch sees
+// every write before the first name appears. Only where the file system can
+// make a file without a name.
+TEST_F(DocumentFileNameTest, ASaveNamesItsFileOnlyOnceItsContentIsWritten)
+{
+    const int unnamed = open(Folder().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        GTEST_SKIP() << "this file system makes no file without a name";
+    ASSERT_GE(unnamed, 0);
+    close(unnamed);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, Folder().c_str(), IN_CREATE | IN_MOVED_TO | IN_MODIFY), 0);
+    const std::string document = Path("airfoil.kvn");
+    // A new document, then one that replaces it.
+    for (const double thickness : {12.5, 15.0}) {
+        SCOPED_TRACE(thickness);
+        CKORVANDoc saved;
+        saved.SetParameters({thickness, 4.0, -3});
+        ASSERT_TRUE(saved.OnSaveDocument(document.c_str()));
+        std::vector<std::pair<std::uint32_t, std::string>> events;
+        alignas(inotify_event) char buffer[16384];
+        for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                events.emplace_back(event->mask, event->len > 0 ? event->name : "");
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        const auto named = [](const auto& event) { return (event.first & (IN_CREATE | IN_MOVED_TO)) != 0; };
+        const auto written = [](const auto& event) { return (event.first & IN_MODIFY) != 0; };
+        const auto firstName = std::find_if(events.begin(), events.end(), named);
+        const auto lastWrite = std::find_if(events.rbegin(), events.rend(), written);
+        ASSERT_NE(lastWrite, events.rend()) << "the watch saw no write";
+        EXPECT_LT(lastWrite.base() - 1 - events.begin(), firstName - events.begin())
+            << "written under the name " << lastWrite->second;
+        EXPECT_EQ(ReadBytes(document), AirfoilFileForm::Write({thickness, 4.0, -3}));
+        EXPECT_EQ(RawEntries(Folder()), std::vector<std::string>{"airfoil.kvn"});
+    }
+    close(watch);
 }
 
 // Root saving another user's document: it stays that user's, with its mode.
