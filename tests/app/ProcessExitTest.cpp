@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  WhenNextModalAppears([](QWidget*) { std::exit(kStatus); });
                                  frame.OnMenuOrKeyCommand(ID_PROFILE_DRAWAIRFOIL);
                              }},
+                    ExitCase{"WithTheHelpWindowOpen",
+                             [](CMainFrame& frame) { frame.OnMenuOrKeyCommand(ID_HELP_FINDER); }},
                     // Its object and its document wait for their deletion, which never comes.
                     ExitCase{"RightAfterADocumentWindowClosed",
                              [](CMainFrame& frame) { frame.MDIGetActive()->GetSafeHwnd()->close(); }},
