@@ -27,8 +27,8 @@ std::string ResolvedPath(std::string_view path);
 // saves of the same document that run at the same time.
 std::string TemporaryPathFor(std::string_view path, std::uint64_t unique);
 
-// The one name under which versions before saves had names of their own
-// wrote every save of path, and where one killed midway left its file.
+// The one name that versions older than the saves' own names wrote every save
+// of path under, and where such a save killed midway left its file.
 std::string EarlierTemporaryPathFor(std::string_view path);
 
 // Whether a and b both name one existing file, through any symbolic links and
