@@ -134,20 +134,9 @@ void CWinApp::SaveStdProfileSettings()
     Settings().Write();
 }
 
-std::string CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const
-{
-    return Settings().GetString(lpszSection, lpszEntry).value_or(lpszDefault);
-}
-
 UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const
 {
     return Settings().GetUnsigned(lpszSection, lpszEntry).value_or(static_cast<UINT>(nDefault));
-}
-
-BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
-{
-    Settings().WriteString(lpszSection, lpszEntry, lpszValue);
-    return TRUE;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)

@@ -9,8 +9,6 @@ void CCmdUI::Enable(BOOL)
 
 void CCmdUI::SetCheck(int) {}
 
-void CCmdUI::SetText(LPCTSTR) {}
-
 void CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
 {
     m_bEnableChanged = false;
@@ -31,5 +29,3 @@ void CCmdUIState::SetCheck(int nCheck)
 {
     m_nCheck = nCheck;
 }
-
-void CCmdUIState::SetText(LPCTSTR) {}

@@ -14,7 +14,6 @@ public:
 
     virtual void Enable(BOOL bOn = TRUE);
     virtual void SetCheck(int nCheck = 1);
-    virtual void SetText(LPCTSTR lpszText);
 
     // Asks pTarget's route for an update handler. When none sets the enabled
     // state and bDisableIfNoHandler is set, the item is enabled exactly when some
@@ -39,7 +38,6 @@ class CCmdUIState : public CCmdUI {
 public:
     void Enable(BOOL bOn = TRUE) override;
     void SetCheck(int nCheck = 1) override;
-    void SetText(LPCTSTR lpszText) override;
 
     bool m_bEnabled = true;
     int m_nCheck = 0;

@@ -2,16 +2,15 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <string>
 
 #include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
-#include "windows/CMDIFrameWnd.h"
 #include "windows/FrameView.h"
 #include "windows/FrameWidgets.h"
-#include "windows/MdiLayout.h"
+#include "windows/MdiFrame.h"
 #include "windows/MenuHighlight.h"
 #include "windows/ResourceIcons.h"
 
@@ -26,23 +25,6 @@ constexpr SystemCommand kSystemCommands[] = {
     {"Restore", SC_RESTORE},   {"Move", SC_MOVE},         {"Size", SC_SIZE},
     {"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE},
 };
-
-// The window that the window system brings to the front when window goes: the
-// nearest beneath it in the stacking order, or above it when none is beneath.
-QMdiSubWindow* WindowBeneath(QMdiArea& area, QMdiSubWindow* window)
-{
-    const QList<QMdiSubWindow*> stacking = area.subWindowList(QMdiArea::StackingOrder);
-    const qsizetype at = stacking.indexOf(window);
-    for (qsizetype i = at - 1; i >= 0; --i) {
-        if (!stacking[i]->isHidden())
-            return stacking[i];
-    }
-    for (qsizetype i = stacking.size() - 1; i > at; --i) {
-        if (!stacking[i]->isHidden())
-            return stacking[i];
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -60,11 +42,11 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 {
     m_nIDHelp = nIDResource;
     korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
-    m_pMDIFrame =
-        DynamicDowncast<CMDIFrameWnd>(pParentWnd != nullptr ? pParentWnd : (pApp ? pApp->GetMainWindow() : nullptr));
+    m_pMDIFrame = dynamic_cast<korvan::windows::MdiFrame*>(
+        pParentWnd != nullptr ? pParentWnd : (pApp ? pApp->GetMainWindow() : nullptr));
     CREATESTRUCT cs;
     cs.style = dwDefaultStyle | WS_CHILD;
-    if (m_pMDIFrame == nullptr || m_pMDIFrame->GetMdiArea() == nullptr || !PreCreateWindow(cs)) {
+    if (m_pMDIFrame == nullptr || !m_pMDIFrame->HasClientArea() || !PreCreateWindow(cs)) {
         TRACE("Warning: a document window needs the main frame's client area\n");
         PostNcDestroy();
         return FALSE;
@@ -77,7 +59,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 
     Attach(CreateFrameWidget(m_pMDIFrame));
     m_hWnd->setWindowIcon(korvan::windows::LoadResourceIcon(nIDResource));
-    m_pMDIFrame->GetMdiArea()->addSubWindow(m_hWnd);
+    m_pMDIFrame->AddChild(*this);
     ConnectSystemMenu();
 
     SetActiveContext(pContext);
@@ -157,19 +139,10 @@ BOOL CMDIChildWnd::DestroyWindow()
 {
     if (m_hWnd == nullptr)
         return FALSE;
-    CMDIFrameWnd* pFrame = m_pMDIFrame;
+    korvan::windows::MdiFrame* pFrame = m_pMDIFrame;
     const bool wasMaximized = IsMaximized();
-    if (pFrame != nullptr && pFrame->GetMdiArea() != nullptr) {
-        QMdiArea* area = pFrame->GetMdiArea();
-        auto* window = static_cast<QMdiSubWindow*>(m_hWnd);
-        // Left to itself the area would bring the next window in creation
-        // order, which the window keys follow, to the front.
-        if (window == area->currentSubWindow()) {
-            if (QMdiSubWindow* beneath = WindowBeneath(*area, window))
-                area->setActiveSubWindow(beneath);
-        }
-        area->removeSubWindow(m_hWnd);
-    }
+    if (pFrame != nullptr)
+        pFrame->RemoveChild(*this);
     const BOOL destroyed = CFrameWnd::DestroyWindow();
     if (pFrame == nullptr)
         return destroyed;
@@ -183,16 +156,8 @@ BOOL CMDIChildWnd::DestroyWindow()
 
 void CMDIChildWnd::PlaceIfNew()
 {
-    // The main window is still hidden at start-up and its client area has no
-    // size yet; it places its new windows once it is shown.
-    if (m_bPlaced || !m_pMDIFrame->GetMdiArea()->isVisible())
-        return;
-    m_bPlaced = true;
-    QMdiArea* area = m_pMDIFrame->GetMdiArea();
-    const auto windows = area->subWindowList(QMdiArea::CreationOrder);
-    const int index = static_cast<int>(windows.indexOf(static_cast<QMdiSubWindow*>(m_hWnd)));
-    m_hWnd->setGeometry(
-        korvan::windows::CascadeRects(area->viewport()->size(), m_pMDIFrame->CascadeStep(), index + 1).back());
+    if (!m_bPlaced)
+        m_bPlaced = m_pMDIFrame->PlaceInCascade(*this);
 }
 
 void CMDIChildWnd::OnSysCommand(UINT nID)
@@ -203,10 +168,10 @@ void CMDIChildWnd::OnSysCommand(UINT nID)
         window->close();
         break;
     case SC_NEXTWINDOW:
-        m_pMDIFrame->GetMdiArea()->activateNextSubWindow();
+        m_pMDIFrame->MDINext();
         break;
     case SC_PREVWINDOW:
-        m_pMDIFrame->GetMdiArea()->activatePreviousSubWindow();
+        m_pMDIFrame->MDIPrev();
         break;
     case SC_KEYMENU:
         window->showSystemMenu();

@@ -2,7 +2,9 @@
 
 #include "windows/CFrameWnd.h"
 
-class CMDIFrameWnd;
+namespace korvan::windows {
+class MdiFrame;
+} // namespace korvan::windows
 
 // A document window inside the main frame: a QMdiSubWindow holding a view.
 class CMDIChildWnd : public CFrameWnd {
@@ -20,7 +22,7 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL DestroyWindow() override;
 
-    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
+    korvan::windows::MdiFrame* GetMDIFrame() const { return m_pMDIFrame; }
     // The menu shown while this window is active.
     CMenu* GetSharedMenu() const { return m_pSharedMenu; }
     bool IsMaximized() const;
@@ -39,7 +41,7 @@ protected:
 private:
     void ConnectSystemMenu();
 
-    CMDIFrameWnd* m_pMDIFrame = nullptr;
+    korvan::windows::MdiFrame* m_pMDIFrame = nullptr;
     CMenu* m_pSharedMenu = nullptr;
     bool m_bPlaced = false;
     // Made while the active window was maximized.

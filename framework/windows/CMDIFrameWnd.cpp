@@ -34,6 +34,28 @@ CMDIChildWnd* ChildOf(QMdiSubWindow* window)
     return DynamicDowncast<CMDIChildWnd>(CWnd::FromHandle(window));
 }
 
+QMdiSubWindow* WindowOf(const CMDIChildWnd& child)
+{
+    return static_cast<QMdiSubWindow*>(child.GetSafeHwnd());
+}
+
+// The window that the window system brings to the front when window goes: the
+// nearest beneath it in the stacking order, or above it when none is beneath.
+QMdiSubWindow* WindowBeneath(QMdiArea& area, QMdiSubWindow* window)
+{
+    const QList<QMdiSubWindow*> stacking = area.subWindowList(QMdiArea::StackingOrder);
+    const qsizetype at = stacking.indexOf(window);
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        if (!stacking[i]->isHidden())
+            return stacking[i];
+    }
+    for (qsizetype i = stacking.size() - 1; i > at; --i) {
+        if (!stacking[i]->isHidden())
+            return stacking[i];
+    }
+    return nullptr;
+}
+
 // Document windows made while the main window was hidden get their places
 // when the client area first has a size.
 class ClientAreaShown : public QObject {
@@ -137,8 +159,49 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames(std::size_t nMax) const
 
 void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild)
 {
-    m_pMdiArea->setActiveSubWindow(static_cast<QMdiSubWindow*>(pChild->GetSafeHwnd()));
+    m_pMdiArea->setActiveSubWindow(WindowOf(*pChild));
     OnMDIActivate();
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    m_pMdiArea->activateNextSubWindow();
+}
+
+void CMDIFrameWnd::MDIPrev()
+{
+    m_pMdiArea->activatePreviousSubWindow();
+}
+
+void CMDIFrameWnd::AddChild(CMDIChildWnd& child)
+{
+    m_pMdiArea->addSubWindow(WindowOf(child));
+}
+
+void CMDIFrameWnd::RemoveChild(CMDIChildWnd& child)
+{
+    if (m_pMdiArea == nullptr)
+        return;
+    QMdiSubWindow* window = WindowOf(child);
+    // Left to itself the area would bring the next window in creation order,
+    // which the window keys follow, to the front.
+    if (window == m_pMdiArea->currentSubWindow()) {
+        if (QMdiSubWindow* beneath = WindowBeneath(*m_pMdiArea, window))
+            m_pMdiArea->setActiveSubWindow(beneath);
+    }
+    m_pMdiArea->removeSubWindow(window);
+}
+
+bool CMDIFrameWnd::PlaceInCascade(CMDIChildWnd& child)
+{
+    // The main window is still hidden at start-up and its client area has no
+    // size yet; it places its new windows once it is shown.
+    if (!m_pMdiArea->isVisible())
+        return false;
+    QMdiSubWindow* window = WindowOf(child);
+    const int index = static_cast<int>(m_pMdiArea->subWindowList(QMdiArea::CreationOrder).indexOf(window));
+    window->setGeometry(korvan::windows::CascadeRects(m_pMdiArea->viewport()->size(), CascadeStep(), index + 1).back());
+    return true;
 }
 
 bool CMDIFrameWnd::OnCmdMsg(const CommandRequest& request)
@@ -326,7 +389,7 @@ void CMDIFrameWnd::Cascade()
 {
     std::vector<QMdiSubWindow*> windows = TileableWindows(*m_pMdiArea);
     // The active window ends up in front, the last of the cascade.
-    auto* active = static_cast<QMdiSubWindow*>(MDIGetActive() != nullptr ? MDIGetActive()->GetSafeHwnd() : nullptr);
+    QMdiSubWindow* active = MDIGetActive() != nullptr ? WindowOf(*MDIGetActive()) : nullptr;
     auto found = std::find(windows.begin(), windows.end(), active);
     if (found != windows.end())
         std::rotate(found, found + 1, windows.end());

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "windows/CFrameWnd.h"
+#include "windows/MdiFrame.h"
 
 class CMDIChildWnd;
 class QKeyEvent;
@@ -15,7 +15,7 @@ enum class Tiling;
 
 // The main frame of a multiple-document program: document windows live in its
 // client area (a QMdiArea), and it shows the active one's shared menu.
-class CMDIFrameWnd : public CFrameWnd {
+class CMDIFrameWnd : public korvan::windows::MdiFrame {
 public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;
@@ -25,12 +25,18 @@ public:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
-    // The active document window, or null when there is none.
-    CMDIChildWnd* MDIGetActive() const;
+    CMDIChildWnd* MDIGetActive() const override;
     // The document windows in the order they were made, only the first nMax of them.
     std::vector<CMDIChildWnd*> GetChildFrames(std::size_t nMax = SIZE_MAX) const;
-    void MDIActivate(CMDIChildWnd* pChild);
+    void MDIActivate(CMDIChildWnd* pChild) override;
+    void MDINext() override;
+    void MDIPrev() override;
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+
+    bool HasClientArea() const override { return m_pMdiArea != nullptr; }
+    void AddChild(CMDIChildWnd& child) override;
+    void RemoveChild(CMDIChildWnd& child) override;
+    bool PlaceInCascade(CMDIChildWnd& child) override;
 
     // The route of the main frame: the active document window first (its view,
     // document, template, itself and the application), then the main frame's
@@ -41,8 +47,7 @@ public:
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnInitMenuPopup(QMenu* pPopup) override;
 
-    // Follows the active document window: its menu, the caption.
-    void OnMDIActivate();
+    void OnMDIActivate() override;
 
     void OnWindowNew();
     void OnMDIWindowCmd(UINT nID);
@@ -53,8 +58,6 @@ public:
     // the active one, Ctrl+F6 and Ctrl+Shift+F6 go to the next and previous,
     // Alt+- opens its system menu.
     bool TranslateMDISysAccel(const QKeyEvent& key);
-    // How far each cascaded window sits from the one before: a title bar's height.
-    int CascadeStep() const;
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -62,6 +65,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // How far each cascaded window sits from the one before: a title bar's height.
+    int CascadeStep() const;
     void Cascade();
     void Tile(korvan::windows::Tiling tiling);
     // Returns the top of the rows of icons, or the area's height when there are none.

@@ -37,7 +37,6 @@ public:
         m_action->setCheckable(nCheck != 0);
         m_action->setChecked(nCheck != 0);
     }
-    void SetText(LPCTSTR lpszText) override { m_action->setText(QString::fromUtf8(lpszText)); }
 
 private:
     QAction* m_action;

@@ -1,6 +1,5 @@
 #include "Profile.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -171,23 +170,6 @@ Points PointsFromTheCusp(double t, double c)
         points[k] = OutlineAt(circle, start + k);
     points.back() = TrailingEdge();
     return points;
-}
-
-Segments OutlineSegments(const Points& points)
-{
-    Segments segments;
-    for (int i = 0; i < kSegmentCount; ++i)
-        segments[i] = {points[3 * i], points[3 * i + 1], points[3 * i + 2], points[3 * i + 3]};
-    return segments;
-}
-
-Bounds BoundsOf(const Points& points)
-{
-    const auto [left, right] =
-        std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.x < q.x; });
-    const auto [bottom, top] =
-        std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.y < q.y; });
-    return {left->x, bottom->y, right->x, top->y};
 }
 
 } // namespace korvan::profile

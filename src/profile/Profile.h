@@ -15,7 +15,6 @@ inline constexpr double kJoukowskiA = 0.25;
 // One point per whole degree of the circle, 0 to 360: 1 + 3 x 120 points for
 // 120 cubic segments.
 inline constexpr int kPointCount = 361;
-inline constexpr int kSegmentCount = (kPointCount - 1) / 3;
 // A drawing unit is 0.1 mm, so a chord of about 1.0 is drawn about 100 mm long.
 inline constexpr double kDrawingUnitsPerModelUnit = 1000.0;
 
@@ -75,28 +74,5 @@ Points OutlinePoints(double t, double c);
 // -beta + k degrees, the upper surface first; the first and the last point are
 // the trailing edge exactly.
 Points PointsFromTheCusp(double t, double c);
-
-// One cubic Bezier segment: from start, pulled towards the two control points, to end.
-struct CubicSegment {
-    Point start;
-    Point control1;
-    Point control2;
-    Point end;
-};
-using Segments = std::array<CubicSegment, kSegmentCount>;
-
-// The closed curve the window draws through points: point 0 starts it, and each
-// following three points are one segment's two control points and its end.
-Segments OutlineSegments(const Points& points);
-
-// The smallest upright rectangle holding every point; it holds the curve of
-// OutlineSegments too, which lies within its points' hull.
-struct Bounds {
-    double left = 0.0;
-    double bottom = 0.0;
-    double right = 0.0;
-    double top = 0.0;
-};
-Bounds BoundsOf(const Points& points);
 
 } // namespace korvan::profile

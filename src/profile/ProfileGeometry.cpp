@@ -24,7 +24,6 @@
 namespace korvan::profile {
 namespace {
 
-constexpr double a = kJoukowskiA;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr int kSamples = 100;
 constexpr int kGoldenSteps = 60;
