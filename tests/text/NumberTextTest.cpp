@@ -1,4 +1,4 @@
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-using korvan::dialogs::FormatDouble;
-using korvan::dialogs::FormatInteger;
-using korvan::dialogs::kMaxTextLength;
-using korvan::dialogs::ParseDouble;
-using korvan::dialogs::ParseInt;
+using korvan::text::FormatDouble;
+using korvan::text::FormatInteger;
+using korvan::text::kMaxTextLength;
+using korvan::text::ParseDouble;
+using korvan::text::ParseInt;
 
 namespace {
 
