@@ -1,9 +1,9 @@
 #include "KORVANView.h"
 
 #include "KORVANDoc.h"
-#include "text/NumberText.h"
 #include "ProfileDrawing.h"
 #include "resource.h"
+#include "text/NumberText.h"
 
 CKORVANView::CKORVANView() = default;
 

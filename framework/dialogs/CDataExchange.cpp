@@ -136,14 +136,12 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, do
     // Written so that a NaN passes, as the platform's comparison lets it.
     if (!MustRefuse(pDX, !(value < minVal || value > maxVal)))
         return;
-    RefuseRange(pDX, AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(minVal),
-                korvan::text::FormatDouble(maxVal));
+    RefuseRange(pDX, AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(minVal), korvan::text::FormatDouble(maxVal));
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (!MustRefuse(pDX, minVal <= value && value <= maxVal))
         return;
-    RefuseRange(pDX, AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(minVal),
-                korvan::text::FormatInteger(maxVal));
+    RefuseRange(pDX, AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(minVal), korvan::text::FormatInteger(maxVal));
 }

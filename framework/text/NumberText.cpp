@@ -258,7 +258,8 @@ std::string FormatHex(unsigned int value, int minDigits, HexLetters letters)
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, kBase);
     std::string digits(buffer.data(), result.ptr);
     if (letters == HexLetters::Upper)
-        std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+                       [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
     const auto length = static_cast<int>(digits.size());
     return length < minDigits ? std::string(static_cast<std::size_t>(minDigits - length), '0') + digits : digits;
 }

@@ -12,7 +12,6 @@
 #include <variant>
 
 #include "CommandLineOptions.h"
-#include "text/NumberText.h"
 #include "document/AirfoilFileForm.h"
 #include "docview/CFile.h"
 #include "docview/FilePath.h"
@@ -24,6 +23,7 @@
 #include "resources/FormattedString.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
+#include "text/NumberText.h"
 
 namespace {
 

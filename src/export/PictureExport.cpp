@@ -1,8 +1,8 @@
 #include "PictureExport.h"
 
+#include "ProfileDrawing.h"
 #include "export/PressurePlot.h"
 #include "export/TemplateSheets.h"
-#include "ProfileDrawing.h"
 
 namespace PictureExport {
 

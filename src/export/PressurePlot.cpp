@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ProfileExport.h"
-#include "text/NumberText.h"
 #include "profile/Pressure.h"
 #include "profile/ProfileGeometry.h"
+#include "text/NumberText.h"
 
 namespace ProfileExport {
 namespace {

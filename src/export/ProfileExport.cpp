@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "text/NumberText.h"
 #include "export/DxfRibs.h"
 #include "export/RibTemplate.h"
 #include "export/SvgSheet.h"
@@ -12,6 +11,7 @@
 #include "profile/Pressure.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
+#include "text/NumberText.h"
 
 namespace ProfileExport {
 namespace {
@@ -101,7 +101,8 @@ std::string PressureTable(const AirfoilParameters& parameters)
     const auto cp = korvan::profile::PressureCoefficients(parameters);
     std::string file = "x,y,cp\n";
     for (std::size_t k = 0; k < points.size(); ++k)
-        file += FormatShortestFixed(points[k].x) + "," + FormatShortestFixed(points[k].y) + "," + FormatShortestFixed(cp[k]) + "\n";
+        file += FormatShortestFixed(points[k].x) + "," + FormatShortestFixed(points[k].y) + "," +
+                FormatShortestFixed(cp[k]) + "\n";
     return file;
 }
 

@@ -68,7 +68,8 @@ std::string GroupElement(const PaperGroup& group)
 {
     std::string svg = "<g id=\"" + Escaped(group.id) + "\"";
     if (!group.paths.empty()) {
-        svg += " fill=\"none\" stroke=\"" + Colour(group.rgb) + "\" stroke-width=\"" + FormatShortest(group.penMm) + "\"";
+        svg +=
+            " fill=\"none\" stroke=\"" + Colour(group.rgb) + "\" stroke-width=\"" + FormatShortest(group.penMm) + "\"";
         if (group.dashMm)
             svg += " stroke-dasharray=\"" + FormatShortest(*group.dashMm) + " " + FormatShortest(*group.dashMm) + "\"";
         else
@@ -79,8 +80,8 @@ std::string GroupElement(const PaperGroup& group)
         svg += "<path d=\"" + PathData(path) + "\"/>\n";
     for (const PaperText& text : group.texts) {
         svg += "<text x=\"" + FormatShortest(text.baselineStart.x) + "\" y=\"" + FormatShortest(text.baselineStart.y) +
-               "\" font-family=\"sans-serif\" font-size=\"" + FormatShortest(text.heightMm) + "\" fill=\"" + Colour(group.rgb) +
-               "\" stroke=\"none\">" + Escaped(text.text) + "</text>\n";
+               "\" font-family=\"sans-serif\" font-size=\"" + FormatShortest(text.heightMm) + "\" fill=\"" +
+               Colour(group.rgb) + "\" stroke=\"none\">" + Escaped(text.text) + "</text>\n";
     }
     return svg + "</g>\n";
 }

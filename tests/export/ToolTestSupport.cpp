@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
-#include "text/NumberText.h"
 #include "export/PictureExport.h"
+#include "text/NumberText.h"
 
 namespace {
 

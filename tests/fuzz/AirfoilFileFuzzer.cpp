@@ -2,8 +2,8 @@
 // checks that whatever it accepts is written and read back to the same bits.
 
 #include "FuzzCheck.h"
-#include "text/NumberText.h"
 #include "document/AirfoilFileForm.h"
+#include "text/NumberText.h"
 
 #include <bit>
 #include <cstdint>
