@@ -263,50 +263,42 @@ TEST(FormatUpToDecimalsTest, DropsTrailingZerosButNeverDigitsBeforeThePoint)
         EXPECT_EQ(FormatUpToDecimals(c.value, c.decimals), c.text) << "value " << c.value << ", " << c.decimals;
 }
 
-struct ShortestCase {
-    double value;
-    std::string_view text;
-};
-
-TEST(FormatShortestTest, WritesTheShorterOfFixedAndExponent)
+// The two shortest forms write the same digits, one with an exponent where it
+// is shorter, the other never.
+TEST(FormatShortestTest, WritesTheShorterOfFixedAndExponentOrFixedAlone)
 {
-    const ShortestCase cases[] = {
-        {0.0, "0"},
-        {-0.0, "0"},
-        {1e-7, "1e-07"},
-        {0.1, "0.1"},
-        {12.5, "12.5"},
-        {-0.25, "-0.25"},
-        {100000.0, "1e+05"},
-        {123456789.0, "123456789"},
-        {1e21, "1e+21"},
-        {0.30000000000000004, "0.30000000000000004"},
-        {33.333333333333336, "33.333333333333336"},
-        {kDenormMin, "5e-324"},
-        {-2.2250738585072014e-308, "-2.2250738585072014e-308"}, // the longest text there is
-        {kMax, "1.7976931348623157e+308"},
-        {std::numeric_limits<double>::infinity(), "inf"},
+    struct Case {
+        double value;
+        std::string_view shortest;
+        std::string_view fixed;
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatShortest(c.value), c.text) << "value " << c.value;
+    const Case cases[] = {
+        {0.0, "0", "0"},
+        {-0.0, "0", "0"},
+        {1e-7, "1e-07", "0.0000001"},
+        {0.1, "0.1", "0.1"},
+        {12.5, "12.5", "12.5"},
+        {-0.25, "-0.25", "-0.25"},
+        {100000.0, "1e+05", "100000"},
+        {123456789.0, "123456789", "123456789"},
+        {1e21, "1e+21", "1000000000000000000000"},
+        {0.30000000000000004, "0.30000000000000004", "0.30000000000000004"},
+        {33.333333333333336, "33.333333333333336", "33.333333333333336"},
+        {std::numeric_limits<double>::infinity(), "inf", "inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatShortest(c.value), c.shortest) << "value " << c.value;
+        EXPECT_EQ(FormatShortestFixed(c.value), c.fixed) << "value " << c.value;
+    }
 }
 
-TEST(FormatShortestFixedTest, WritesTheSameDigitsWithoutAnExponent)
+TEST(FormatShortestTest, WritesTheExtremesWhole)
 {
-    const ShortestCase cases[] = {
-        {0.0, "0"},
-        {-0.0, "0"},
-        {1e-7, "0.0000001"},
-        {100000.0, "100000"},
-        {1e21, "1000000000000000000000"},
-        {0.30000000000000004, "0.30000000000000004"},
-        {-0.25, "-0.25"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatShortestFixed(c.value), c.text) << "value " << c.value;
+    EXPECT_EQ(FormatShortest(kDenormMin), "5e-324");
+    EXPECT_EQ(FormatShortest(-2.2250738585072014e-308), "-2.2250738585072014e-308"); // the longest text there is
+    EXPECT_EQ(FormatShortest(kMax), "1.7976931348623157e+308");
 
-    const std::string smallest = FormatShortestFixed(kDenormMin);
-    EXPECT_EQ(smallest, "0." + std::string(323, '0') + "5");
+    EXPECT_EQ(FormatShortestFixed(kDenormMin), "0." + std::string(323, '0') + "5");
     const std::string largest = FormatShortestFixed(-kMax);
     EXPECT_EQ(largest.size(), 310u);
     EXPECT_TRUE(largest.starts_with("-17976931348623157")) << largest;
