@@ -1,7 +1,6 @@
 // Reading and writing a document's file, and the messages for what went wrong.
 #include "docview/CDocument.h"
 
-#include <cstddef>
 #include <string>
 #include <utility>
 
