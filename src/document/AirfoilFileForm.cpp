@@ -100,7 +100,7 @@ std::string Write(const AirfoilParameters& parameters)
 {
     std::string file(kSignature);
     file.append(1, '\n');
-    // + 0.0 writes a negative zero, which the dialog does not take, as 0.
+    // The shortest form writes a negative zero, which the dialog does not take, as 0.
     AppendLine(file, kThickness, korvan::text::FormatShortest(parameters.dThickness));
     AppendLine(file, kCamber, korvan::text::FormatShortest(parameters.dCamber));
     AppendLine(file, kAngle, korvan::text::FormatInteger(parameters.nAngle));

@@ -14,10 +14,9 @@
 namespace ProfileExport {
 namespace {
 
-using korvan::text::FormatFixed;
-
 using korvan::charts::ChartPoint;
 using korvan::charts::Curve;
+using korvan::text::FormatFixed;
 
 // The nose, in fractions of the chord, where a thin or sharp leading edge's
 // suction runs far beyond the rest of the surface; what lies behind it sets
