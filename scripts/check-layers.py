@@ -4,7 +4,9 @@
 - inside framework/, a folder includes only its own folder and the folders below it,
   as the table of floors in framework/README.md has them;
 - framework/ never includes the program (src/);
-- src/ includes no Qt header: what the program needs of the platform, the framework offers.
+- src/ includes no Qt header: what the program needs of the platform, the framework offers;
+- in src/, no two classes include each other (a header and its source count as one class):
+  one of the two should stand below the other.
 
 Usage: scripts/check-layers.py [root]    (default: the checkout this script lives in)
 Prints one line per offending include, "file:line: reason", and exits 1 if there is any.
@@ -97,6 +99,32 @@ def check_program(root, src):
     return faults
 
 
+def program_class(include, including_file, src):
+    """The class (a path without its suffix) in src/ that an include names, or None."""
+    for candidate in (including_file.parent / include, src / include):
+        if candidate.is_file() and src.resolve() in candidate.resolve().parents:
+            return candidate.resolve().with_suffix("")
+    return None
+
+
+def check_program_classes(root, src):
+    """Each include by which one class of src/ reaches a class that includes it back."""
+    reaches = {}  # class -> {class it includes: first (file, line) that does}
+    for path in sources(src):
+        own = path.resolve().with_suffix("")
+        for number, delimiter, include in includes(path):
+            other = program_class(include, path, src) if delimiter == '"' else None
+            if other is not None and other != own:
+                reaches.setdefault(own, {}).setdefault(other, (path, number))
+    faults = []
+    for own, others in sorted(reaches.items()):
+        for other, (path, number) in sorted(others.items()):
+            if own in reaches.get(other, {}):
+                faults.append(f"{path.relative_to(root)}:{number}: {own.relative_to(src.resolve())} and "
+                              f"{other.relative_to(src.resolve())} include each other; one should stand below the other")
+    return faults
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
     framework, src = root / "framework", root / "src"
@@ -108,7 +136,8 @@ def main():
     if not floors:
         print(f"{framework / 'README.md'}: no table of floors", file=sys.stderr)
         return 2
-    faults = check_framework(root, framework, src, floors) + check_program(root, src)
+    faults = check_framework(root, framework, src, floors) + check_program(root, src) + \
+        check_program_classes(root, src)
     for fault in faults:
         print(fault)
     if faults:

@@ -1,9 +1,9 @@
 #include "KORVANView.h"
 
 #include "KORVANDoc.h"
-#include "dialogs/NumberText.h"
-#include "profile/ProfileDrawing.h"
+#include "ProfileDrawing.h"
 #include "resource.h"
+#include "text/NumberText.h"
 
 CKORVANView::CKORVANView() = default;
 
@@ -36,7 +36,7 @@ void CKORVANView::OnDraw(CDC* pDC)
 {
     CKORVANDoc* pDoc = GetDocument();
     ASSERT_VALID(pDoc);
-    korvan::profile::Draw(pDC, pDoc->GetThickness(), pDoc->GetCamber());
+    DrawProfile(pDC, pDoc->GetThickness(), pDoc->GetCamber());
 }
 
 std::string CKORVANView::GetAccessibleName() const
@@ -48,9 +48,9 @@ std::string CKORVANView::GetAccessibleName() const
 std::string CKORVANView::GetAccessibleDescription() const
 {
     const CKORVANDoc* pDoc = GetDocument();
-    return AfxFormatStrings(IDS_PROFILE_VIEW_DESCRIPTION, {korvan::dialogs::FormatDouble(pDoc->GetThickness()),
-                                                           korvan::dialogs::FormatDouble(pDoc->GetCamber()),
-                                                           korvan::dialogs::FormatInteger(pDoc->GetAngle())});
+    return AfxFormatStrings(IDS_PROFILE_VIEW_DESCRIPTION, {korvan::text::FormatDouble(pDoc->GetThickness()),
+                                                           korvan::text::FormatDouble(pDoc->GetCamber()),
+                                                           korvan::text::FormatInteger(pDoc->GetAngle())});
 }
 
 double CKORVANView::CenterOffsetX(double t, double a)

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/CDialog.h"
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 #include "windows/MessageBox.h"
 
 namespace {
@@ -21,7 +21,7 @@ QLineEdit* PrepareEdit(CDataExchange* pDX, int nIDC)
 
 std::string ReadText(const QLineEdit& edit)
 {
-    return edit.text().left(korvan::dialogs::kMaxTextLength).toStdString();
+    return edit.text().left(korvan::text::kMaxTextLength).toStdString();
 }
 
 void WriteText(QLineEdit& edit, const std::string& text)
@@ -115,9 +115,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     if (edit == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
-        SaveParsed(pDX, korvan::dialogs::ParseDouble(ReadText(*edit)), AFX_IDP_PARSE_REAL, value);
+        SaveParsed(pDX, korvan::text::ParseDouble(ReadText(*edit)), AFX_IDP_PARSE_REAL, value);
     else
-        WriteText(*edit, korvan::dialogs::FormatDouble(value));
+        WriteText(*edit, korvan::text::FormatDouble(value));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
@@ -126,9 +126,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     if (edit == nullptr)
         return;
     if (pDX->m_bSaveAndValidate)
-        SaveParsed(pDX, korvan::dialogs::ParseInt(ReadText(*edit)), AFX_IDP_PARSE_INT, value);
+        SaveParsed(pDX, korvan::text::ParseInt(ReadText(*edit)), AFX_IDP_PARSE_INT, value);
     else
-        WriteText(*edit, korvan::dialogs::FormatInteger(value));
+        WriteText(*edit, korvan::text::FormatInteger(value));
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal)
@@ -136,14 +136,12 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, do
     // Written so that a NaN passes, as the platform's comparison lets it.
     if (!MustRefuse(pDX, !(value < minVal || value > maxVal)))
         return;
-    RefuseRange(pDX, AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(minVal),
-                korvan::dialogs::FormatDouble(maxVal));
+    RefuseRange(pDX, AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(minVal), korvan::text::FormatDouble(maxVal));
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (!MustRefuse(pDX, minVal <= value && value <= maxVal))
         return;
-    RefuseRange(pDX, AFX_IDP_PARSE_INT_RANGE, korvan::dialogs::FormatInteger(minVal),
-                korvan::dialogs::FormatInteger(maxVal));
+    RefuseRange(pDX, AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(minVal), korvan::text::FormatInteger(maxVal));
 }

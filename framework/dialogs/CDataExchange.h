@@ -31,7 +31,7 @@ private:
     bool m_bFailed = false;
 };
 
-// Edit box nIDC and a number, through the text forms of dialogs/NumberText.h.
+// Edit box nIDC and a number, through the text forms of text/NumberText.h.
 // Saving reads at most the box's first 31 characters; text that is not a
 // number, or not an integer, is refused with the platform's message.
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);

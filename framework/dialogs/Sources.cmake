@@ -4,5 +4,4 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DialogWidget.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DialogWidget.cpp)

@@ -1,29 +1,21 @@
 // Reading and writing a document's file, and the messages for what went wrong.
 #include "docview/CDocument.h"
 
-#include <cstddef>
 #include <string>
 #include <utility>
 
 #include "docview/CArchive.h"
 #include "docview/CFile.h"
 #include "resources/ResourceConstants.h"
+#include "text/DocumentSize.h"
 #include "windows/MessageBox.h"
 
 using korvan::docview::FileError;
 using korvan::docview::FileErrorMessageId;
 
-namespace {
-
-// A document file is a few lines of text; anything far larger is not one, and
-// reading it whole would only cost memory.
-constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
-
-} // namespace
-
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
 {
-    auto content = CFile(lpszPathName).ReadAll(kMaxDocumentBytes);
+    auto content = CFile(lpszPathName).ReadAll(korvan::text::kMaxDocumentBytes);
     if (!content) {
         ReportSaveLoadFailure(Direction::Loading, lpszPathName, FileErrorMessageId(content.Error()));
         return FALSE;

@@ -12,7 +12,6 @@
 #include <variant>
 
 #include "CommandLineOptions.h"
-#include "dialogs/NumberText.h"
 #include "document/AirfoilFileForm.h"
 #include "docview/CFile.h"
 #include "docview/FilePath.h"
@@ -24,6 +23,7 @@
 #include "resources/FormattedString.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -205,12 +205,12 @@ Failure FileFailure(FileError error, UINT nIDGeneral, const std::string& path)
 // min and max, in its words; nothing when it is such a number.
 std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
 {
-    const std::optional<double> parsed = korvan::dialogs::ParseDouble(text);
+    const std::optional<double> parsed = korvan::text::ParseDouble(text);
     if (!parsed)
         return Message(AFX_IDP_PARSE_REAL);
     if (!(min <= *parsed && *parsed <= max)) {
-        return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::dialogs::FormatDouble(min),
-                                korvan::dialogs::FormatDouble(max));
+        return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(min),
+                                korvan::text::FormatDouble(max));
     }
     value = *parsed;
     return std::nullopt;
@@ -247,7 +247,7 @@ std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option
     std::size_t start = 0;
     for (int item = 1;; ++item) {
         if (item > maxItems) {
-            return ValueFailure(option, "Please enter at most " + korvan::dialogs::FormatInteger(maxItems) + " " +
+            return ValueFailure(option, "Please enter at most " + korvan::text::FormatInteger(maxItems) + " " +
                                             std::string(itemsName) + ".");
         }
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -270,12 +270,12 @@ std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, in
 {
     if (!line[option])
         return std::nullopt;
-    const std::optional<int> parsed = korvan::dialogs::ParseInt(*line[option]);
+    const std::optional<int> parsed = korvan::text::ParseInt(*line[option]);
     if (!parsed)
         return ValueFailure(option, Message(AFX_IDP_PARSE_INT));
     if (*parsed < min || *parsed > max) {
-        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, korvan::dialogs::FormatInteger(min),
-                                                     korvan::dialogs::FormatInteger(max)));
+        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(min),
+                                                     korvan::text::FormatInteger(max)));
     }
     value = *parsed;
     return std::nullopt;
@@ -305,7 +305,7 @@ std::string DesignNote(std::optional<double> thickness, std::optional<double> ca
     for (const auto& [percent, name] : {std::pair{thickness, "thickness"}, std::pair{camber, "camber"}}) {
         if (percent)
             note += (note.empty() ? "for measured " : ", ") + std::string(name) + " " +
-                    korvan::dialogs::FormatDouble(*percent) + " %";
+                    korvan::text::FormatDouble(*percent) + " %";
     }
     return note;
 }
@@ -337,11 +337,11 @@ std::string ReachCondition(const korvan::profile::Unreachable& unreachable, cons
     const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
     switch (unreachable.reach) {
     case DesignReach::AtNominal:
-        return thickness ? " with --camber " + korvan::dialogs::FormatDouble(nominal.dCamber)
-                         : " with --thickness " + korvan::dialogs::FormatDouble(nominal.dThickness);
+        return thickness ? " with --camber " + korvan::text::FormatDouble(nominal.dCamber)
+                         : " with --thickness " + korvan::text::FormatDouble(nominal.dThickness);
     case DesignReach::WithOtherTarget:
-        return thickness ? " with a measured camber of " + korvan::dialogs::FormatDouble(*camberPercent) + " %"
-                         : " with a measured thickness of " + korvan::dialogs::FormatDouble(*thicknessPercent) + " %";
+        return thickness ? " with a measured camber of " + korvan::text::FormatDouble(*camberPercent) + " %"
+                         : " with a measured thickness of " + korvan::text::FormatDouble(*thicknessPercent) + " %";
     case DesignReach::OverTheRanges:
         break;
     }
@@ -456,7 +456,7 @@ std::string InfoText(const AirfoilParameters& parameters, const std::string& des
     const korvan::profile::Measurement m = korvan::profile::Measure(parameters);
     const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
     std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters, designNote) + "\n";
-    text += "angle of incidence: " + korvan::dialogs::FormatInteger(parameters.nAngle) + " degrees\n";
+    text += "angle of incidence: " + korvan::text::FormatInteger(parameters.nAngle) + " degrees\n";
     text += "chord: " + Fixed(m.chord, 6) + " (model units, 4a = 1; drawn " + Fixed(drawnMm, 1) + " mm long)\n";
     text += MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt);
     text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt);
@@ -496,9 +496,9 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
         if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
             const double inset = exportOptions.insetMm;
-            return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(inset) +
+            return ValueFailure(Option::Inset, korvan::text::FormatDouble(inset) +
                                                    " mm inside the outline leaves nothing of the rib of chord " +
-                                                   ProfileExport::MillimetreText(failure->chordMm) + " mm");
+                                                   MillimetreText(failure->chordMm) + " mm");
         }
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     }

@@ -1,10 +1,8 @@
 #include "AirfoilFileForm.h"
 
-#include <array>
-#include <charconv>
 #include <utility>
 
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 
 // What Read accepts is deliberately narrow, so that the program never adopts a
 // file it did not write and a later save would overwrite:
@@ -24,13 +22,6 @@ constexpr std::string_view kSignature = "KORVAN airfoil 1";
 constexpr std::string_view kThickness = "thickness";
 constexpr std::string_view kCamber = "camber";
 constexpr std::string_view kAngle = "angle";
-
-template <class T> std::string ShortestText(T value)
-{
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
 
 void AppendLine(std::string& file, std::string_view name, const std::string& value)
 {
@@ -54,17 +45,17 @@ std::optional<std::string_view> NextLine(std::string_view& rest)
 
 std::optional<double> Parse(std::string_view text, double)
 {
-    return korvan::dialogs::ParseDouble(text);
+    return korvan::text::ParseDouble(text);
 }
 
 std::optional<int> Parse(std::string_view text, int)
 {
-    return korvan::dialogs::ParseInt(text);
+    return korvan::text::ParseInt(text);
 }
 
 template <class T> std::optional<T> ReadValue(std::string_view text, T min, T max)
 {
-    if (text.size() > static_cast<std::size_t>(korvan::dialogs::kMaxTextLength))
+    if (text.size() > static_cast<std::size_t>(korvan::text::kMaxTextLength))
         return std::nullopt;
     const std::optional<T> value = Parse(text, T{});
     if (!value || !(min <= *value && *value <= max))
@@ -109,10 +100,10 @@ std::string Write(const AirfoilParameters& parameters)
 {
     std::string file(kSignature);
     file.append(1, '\n');
-    // + 0.0 writes a negative zero, which the dialog does not take, as 0.
-    AppendLine(file, kThickness, ShortestText(parameters.dThickness + 0.0));
-    AppendLine(file, kCamber, ShortestText(parameters.dCamber + 0.0));
-    AppendLine(file, kAngle, ShortestText(parameters.nAngle));
+    // The shortest form writes a negative zero, which the dialog does not take, as 0.
+    AppendLine(file, kThickness, korvan::text::FormatShortest(parameters.dThickness));
+    AppendLine(file, kCamber, korvan::text::FormatShortest(parameters.dCamber));
+    AppendLine(file, kAngle, korvan::text::FormatInteger(parameters.nAngle));
     return file;
 }
 

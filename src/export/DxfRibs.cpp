@@ -4,8 +4,8 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
+
+#include "text/NumberText.h"
 
 namespace {
 
@@ -39,21 +39,11 @@ class MemoryWriter : public DL_WriterA {
 public:
     MemoryWriter() : DL_WriterA("", DL_Codes::AC1015) {}
 
-    void dxfReal(int gc, double value) const override
-    {
-        std::array<char, 64> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
-        Put(gc, std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
-    }
+    void dxfReal(int gc, double value) const override { Put(gc, korvan::text::FormatShortest(value)); }
     void dxfInt(int gc, int value) const override { Put(gc, std::to_string(value)); }
     void dxfHex(int gc, int value) const override
     {
-        std::array<char, 16> buffer{};
-        const auto result =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<unsigned int>(value), 16);
-        std::string hex(buffer.data(), result.ptr);
-        std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
-        Put(gc, hex);
+        Put(gc, korvan::text::FormatHex(static_cast<unsigned int>(value), 1, korvan::text::HexLetters::Upper));
     }
     void dxfString(int gc, const char* value) const override { Put(gc, value); }
     void dxfString(int gc, const std::string& value) const override { Put(gc, value); }

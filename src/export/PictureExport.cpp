@@ -1,8 +1,8 @@
 #include "PictureExport.h"
 
+#include "ProfileDrawing.h"
 #include "export/PressurePlot.h"
 #include "export/TemplateSheets.h"
-#include "profile/ProfileDrawing.h"
 
 namespace PictureExport {
 
@@ -11,7 +11,7 @@ using ProfileExport::RenderFailure;
 
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
 {
-    return [parameters](CDC* pDC) { korvan::profile::Draw(pDC, parameters.dThickness, parameters.dCamber); };
+    return [parameters](CDC* pDC) { DrawProfile(pDC, parameters.dThickness, parameters.dCamber); };
 }
 
 std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size)

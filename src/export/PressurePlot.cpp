@@ -1,31 +1,22 @@
 #include "PressurePlot.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
 
 #include "ProfileExport.h"
-#include "dialogs/NumberText.h"
 #include "profile/Pressure.h"
 #include "profile/ProfileGeometry.h"
+#include "text/NumberText.h"
 
 namespace ProfileExport {
 namespace {
 
-std::string Decimals(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
 using korvan::charts::ChartPoint;
 using korvan::charts::Curve;
+using korvan::text::FormatFixed;
 
 // The nose, in fractions of the chord, where a thin or sharp leading edge's
 // suction runs far beyond the rest of the surface; what lies behind it sets
@@ -106,15 +97,15 @@ korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, con
     }
 
     korvan::charts::LineChart chart;
-    chart.title = name + ", angle of incidence " + korvan::dialogs::FormatInteger(parameters.nAngle) +
-                  "\u00B0, lift coefficient " + Decimals(korvan::profile::Measure(parameters).liftCoefficient, 4);
+    chart.title = name + ", angle of incidence " + korvan::text::FormatInteger(parameters.nAngle) +
+                  "\u00B0, lift coefficient " + FormatFixed(korvan::profile::Measure(parameters).liftCoefficient, 4);
     chart.xTitle = "x / chord";
     chart.curves = {upper, lower};
     // Said on every plot: a viscous flow's pressure differs, most near the
     // trailing edge and wherever the flow separates.
     chart.yTitle = "\u2212Cp, inviscid";
     if (const std::optional<double> top = TopShown(chart.curves)) {
-        chart.yTitle += ", cut off at " + Decimals(*top, 1) + " (peak " + Decimals(Highest(chart.curves), 1) +
+        chart.yTitle += ", cut off at " + FormatFixed(*top, 1) + " (peak " + FormatFixed(Highest(chart.curves), 1) +
                         " at the leading edge)";
         for (Curve& curve : chart.curves)
             CutAt(curve, *top);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 
-#include "dialogs/NumberText.h"
 #include "export/DxfRibs.h"
 #include "export/RibTemplate.h"
 #include "export/SvgSheet.h"
@@ -13,9 +11,13 @@
 #include "profile/Pressure.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
+#include "text/NumberText.h"
 
 namespace ProfileExport {
 namespace {
+
+// Coordinates in fixed notation, since not every coordinate reader takes exponents.
+using korvan::text::FormatShortestFixed;
 
 struct Extension {
     std::string_view text;
@@ -33,16 +35,6 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
         return false;
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
-}
-
-// Fixed notation, since not every coordinate reader takes exponents; negative
-// zero, which the outline's last point has, is written as 0.
-std::string Coordinate(double value)
-{
-    std::array<char, 512> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
 }
 
 } // namespace
@@ -75,19 +67,8 @@ std::optional<Format> FormatOf(std::string_view path)
 
 std::string AirfoilName(const AirfoilParameters& parameters)
 {
-    return "KORVAN Joukowski t=" + korvan::dialogs::FormatDouble(parameters.dThickness) +
-           " c=" + korvan::dialogs::FormatDouble(parameters.dCamber);
-}
-
-std::string MillimetreText(double mm)
-{
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), mm, std::chars_format::fixed, 2);
-    std::string text(buffer.data(), result.ptr);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
+    return "KORVAN Joukowski t=" + korvan::text::FormatDouble(parameters.dThickness) +
+           " c=" + korvan::text::FormatDouble(parameters.dCamber);
 }
 
 std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote)
@@ -110,7 +91,7 @@ std::string SeligCoordinates(const AirfoilParameters& parameters, const std::str
 {
     std::string file = AirfoilName(parameters, designNote) + "\n";
     for (const korvan::profile::Point& p : SeligPoints(parameters))
-        file += Coordinate(p.x) + " " + Coordinate(p.y) + "\n";
+        file += FormatShortestFixed(p.x) + " " + FormatShortestFixed(p.y) + "\n";
     return file;
 }
 
@@ -120,7 +101,8 @@ std::string PressureTable(const AirfoilParameters& parameters)
     const auto cp = korvan::profile::PressureCoefficients(parameters);
     std::string file = "x,y,cp\n";
     for (std::size_t k = 0; k < points.size(); ++k)
-        file += Coordinate(points[k].x) + "," + Coordinate(points[k].y) + "," + Coordinate(cp[k]) + "\n";
+        file += FormatShortestFixed(points[k].x) + "," + FormatShortestFixed(points[k].y) + "," +
+                FormatShortestFixed(cp[k]) + "\n";
     return file;
 }
 

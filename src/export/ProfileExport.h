@@ -67,10 +67,6 @@ std::string AirfoilName(const AirfoilParameters& parameters);
 // The same, followed by designNote when there is one.
 std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote);
 
-// A length on paper in millimetres to a hundredth, without trailing zeros:
-// "200", "180.5", "100.51".
-std::string MillimetreText(double mm);
-
 // The name line, then 361 points of the outline, one "x y" line each, with the
 // shortest digits that read back to the same double: from the trailing edge
 // over the upper surface and back along the lower one, one degree of the

@@ -1,11 +1,7 @@
 #include "export/RibTemplate.h"
 
-#include <array>
-#include <charconv>
-
-#include "dialogs/NumberText.h"
 #include "export/Inset.h"
-#include "export/ProfileExport.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -20,24 +16,14 @@ constexpr int kStepsPerSegment = 32;
 // and keeps within it of the exact offset.
 constexpr double kCutterResolutionMm = 0.005;
 
-std::string Fixed(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
-std::string Percent(double fraction)
-{
-    return Fixed(fraction * 100.0, 2) + " %";
-}
+// A millimetre's hundredth is finer than a pencil line on a template.
+constexpr int kMillimetreDecimals = 2;
 
 std::string MaximumNote(std::string_view name, double value, std::optional<double> at)
 {
-    std::string note = std::string(name) + " " + Percent(value);
+    std::string note = std::string(name) + " " + korvan::text::FormatPercent(value, 2);
     if (at)
-        note += " at " + Fixed(*at * 100.0, 1) + " %";
+        note += " at " + korvan::text::FormatPercent(*at, 1);
     return note;
 }
 
@@ -65,6 +51,11 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
 
 } // namespace
 
+std::string MillimetreText(double mm)
+{
+    return korvan::text::FormatUpToDecimals(mm, kMillimetreDecimals);
+}
+
 RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
     : m_measurement(profile::Measure(parameters)),
       m_outline(profile::OutlinePoints(parameters.dThickness, parameters.dCamber)),
@@ -73,8 +64,8 @@ RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
 {
     const profile::Measurement& m = m_measurement;
     m_notes = {
-        "nominal: thickness ratio " + korvan::dialogs::FormatDouble(parameters.dThickness) + " %, camber " +
-            korvan::dialogs::FormatDouble(parameters.dCamber) + " %",
+        "nominal: thickness ratio " + korvan::text::FormatDouble(parameters.dThickness) + " %, camber " +
+            korvan::text::FormatDouble(parameters.dCamber) + " %",
         "measured: " + MaximumNote("thickness", m.maxThickness, m.maxThicknessAt) + ", " +
             MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge",
     };
@@ -101,7 +92,7 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
         if (rib.cutLines.empty())
             return std::nullopt;
     }
-    rib.title = m_name + ", chord " + ProfileExport::MillimetreText(chordMm) + " mm";
+    rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;
     return rib;
 }

@@ -28,6 +28,10 @@ struct RibTemplate {
     std::vector<std::string> notes;
 };
 
+// A length on paper in millimetres to a hundredth, without trailing zeros:
+// "200", "180.5", "100.51".
+std::string MillimetreText(double mm);
+
 // Ribs of one profile at any chord. The profile is measured and its outline
 // worked out once, when the maker is made: a rib set asks for many chords, and
 // each rib is the same numbers scaled.

@@ -1,8 +1,6 @@
 #include "export/SvgSheet.h"
 
-#include <array>
-#include <charconv>
-#include <cstdio>
+#include "text/NumberText.h"
 
 namespace {
 
@@ -10,19 +8,12 @@ using korvan::drawing::PaperGroup;
 using korvan::drawing::PaperPath;
 using korvan::drawing::PaperPoint;
 using korvan::drawing::PaperText;
-
-std::string Number(double value)
-{
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
-    return std::string(buffer.data(), result.ptr);
-}
+using korvan::text::FormatShortest;
 
 std::string Colour(unsigned int rgb)
 {
-    std::array<char, 8> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "#%06x", rgb & 0xFFFFFFu);
-    return buffer.data();
+    constexpr int kDigits = 6;
+    return "#" + korvan::text::FormatHex(rgb & 0xFFFFFFu, kDigits, korvan::text::HexLetters::Lower);
 }
 
 std::string Escaped(const std::string& text)
@@ -51,7 +42,7 @@ std::string Escaped(const std::string& text)
 
 std::string Coordinates(PaperPoint p)
 {
-    return Number(p.x) + " " + Number(p.y);
+    return FormatShortest(p.x) + " " + FormatShortest(p.y);
 }
 
 std::string PathData(const PaperPath& path)
@@ -77,9 +68,10 @@ std::string GroupElement(const PaperGroup& group)
 {
     std::string svg = "<g id=\"" + Escaped(group.id) + "\"";
     if (!group.paths.empty()) {
-        svg += " fill=\"none\" stroke=\"" + Colour(group.rgb) + "\" stroke-width=\"" + Number(group.penMm) + "\"";
+        svg +=
+            " fill=\"none\" stroke=\"" + Colour(group.rgb) + "\" stroke-width=\"" + FormatShortest(group.penMm) + "\"";
         if (group.dashMm)
-            svg += " stroke-dasharray=\"" + Number(*group.dashMm) + " " + Number(*group.dashMm) + "\"";
+            svg += " stroke-dasharray=\"" + FormatShortest(*group.dashMm) + " " + FormatShortest(*group.dashMm) + "\"";
         else
             svg += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
     }
@@ -87,9 +79,9 @@ std::string GroupElement(const PaperGroup& group)
     for (const PaperPath& path : group.paths)
         svg += "<path d=\"" + PathData(path) + "\"/>\n";
     for (const PaperText& text : group.texts) {
-        svg += "<text x=\"" + Number(text.baselineStart.x) + "\" y=\"" + Number(text.baselineStart.y) +
-               "\" font-family=\"sans-serif\" font-size=\"" + Number(text.heightMm) + "\" fill=\"" + Colour(group.rgb) +
-               "\" stroke=\"none\">" + Escaped(text.text) + "</text>\n";
+        svg += "<text x=\"" + FormatShortest(text.baselineStart.x) + "\" y=\"" + FormatShortest(text.baselineStart.y) +
+               "\" font-family=\"sans-serif\" font-size=\"" + FormatShortest(text.heightMm) + "\" fill=\"" +
+               Colour(group.rgb) + "\" stroke=\"none\">" + Escaped(text.text) + "</text>\n";
     }
     return svg + "</g>\n";
 }
@@ -98,8 +90,8 @@ std::string GroupElement(const PaperGroup& group)
 
 std::string SvgSheet(const korvan::drawing::PaperSheet& sheet, const std::string& title)
 {
-    const std::string width = Number(sheet.widthMm);
-    const std::string height = Number(sheet.heightMm);
+    const std::string width = FormatShortest(sheet.widthMm);
+    const std::string height = FormatShortest(sheet.heightMm);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
            "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";

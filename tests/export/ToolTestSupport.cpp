@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
-#include "dialogs/NumberText.h"
 #include "export/PictureExport.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -137,6 +137,6 @@ void KeepForInspection(const std::string& path, const std::string& name)
 
 std::vector<std::string> ParameterOptions(const AirfoilParameters& parameters)
 {
-    return {"--thickness", korvan::dialogs::FormatDouble(parameters.dThickness), "--camber",
-            korvan::dialogs::FormatDouble(parameters.dCamber)};
+    return {"--thickness", korvan::text::FormatDouble(parameters.dThickness), "--camber",
+            korvan::text::FormatDouble(parameters.dCamber)};
 }

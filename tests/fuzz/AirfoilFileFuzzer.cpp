@@ -2,8 +2,8 @@
 // checks that whatever it accepts is written and read back to the same bits.
 
 #include "FuzzCheck.h"
-#include "dialogs/NumberText.h"
 #include "document/AirfoilFileForm.h"
+#include "text/NumberText.h"
 
 #include <bit>
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace {
 // own): what an edit box holds, parsed as the dialog parses it, in its range.
 template <class T, class Parser> std::optional<T> ReferenceValue(const std::string& text, T min, T max, Parser parse)
 {
-    if (text.size() > static_cast<std::size_t>(korvan::dialogs::kMaxTextLength))
+    if (text.size() > static_cast<std::size_t>(korvan::text::kMaxTextLength))
         return std::nullopt;
     const std::optional<T> value = parse(text);
     if (!value || !(min <= *value && *value <= max))
@@ -66,8 +66,8 @@ std::optional<AirfoilParameters> Reference(std::string_view file)
     }
     if (!values.contains("thickness") || !values.contains("camber") || !values.contains("angle"))
         return std::nullopt;
-    using korvan::dialogs::ParseDouble;
-    using korvan::dialogs::ParseInt;
+    using korvan::text::ParseDouble;
+    using korvan::text::ParseInt;
     const auto thickness = ReferenceValue(values["thickness"], P::kMinThickness, P::kMaxThickness, ParseDouble);
     const auto camber = ReferenceValue(values["camber"], P::kMinCamber, P::kMaxCamber, ParseDouble);
     const auto angle = ReferenceValue(values["angle"], P::kMinAngle, P::kMaxAngle, ParseInt);

@@ -4,7 +4,7 @@
 // second parse.
 
 #include "FuzzCheck.h"
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-using korvan::dialogs::FormatInteger;
-using korvan::dialogs::ParseInt;
+using korvan::text::FormatInteger;
+using korvan::text::ParseInt;
 
 namespace {
 

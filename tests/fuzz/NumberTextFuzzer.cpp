@@ -3,7 +3,7 @@
 // Every accepted value must also survive FormatDouble and a second parse.
 
 #include "FuzzCheck.h"
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 
 #include <bit>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-using korvan::dialogs::FormatDouble;
-using korvan::dialogs::ParseDouble;
+using korvan::text::FormatDouble;
+using korvan::text::ParseDouble;
 
 namespace {
 

@@ -27,6 +27,9 @@ cases=(
   'framework/docview/CDocument.cpp|#include "KORVANDoc.h"|framework/docview/CDocument.cpp:2: includes the program'"'"'s "KORVANDoc.h"'
   'src/MainFrm.cpp|#include <QMainWindow>|src/MainFrm.cpp:2: includes the Qt header <QMainWindow>'
   'src/KORVANView.h|#include <QtWidgets/QWidget>|src/KORVANView.h:2: includes the Qt header <QtWidgets/QWidget>'
+  'src/export/RibTemplate.cpp|#include "export/ProfileExport.h"|src/export/RibTemplate.cpp:2: export/RibTemplate and export/ProfileExport include each other'
+  'src/export/RibTemplate.h|#include "TemplateSheets.h"|src/export/RibTemplate.h:2: export/RibTemplate and export/TemplateSheets include each other'
+  'framework/text/NumberText.cpp|#include "core/Types.h"|framework/text/NumberText.cpp:2: framework/text (floor 1) includes "core/Types.h" from framework/core (floor 1)'
 )
 for each in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$each"

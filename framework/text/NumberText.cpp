@@ -1,4 +1,4 @@
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <limits>
 
-namespace korvan::dialogs {
+namespace korvan::text {
 namespace {
 
 constexpr int kSignificantDigits = 15;
 constexpr std::size_t kMinExponentDigits = 3;
+// A double in fixed notation has at most 309 digits before the point, and its
+// shortest digits end at most 327 characters after the sign.
+constexpr std::size_t kMaxFixedIntegerChars = 1 + 309 + 1;
+constexpr std::size_t kMaxShortestFixedChars = 1 + 327;
+// The shortest form's longest text: "-2.2250738585072014e-308".
+constexpr std::size_t kMaxShortestChars = 24;
 
 constexpr bool IsBlank(char c)
 {
@@ -203,4 +209,59 @@ std::string FormatInteger(long value)
     return std::to_string(value);
 }
 
-} // namespace korvan::dialogs
+std::string FormatFixed(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    std::string text(kMaxFixedIntegerChars + static_cast<std::size_t>(decimals), '\0');
+    // Adding +0.0 turns a negative zero into a positive one and leaves every other value as it is.
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value + 0.0, std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
+}
+
+std::string FormatPercent(double fraction, int decimals)
+{
+    return FormatFixed(fraction * 100.0, decimals) + " %";
+}
+
+std::string FormatUpToDecimals(double value, int decimals)
+{
+    std::string text = FormatFixed(value, decimals);
+    if (text.find('.') == std::string::npos)
+        return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string FormatShortest(double value)
+{
+    std::array<char, kMaxShortestChars> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string FormatShortestFixed(double value)
+{
+    std::array<char, kMaxShortestFixedChars> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string FormatHex(unsigned int value, int minDigits, HexLetters letters)
+{
+    constexpr int kBase = 16;
+    std::array<char, 2 * sizeof(unsigned int)> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, kBase);
+    std::string digits(buffer.data(), result.ptr);
+    if (letters == HexLetters::Upper)
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+                       [](char c) { return c >= 'a' ? c - 'a' + 'A' : c; });
+    const auto length = static_cast<int>(digits.size());
+    return length < minDigits ? std::string(static_cast<std::size_t>(minDigits - length), '0') + digits : digits;
+}
+
+} // namespace korvan::text

@@ -1,8 +1,9 @@
-#include "dialogs/NumberText.h"
+#include "text/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <limits>
@@ -10,11 +11,18 @@
 #include <string>
 #include <string_view>
 
-using korvan::dialogs::FormatDouble;
-using korvan::dialogs::FormatInteger;
-using korvan::dialogs::kMaxTextLength;
-using korvan::dialogs::ParseDouble;
-using korvan::dialogs::ParseInt;
+using korvan::text::FormatDouble;
+using korvan::text::FormatFixed;
+using korvan::text::FormatHex;
+using korvan::text::FormatInteger;
+using korvan::text::FormatPercent;
+using korvan::text::FormatShortest;
+using korvan::text::FormatShortestFixed;
+using korvan::text::FormatUpToDecimals;
+using korvan::text::HexLetters;
+using korvan::text::kMaxTextLength;
+using korvan::text::ParseDouble;
+using korvan::text::ParseInt;
 
 namespace {
 
@@ -186,6 +194,155 @@ TEST(FormatIntegerTest, WritesPlainDecimals)
     EXPECT_EQ(FormatInteger(kIntMin), "-2147483648");
 }
 
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
+
+struct FormCase {
+    double value;
+    int decimals;
+    std::string_view text;
+};
+
+// The forms the exports, the file form and the tool wrote each with a copy of
+// their own, over the values where copies drift apart: a negative zero, ties,
+// values that round to zero, and magnitudes beyond a small fixed buffer.
+TEST(FormatFixedTest, WritesThatManyDecimalsAndNoSignOnZero)
+{
+    const FormCase cases[] = {
+        {0.0, 2, "0.00"},
+        {-0.0, 2, "0.00"},
+        {-0.0, 0, "0"},
+        {-0.0001, 2, "-0.00"},
+        {1e-7, 6, "0.000000"},
+        {1e-7, 7, "0.0000001"},
+        {0.125, 2, "0.12"}, // exactly a tie: to the even digit, as printf does
+        {0.375, 2, "0.38"},
+        {2.5, 0, "2"},
+        {1.5, 0, "2"},
+        {0.15, 1, "0.1"}, // just below the tie in binary
+        {1.0051362, 6, "1.005136"},
+        {-0.25, 1, "-0.2"},
+        {123456789.0, 1, "123456789.0"},
+        {1e21, 0, "1000000000000000000000"},
+        {1e100, 0,
+         "10000000000000000159028911097599180468360808563945281389781327557747838772170381060813469985856815104"},
+        {12.5, -1, "12"},
+        {std::numeric_limits<double>::infinity(), 2, "inf"},
+        {-std::numeric_limits<double>::infinity(), 2, "-inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << "value " << c.value << ", " << c.decimals;
+}
+
+TEST(FormatFixedTest, WritesTheLargestDoubleWhole)
+{
+    const std::string text = FormatFixed(-kMax, 7);
+    EXPECT_EQ(text.size(), 1 + 309 + 1 + 7u);
+    EXPECT_TRUE(text.starts_with("-17976931348623157")) << text;
+    EXPECT_TRUE(text.ends_with("368.0000000")) << text;
+}
+
+TEST(FormatPercentTest, WritesTheFractionInPercentWithItsSign)
+{
+    const FormCase cases[] = {
+        {0.1098, 2, "10.98 %"},  {0.0, 2, "0.00 %"},       {-0.0, 1, "0.0 %"}, {0.30149999, 2, "30.15 %"},
+        {0.251914, 1, "25.2 %"}, {1e-7, 7, "0.0000100 %"}, {1.0, 0, "100 %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatPercent(c.value, c.decimals), c.text) << "value " << c.value << ", " << c.decimals;
+}
+
+TEST(FormatUpToDecimalsTest, DropsTrailingZerosButNeverDigitsBeforeThePoint)
+{
+    const FormCase cases[] = {
+        {200.0, 2, "200"},    {180.5, 2, "180.5"}, {100.51, 2, "100.51"}, {100.505, 2, "100.5"},
+        {10.005, 2, "10.01"}, {99.999, 2, "100"},  {0.0049, 2, "0"},      {0.0, 2, "0"},
+        {-0.0, 2, "0"},       {-0.001, 2, "-0"},   {200.0, 0, "200"},     {1000.0, 1, "1000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatUpToDecimals(c.value, c.decimals), c.text) << "value " << c.value << ", " << c.decimals;
+}
+
+// The two shortest forms write the same digits, one with an exponent where it
+// is shorter, the other never.
+TEST(FormatShortestTest, WritesTheShorterOfFixedAndExponentOrFixedAlone)
+{
+    struct Case {
+        double value;
+        std::string_view shortest;
+        std::string_view fixed;
+    };
+    const Case cases[] = {
+        {0.0, "0", "0"},
+        {-0.0, "0", "0"},
+        {1e-7, "1e-07", "0.0000001"},
+        {0.1, "0.1", "0.1"},
+        {12.5, "12.5", "12.5"},
+        {-0.25, "-0.25", "-0.25"},
+        {100000.0, "1e+05", "100000"},
+        {123456789.0, "123456789", "123456789"},
+        {1e21, "1e+21", "1000000000000000000000"},
+        {0.30000000000000004, "0.30000000000000004", "0.30000000000000004"},
+        {33.333333333333336, "33.333333333333336", "33.333333333333336"},
+        {std::numeric_limits<double>::infinity(), "inf", "inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatShortest(c.value), c.shortest) << "value " << c.value;
+        EXPECT_EQ(FormatShortestFixed(c.value), c.fixed) << "value " << c.value;
+    }
+}
+
+TEST(FormatShortestTest, WritesTheExtremesWhole)
+{
+    EXPECT_EQ(FormatShortest(kDenormMin), "5e-324");
+    EXPECT_EQ(FormatShortest(-2.2250738585072014e-308), "-2.2250738585072014e-308"); // the longest text there is
+    EXPECT_EQ(FormatShortest(kMax), "1.7976931348623157e+308");
+
+    EXPECT_EQ(FormatShortestFixed(kDenormMin), "0." + std::string(323, '0') + "5");
+    const std::string largest = FormatShortestFixed(-kMax);
+    EXPECT_EQ(largest.size(), 310u);
+    EXPECT_TRUE(largest.starts_with("-17976931348623157")) << largest;
+}
+
+// Both shortest forms exist for files that are read back: what they write must
+// come back bit for bit.
+TEST(FormatShortestTest, ReadsBackToTheSameDouble)
+{
+    const double values[] = {
+        0.1,       1.0 / 3.0,          2.0 / 3.0,          1e-7, 12.5, 1e21, 1e22, kMax, kDenormMin,
+        4.35e-308, -7.123456789012345, 0.30000000000000004};
+    for (double value : values) {
+        for (const std::string& text : {FormatShortest(value), FormatShortestFixed(value)}) {
+            double back = 0.0;
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+            ASSERT_EQ(result.ec, std::errc()) << text;
+            EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
+        }
+    }
+}
+
+TEST(FormatHexTest, PadsWithZerosToTheDigitsAsked)
+{
+    struct Case {
+        unsigned int value;
+        int minDigits;
+        HexLetters letters;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {0xff0000u, 6, HexLetters::Lower, "ff0000"},
+        {0xffu, 6, HexLetters::Lower, "0000ff"},
+        {0u, 6, HexLetters::Lower, "000000"},
+        {0x1abcdefu, 6, HexLetters::Lower, "1abcdef"},
+        {0x2au, 1, HexLetters::Upper, "2A"},
+        {0u, 1, HexLetters::Upper, "0"},
+        {0xffffffffu, 1, HexLetters::Upper, "FFFFFFFF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatHex(c.value, c.minDigits, c.letters), c.text) << "value " << c.value;
+}
+
 // Qt sets the process locale from the environment at start-up; a locale with a
 // decimal comma must change neither what is read nor what is written.
 TEST(NumberTextLocaleTest, IgnoresTheProcessLocale)
@@ -203,6 +360,10 @@ TEST(NumberTextLocaleTest, IgnoresTheProcessLocale)
         ExpectParsesTo("12,5", std::nullopt);
         EXPECT_EQ(FormatDouble(12.5), "12.5");
         EXPECT_EQ(FormatDouble(0.00001), "1e-005");
+        EXPECT_EQ(FormatFixed(12.5, 2), "12.50");
+        EXPECT_EQ(FormatPercent(0.125, 1), "12.5 %");
+        EXPECT_EQ(FormatShortest(12.5), "12.5");
+        EXPECT_EQ(FormatShortestFixed(1e-7), "0.0000001");
     }
     std::setlocale(LC_ALL, "C");
     EXPECT_GT(tried, 0) << "not even C.UTF-8 is installed";

@@ -1,0 +1,3 @@
+# Sources of framework/text.
+target_sources(korvan_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp)
