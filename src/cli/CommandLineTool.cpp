@@ -173,6 +173,7 @@ Examples:
 )";
 
 // Why the tool stops short: what standard error is told, and the exit status.
+// Where standard error was told already, the message is empty.
 struct Failure {
     int status;
     std::string message;
@@ -472,8 +473,40 @@ Outcome<int> RunInfo(const CommandLineOptions& line)
     return Print(InfoText(std::get<Airfoil>(airfoil).parameters, std::get<Airfoil>(airfoil).designNote));
 }
 
-Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format,
-                       const ProfileExport::PictureRenderer* pictures)
+Failure InsetFailure(const ProfileExport::RenderFailure& failure, double insetMm)
+{
+    return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(insetMm) +
+                                           " mm inside the outline leaves nothing of the rib of chord " +
+                                           ProfileExport::MillimetreText(failure.chordMm) + " mm");
+}
+
+// A picture's content, drawn by the windows module; the checks that need no
+// picture are made before it is loaded.
+Outcome<std::string> RenderPicture(ProfileExport::Format format, const AirfoilParameters& parameters,
+                                   const ProfileExport::Options& options, const std::string& path, PictureSource source)
+{
+    using ProfileExport::Format;
+    std::optional<std::vector<RibTemplate>> ribs;
+    if (format == Format::Pdf && !options.pressure) {
+        auto made = ProfileExport::RibsFor(parameters, options);
+        if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&made))
+            return InsetFailure(*failure, options.insetMm);
+        ribs = std::move(std::get<std::vector<RibTemplate>>(made));
+    }
+    const PictureExport::EntryPoints* pictures = source();
+    if (pictures == nullptr)
+        return Failure{kFileFailure, {}};
+    const std::string name = ProfileExport::AirfoilName(parameters, options.designNote);
+    const std::optional<std::string> content =
+        options.pressure        ? pictures->pressurePlot(parameters, name, format, options.dpi)
+        : format == Format::Png ? pictures->png(parameters, options.dpi)
+                                : pictures->pdf(*ribs, options.lineWidthMm, name);
+    if (!content)
+        return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    return *content;
+}
+
+Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format, PictureSource pictures)
 {
     Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
     if (const Failure* failure = std::get_if<Failure>(&options))
@@ -490,18 +523,20 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
     }
     const AirfoilParameters& parameters = std::get<Airfoil>(airfoil).parameters;
     const ProfileExport::Options& exportOptions = std::get<ProfileExport::Options>(options);
-    const auto content = ProfileExport::IsPicture(format, exportOptions.pressure)
-                             ? pictures->render(format, parameters, exportOptions)
-                             : ProfileExport::Render(format, parameters, exportOptions);
-    if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
-        if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
-            const double inset = exportOptions.insetMm;
-            return ValueFailure(Option::Inset, korvan::dialogs::FormatDouble(inset) +
-                                                   " mm inside the outline leaves nothing of the rib of chord " +
-                                                   ProfileExport::MillimetreText(failure->chordMm) + " mm");
-        }
-        return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    Outcome<std::string> content;
+    if (ProfileExport::IsPicture(format, exportOptions.pressure)) {
+        content = RenderPicture(format, parameters, exportOptions, path, pictures);
+    } else {
+        auto text = ProfileExport::Render(format, parameters, exportOptions);
+        if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&text))
+            content = failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib
+                          ? InsetFailure(*failure, exportOptions.insetMm)
+                          : FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+        else
+            content = std::move(std::get<std::string>(text));
     }
+    if (const Failure* failure = std::get_if<Failure>(&content))
+        return *failure;
     if (const FileError error = CFile(path.c_str()).ReplaceAll(std::get<std::string>(content));
         error != FileError::None)
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
@@ -509,7 +544,7 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
 }
 
 // The document's outline as a square picture, for a file manager's preview.
-Outcome<int> RunThumbnail(const CommandLineOptions& line, const ProfileExport::PictureRenderer& pictures)
+Outcome<int> RunThumbnail(const CommandLineOptions& line, PictureSource source)
 {
     int size = 0;
     if (auto failure = ReadInt(line, Option::Thumbnail, kMinThumbnailSize, kMaxThumbnailSize, size))
@@ -520,7 +555,10 @@ Outcome<int> RunThumbnail(const CommandLineOptions& line, const ProfileExport::P
     const std::string& path = line.operands[1];
     if (auto failure = OutputOverDocument(path, line.operands[0]))
         return *failure;
-    const std::optional<std::string> png = pictures.thumbnail(std::get<Airfoil>(airfoil).parameters, size);
+    const PictureExport::EntryPoints* pictures = source();
+    if (pictures == nullptr)
+        return Failure{kFileFailure, {}};
+    const std::optional<std::string> png = pictures->thumbnail(std::get<Airfoil>(airfoil).parameters, size);
     if (!png)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     if (const FileError error = CFile(path.c_str()).ReplaceAll(*png); error != FileError::None)
@@ -551,10 +589,8 @@ Outcome<int> RunVersion()
     return Print(text);
 }
 
-// What the command line asks for; nothing when it asks for a picture and
-// there is no renderer to draw one.
-std::optional<Outcome<int>> Run(const std::vector<std::string>& arguments,
-                                const ProfileExport::PictureRenderer* pictures)
+// What the command line asks for.
+Outcome<int> Run(const std::vector<std::string>& arguments, PictureSource pictures)
 {
     const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
     if (const std::string* misuse = std::get_if<std::string>(&parsed))
@@ -567,28 +603,23 @@ std::optional<Outcome<int>> Run(const std::vector<std::string>& arguments,
     if (const std::optional<std::string> misuse = MisuseOf(line))
         return UsageFailure(*misuse);
     if (line[Option::Thumbnail])
-        return pictures != nullptr ? std::optional(RunThumbnail(line, *pictures)) : std::nullopt;
+        return RunThumbnail(line, pictures);
     if (line[Option::Info])
         return RunInfo(line);
-    const ProfileExport::Format format = *ProfileExport::FormatOf(*line[Option::Export]);
-    if (ProfileExport::IsPicture(format, line[Option::Pressure].has_value()) && pictures == nullptr)
-        return std::nullopt;
-    return RunExport(line, format, pictures);
+    return RunExport(line, *ProfileExport::FormatOf(*line[Option::Export]), pictures);
 }
 
 } // namespace
 
-std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
-                                      const ProfileExport::PictureRenderer* pictures)
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments, PictureSource pictures)
 {
     if (std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.starts_with("--"); }))
         return std::nullopt;
-    const std::optional<Outcome<int>> outcome = Run(arguments, pictures);
-    if (!outcome)
-        return std::nullopt;
-    if (const Failure* failure = std::get_if<Failure>(&*outcome)) {
-        std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
+    const Outcome<int> outcome = Run(arguments, pictures);
+    if (const Failure* failure = std::get_if<Failure>(&outcome)) {
+        if (!failure->message.empty())
+            std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
         return failure->status;
     }
-    return std::get<int>(*outcome);
+    return std::get<int>(outcome);
 }
