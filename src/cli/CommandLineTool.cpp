@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "CommandLineOptions.h"
+#include "HelpText.h"
 #include "dialogs/NumberText.h"
 #include "document/AirfoilFileForm.h"
 #include "docview/CFile.h"
@@ -37,140 +38,8 @@ constexpr int kUsageFailure = 2;
 // A document file is a few lines of text; the windows read no more of one either.
 constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 
-// A rib from a small model's to a sailplane's; the page grows to hold it.
-constexpr double kMinChordMm = 10.0;
-constexpr double kMaxChordMm = 1000.0;
 // More ribs than a wing has; each is a page, or a picture's height, of its own.
 constexpr int kMaxRibs = 1000;
-// A measured quantity is a part of the chord; what the parameters reach of it
-// is the design's to say.
-constexpr double kMinTargetPercent = 0.0;
-constexpr double kMaxTargetPercent = 100.0;
-constexpr double kMinLineWidthMm = 0.05;
-constexpr double kMaxLineWidthMm = 5.0;
-constexpr double kMinInsetMm = 0.0;
-constexpr double kMaxInsetMm = 50.0;
-constexpr int kMinThumbnailSize = 16;
-constexpr int kMaxThumbnailSize = 1024;
-constexpr int kMinDpi = 10;
-constexpr int kMaxDpi = 1200;
-
-constexpr std::string_view kHelp =
-    R"(Usage: korvan [DOCUMENT]
-  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
-                            [--line-width MM] [--inset MM] [--dpi N]
-  or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
-                            [--dpi N] DOCUMENT
-  or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
-  or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
-  or:  korvan --info [--thickness T] [--camber C] [--angle A]
-  or:  korvan --info DOCUMENT
-  or:  korvan --thumbnail SIZE DOCUMENT PICTURE
-Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
-window. --export and --info need no window and no display.
-
---thickness and --camber are the construction parameters of the Joukowski
-transformation, not what the profile measures: the default, --thickness 10
---camber 0, measures 9.27 % thick with 0.00 % camber, and --thickness 12
---camber 4 measures 10.98 % thick with 1.80 % camber. To ask for measured
-values, give --target-thickness and --target-camber instead; --info prints
-what a profile measures.
-
-  --export FILE    write the profile to FILE, in the format of its extension:
-                     .dat  Selig coordinates, as airfoil analysis programs
-                           read them: the airfoil's name, then 361 points
-                           of the outline, one degree of the generating
-                           circle apart, from the trailing edge ("1 0")
-                           over the upper surface to the leading edge and
-                           back along the lower surface to the trailing
-                           edge; x shifted and both scaled so that x runs
-                           from 0 at the leftmost point to 1 at the
-                           trailing edge, the profile not turned
-                     .csv  the pressure along the profile: a header line
-                           "x,y,cp", then the points of the .dat file with
-                           the exact inviscid pressure coefficient at each,
-                           at the angle of incidence; a profile without
-                           thickness has -inf at its sharp leading edge
-                           unless the angle is 0
-                     .svg  a template at true size: the outline as 120
-                           cubic segments through the 361 points before
-                           truncation, the chord line, the name, the
-                           nominal and the measured thickness and camber
-                           and a 50 mm scale bar, each a group with an id
-                           (outline, cut-line, chord-line, name,
-                           parameters, scale-bar; rib-N- before each in a
-                           rib set); the ribs of a set one below the other
-                     .png  what a 600 x 300 window shows at 96 dpi, at --dpi
-                     .pdf  the same template, one page per rib: A4 in
-                           landscape while it fits, then A3, then a page
-                           of the rib's size
-                     .dxf  for cutters, in millimetres: each outline one
-                           closed polyline from the cusp (layer PROFILE),
-                           the chord line (CHORD), the text (TEXT)
-  --pressure       with .svg, .png or .pdf: plot the pressure instead, -Cp
-                     upwards against x for the upper and the lower surface,
-                     the profile beneath, the angle of incidence and the
-                     lift coefficient in the title
-  --info           print the chord, the maximum thickness and camber and
-                     their positions as measured, and the lift coefficient
-  --thickness T    the construction's thickness ratio, percent of the chord,
-                     0 to 40 (default 10)
-  --camber C       the construction's camber, percent of the chord, 0 to 20
-                     (default 0)
-  --angle A        angle of incidence, whole degrees, -10 to 10 (default 0),
-                     for --info, .csv and --pressure
-  --target-thickness PERCENT
-                   instead of --thickness: the thickness ratio whose profile
-                     measures PERCENT thick, as --info measures it
-  --target-camber PERCENT
-                   instead of --camber: the camber whose profile measures
-                     PERCENT of camber; given both, the two targets are met
-                     together; the parameters chosen are named where the
-                     name of the airfoil is written
-  --chord MM       the chord's length on paper, 10 to 1000 mm (default: as
-                     the window draws it, about 100 mm); a list such as
-                     200,180,160 makes a rib set, one rib per chord, up to
-                     1000 ribs
-  --line-width MM  the outline's pen on paper, .svg and .pdf, 0.05 to 5 mm
-                     (default 0.3), whatever the chord
-  --inset MM       draw the cut line that far inside the outline, 0 to 50 mm,
-                     for ribs to be covered with sheet of that thickness; the
-                     outline stays as a thin line (default 0, none)
-  --dpi N          resolution of .png, 10 to 1200 (default 96)
-  --thumbnail SIZE write a PNG preview of DOCUMENT's outline, SIZE by SIZE
-                     pixels (16 to 1024), to PICTURE, as file managers ask
-  --help           display this help and exit
-  --version        output version information and exit
-
-The trailing edge is the cusp where the outline starts and ends. The leading
-edge is the point of the outline farthest from it, and the chord is the
-distance between the two, in model units (a flat plate has 4a = 1). --info
-measures in fractions of the chord, x along the chord from the leading edge:
-the thickness is the largest distance between the upper and the lower surface
-at the same x, the camber the largest height of their mean line. The lift
-coefficient is that of inviscid flow with the Kutta condition,
-CL = 8 pi R sin(alpha + beta) / chord, with sin beta = y0 / R, for the circle
-of radius R about (x0, y0) that the transform maps onto the outline. The
-pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
-2 |sin(theta - alpha) + sin(alpha + beta)| divided by |1 - a^2 / z^2|.
-
-A value may also follow its option after '='. The exit status is 0 on success,
-1 when a file cannot be read or written, and 2 for a wrong option or value.
-
-Examples:
-  korvan --export wing.dat --thickness 12 --camber 4
-      Selig coordinates for analysis programs
-  korvan --export rib.pdf --chord 200 wing.kvn
-      a printable template of a saved drawing, 200 mm chord
-  korvan --info --thickness 12 --camber 4 --angle 3
-      the measured geometry and the lift coefficient
-  korvan --export cp.csv --thickness 12 --camber 4 --angle 3
-      the exact inviscid pressure along the profile
-  korvan --export cp.svg --pressure --thickness 12 --camber 4 --angle 3
-      a plot of that pressure
-  korvan --info --target-thickness 12 --target-camber 3
-      the values that measure 12 % thick with 3 % camber
-)";
 
 // Why the tool stops short: what standard error is told, and the exit status.
 // Where standard error was told already, the message is empty.
@@ -226,20 +95,20 @@ std::string Fixed(double value, int decimals)
     return std::string(buffer.data(), result.ptr);
 }
 
-// The parameters dialog's parsing and range check of option's value, which
-// goes into value; nothing to do when the option was not given.
-std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option, double min, double max, double& value)
+// The parameters dialog's parsing and check against the option's range of
+// its value, which goes into value; nothing to do when it was not given.
+std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option, double& value)
 {
     if (!line[option])
         return std::nullopt;
-    if (std::optional<std::string> error = DoubleError(*line[option], min, max, value))
+    if (std::optional<std::string> error = DoubleError(*line[option], RowOf(option).min, RowOf(option).max, value))
         return ValueFailure(option, *error);
     return std::nullopt;
 }
 
 // A list of at most maxItems numbers (itemsName) separated by commas, each
 // read as ReadDouble reads one.
-std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, double min, double max, int maxItems,
+std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, int maxItems,
                                    std::string_view itemsName, std::vector<double>& values)
 {
     if (!line[option])
@@ -254,7 +123,7 @@ std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string part = text.substr(start, comma - start);
         double value = 0.0;
-        if (std::optional<std::string> error = DoubleError(part, min, max, value)) {
+        if (std::optional<std::string> error = DoubleError(part, RowOf(option).min, RowOf(option).max, value)) {
             if (comma == text.size() && item == 1)
                 return ValueFailure(option, *error);
             return {{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) + " '" + part +
@@ -267,8 +136,10 @@ std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option
     }
 }
 
-std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, int min, int max, int& value)
+std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, int& value)
 {
+    const auto min = static_cast<int>(RowOf(option).min);
+    const auto max = static_cast<int>(RowOf(option).max);
     if (!line[option])
         return std::nullopt;
     const std::optional<int> parsed = korvan::dialogs::ParseInt(*line[option]);
@@ -288,7 +159,7 @@ std::optional<Failure> ReadTarget(const CommandLineOptions& line, Option option,
     if (!line[option])
         return std::nullopt;
     double value = 0.0;
-    if (auto failure = ReadDouble(line, option, kMinTargetPercent, kMaxTargetPercent, value))
+    if (auto failure = ReadDouble(line, option, value))
         return failure;
     percent = value;
     return std::nullopt;
@@ -369,13 +240,12 @@ struct Airfoil {
 // targets after them.
 Outcome<Airfoil> ParametersOf(const CommandLineOptions& line)
 {
-    using P = AirfoilParameters;
-    P parameters;
-    if (auto failure = ReadDouble(line, Option::Thickness, P::kMinThickness, P::kMaxThickness, parameters.dThickness))
+    AirfoilParameters parameters;
+    if (auto failure = ReadDouble(line, Option::Thickness, parameters.dThickness))
         return *failure;
-    if (auto failure = ReadDouble(line, Option::Camber, P::kMinCamber, P::kMaxCamber, parameters.dCamber))
+    if (auto failure = ReadDouble(line, Option::Camber, parameters.dCamber))
         return *failure;
-    if (auto failure = ReadInt(line, Option::Angle, P::kMinAngle, P::kMaxAngle, parameters.nAngle))
+    if (auto failure = ReadInt(line, Option::Angle, parameters.nAngle))
         return *failure;
     std::optional<double> thickness;
     std::optional<double> camber;
@@ -423,13 +293,13 @@ Outcome<Airfoil> ParametersFor(const CommandLineOptions& line)
 Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line)
 {
     ProfileExport::Options options;
-    if (auto failure = ReadDoubles(line, Option::Chord, kMinChordMm, kMaxChordMm, kMaxRibs, "chords", options.chordsMm))
+    if (auto failure = ReadDoubles(line, Option::Chord, kMaxRibs, "chords", options.chordsMm))
         return *failure;
-    if (auto failure = ReadDouble(line, Option::LineWidth, kMinLineWidthMm, kMaxLineWidthMm, options.lineWidthMm))
+    if (auto failure = ReadDouble(line, Option::LineWidth, options.lineWidthMm))
         return *failure;
-    if (auto failure = ReadDouble(line, Option::Inset, kMinInsetMm, kMaxInsetMm, options.insetMm))
+    if (auto failure = ReadDouble(line, Option::Inset, options.insetMm))
         return *failure;
-    if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
+    if (auto failure = ReadInt(line, Option::Dpi, options.dpi))
         return *failure;
     options.pressure = line[Option::Pressure].has_value();
     return options;
@@ -547,7 +417,7 @@ Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format for
 Outcome<int> RunThumbnail(const CommandLineOptions& line, PictureSource source)
 {
     int size = 0;
-    if (auto failure = ReadInt(line, Option::Thumbnail, kMinThumbnailSize, kMaxThumbnailSize, size))
+    if (auto failure = ReadInt(line, Option::Thumbnail, size))
         return *failure;
     const Outcome<Airfoil> airfoil = ReadDocument(line.operands[0]);
     if (const Failure* failure = std::get_if<Failure>(&airfoil))
@@ -597,7 +467,7 @@ Outcome<int> Run(const std::vector<std::string>& arguments, PictureSource pictur
         return UsageFailure(*misuse);
     const CommandLineOptions& line = std::get<CommandLineOptions>(parsed);
     if (line[Option::Help])
-        return Print(kHelp);
+        return Print(HelpText());
     if (line[Option::Version])
         return RunVersion();
     if (const std::optional<std::string> misuse = MisuseOf(line))
