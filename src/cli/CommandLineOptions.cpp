@@ -304,8 +304,8 @@ std::string_view OptionName(Option option)
     return RowOf(option).name;
 }
 
-std::variant<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
-                                                                      std::span<const OptionRow> rows)
+korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
+                                                                        std::span<const OptionRow> rows)
 {
     CommandLineOptions line;
     line.values.resize(rows.size());

@@ -5,8 +5,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "core/Result.h"
 
 // The long options of the command-line tool, in the GNU form: "--name VALUE" or
 // "--name=VALUE", anywhere among the operands, and "--" ending the options;
@@ -93,8 +94,8 @@ struct CommandLineOptions {
 
 // The options of rows and the operands of arguments, or what is wrong with
 // their form.
-std::variant<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
-                                                                      std::span<const OptionRow> rows = OptionRows());
+korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
+                                                                        std::span<const OptionRow> rows = OptionRows());
 
 // What is wrong with the options' combination: no action or two, a thumbnail
 // without its input and output or with anything else, an option that the

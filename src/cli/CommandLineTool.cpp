@@ -41,10 +41,10 @@ constexpr std::array<Action, 5> kActions{{
 // What the command line asks for, read and checked once.
 ToolResult<int> Run(const std::vector<std::string>& arguments, PictureSource pictures)
 {
-    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
-    if (const std::string* misuse = std::get_if<std::string>(&parsed))
-        return UsageFailure(*misuse);
-    const CommandLineOptions& line = std::get<CommandLineOptions>(parsed);
+    const korvan::Result<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
+    if (!parsed)
+        return UsageFailure(parsed.Error());
+    const CommandLineOptions& line = *parsed;
     std::optional<std::string> misuse;
     bool checked = false;
     for (const Action& action : kActions) {

@@ -40,9 +40,9 @@ const std::string kColourParagraph = "  --colour NAME    the outline's colour on
 std::string Misuse(const std::vector<std::string>& arguments, std::span<const OptionRow> rows)
 {
     const auto parsed = ParseCommandLineOptions(arguments, rows);
-    if (const std::string* wrong = std::get_if<std::string>(&parsed))
-        return *wrong;
-    return MisuseOf(std::get<CommandLineOptions>(parsed), rows).value_or("");
+    if (!parsed)
+        return parsed.Error();
+    return MisuseOf(*parsed, rows).value_or("");
 }
 
 TEST(OptionTable, AnOptionAddedInOneRowIsInTheHelpAfterTheOthers)
