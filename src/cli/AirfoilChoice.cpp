@@ -89,14 +89,13 @@ ToolFailure UnreachableFailure(const korvan::profile::Unreachable& unreachable, 
 ToolResult<Airfoil> ParametersOf(const CommandLineOptions& line)
 {
     AirfoilParameters parameters;
-    const ToolResult<double> thickness = ReadDouble(line, Option::Thickness, parameters.dThickness);
-    if (!thickness)
-        return thickness.Error();
-    parameters.dThickness = *thickness;
-    const ToolResult<double> camber = ReadDouble(line, Option::Camber, parameters.dCamber);
-    if (!camber)
-        return camber.Error();
-    parameters.dCamber = *camber;
+    for (const auto& [option, value] :
+         {std::pair{Option::Thickness, &parameters.dThickness}, std::pair{Option::Camber, &parameters.dCamber}}) {
+        const ToolResult<double> given = ReadDouble(line, option, *value);
+        if (!given)
+            return given.Error();
+        *value = *given;
+    }
     const ToolResult<int> angle = ReadInt(line, Option::Angle, parameters.nAngle);
     if (!angle)
         return angle.Error();

@@ -25,14 +25,13 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
     if (!chords)
         return chords.Error();
     options.chordsMm = std::move(chords).Value();
-    const ToolResult<double> lineWidth = ReadDouble(line, Option::LineWidth, options.lineWidthMm);
-    if (!lineWidth)
-        return lineWidth.Error();
-    options.lineWidthMm = *lineWidth;
-    const ToolResult<double> inset = ReadDouble(line, Option::Inset, options.insetMm);
-    if (!inset)
-        return inset.Error();
-    options.insetMm = *inset;
+    for (const auto& [option, value] :
+         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm}}) {
+        const ToolResult<double> given = ReadDouble(line, option, *value);
+        if (!given)
+            return given.Error();
+        *value = *given;
+    }
     const ToolResult<int> dpi = ReadInt(line, Option::Dpi, options.dpi);
     if (!dpi)
         return dpi.Error();
