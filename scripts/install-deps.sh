@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev llvm pkg-config python3
+  cmake ninja-build g++ clang libclang-rt-14-dev llvm lld pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libx11-dev
   libdxflib-dev libpolyclipping-dev
   libgtest-dev libgmock-dev libbenchmark-dev

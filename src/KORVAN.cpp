@@ -5,8 +5,6 @@
 #include "KORVANDoc.h"
 #include "KORVANView.h"
 #include "MainFrm.h"
-#include "cli/CommandLineTool.h"
-#include "export/PictureExport.h"
 #include "resource.h"
 
 CKORVANApp theApp;
@@ -24,11 +22,6 @@ const AFX_MSGMAP* CKORVANApp::GetThisMessageMap()
     };
     static constexpr AFX_MSGMAP map{&CWinApp::GetThisMessageMap, entries};
     return &map;
-}
-
-std::optional<int> CKORVANApp::RunWithoutWindow(const std::vector<std::string>& arguments)
-{
-    return RunCommandLineTool(arguments, &PictureExport::kRenderer);
 }
 
 BOOL CKORVANApp::InitInstance()

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "afxwin.h"
 
 // The application: registers the airfoil document type, makes the main frame,
@@ -16,8 +12,6 @@ public:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
-    // --export, --info, --help and --version: carried out without a window.
-    std::optional<int> RunWithoutWindow(const std::vector<std::string>& arguments) override;
     BOOL InitInstance() override;
 
     void OnAppAbout();

@@ -1,12 +1,26 @@
-// The program's entry point. An export or --info is done without loading the
-// window system's libraries; everything else runs in the windows module, whose
-// application object is theApp.
+// The program's entry point. The command line is read and checked here, and
+// what needs no picture is done without loading the window system's
+// libraries; the windows module, whose application object is theApp, is
+// loaded for a picture only once its request was found sound, and for the
+// windows.
+#include "WindowsModule.h"
 #include "application/ProgramStart.h"
 #include "cli/CommandLineTool.h"
+
+namespace {
+
+const PictureExport::EntryPoints* WindowsPictures()
+{
+    const auto* module = static_cast<const KorvanWindowsModule*>(korvan::application::WindowsModule());
+    return module != nullptr ? &module->pictures : nullptr;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     return korvan::application::StartProgram(
-        argc, argv, [](const std::vector<std::string>& arguments) { return RunCommandLineTool(arguments, nullptr); },
+        argc, argv,
+        [](const std::vector<std::string>& arguments) { return RunCommandLineTool(arguments, &WindowsPictures); },
         KORVAN_WINDOWS_MODULE);
 }

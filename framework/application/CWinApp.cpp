@@ -71,11 +71,6 @@ const AFX_MSGMAP* CWinApp::GetThisMessageMap()
     return &map;
 }
 
-std::optional<int> CWinApp::RunWithoutWindow(const std::vector<std::string>&)
-{
-    return std::nullopt;
-}
-
 BOOL CWinApp::InitInstance()
 {
     return TRUE;

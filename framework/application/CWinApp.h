@@ -33,11 +33,6 @@ public:
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
-    // Arguments that make the program work without any window (an export, for
-    // example) are carried out here, before the window system is touched: the
-    // exit code when the arguments were of that kind, nothing otherwise.
-    virtual std::optional<int> RunWithoutWindow(const std::vector<std::string>& arguments);
-
     virtual BOOL InitInstance();
     virtual int ExitInstance();
     // Whenever the event queue runs empty: the main frame's bars are brought up to date.

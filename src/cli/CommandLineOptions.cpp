@@ -1,59 +1,183 @@
 #include "CommandLineOptions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "export/ProfileExport.h"
+#include "profile/AirfoilParameters.h"
 
 namespace {
 
-struct OptionSpelling {
-    std::string_view name;
-    Option option;
-    bool takesValue;
-};
+using P = AirfoilParameters;
 
-constexpr std::array<OptionSpelling, kOptionCount> kOptions{{
-    {"--export", Option::Export, true},
-    {"--info", Option::Info, false},
-    {"--help", Option::Help, false},
-    {"--version", Option::Version, false},
-    {"--thickness", Option::Thickness, true},
-    {"--camber", Option::Camber, true},
-    {"--angle", Option::Angle, true},
-    {"--chord", Option::Chord, true},
-    {"--dpi", Option::Dpi, true},
-    {"--line-width", Option::LineWidth, true},
-    {"--inset", Option::Inset, true},
-    {"--pressure", Option::Pressure, false},
-    {"--target-thickness", Option::TargetThickness, true},
-    {"--target-camber", Option::TargetCamber, true},
-    {"--thumbnail", Option::Thumbnail, true},
+constexpr unsigned kUseAirfoil = kUseInfo | kUseExports;
+
+constexpr std::array<OptionRow, kOptionCount> kRows{{
+    {.option = Option::Export,
+     .name = "--export",
+     .valueName = "FILE",
+     .help = R"(write the profile to FILE, in the format of its extension:
+  .dat  Selig coordinates, as airfoil analysis programs
+        read them: the airfoil's name, then 361 points
+        of the outline, one degree of the generating
+        circle apart, from the trailing edge ("1 0")
+        over the upper surface to the leading edge and
+        back along the lower surface to the trailing
+        edge; x shifted and both scaled so that x runs
+        from 0 at the leftmost point to 1 at the
+        trailing edge, the profile not turned
+  .csv  the pressure along the profile: a header line
+        "x,y,cp", then the points of the .dat file with
+        the exact inviscid pressure coefficient at each,
+        at the angle of incidence; a profile without
+        thickness has -inf at its sharp leading edge
+        unless the angle is 0
+  .svg  a template at true size: the outline as 120
+        cubic segments through the 361 points before
+        truncation, the chord line, the name, the
+        nominal and the measured thickness and camber
+        and a 50 mm scale bar, each a group with an id
+        (outline, cut-line, chord-line, name,
+        parameters, scale-bar; rib-N- before each in a
+        rib set); the ribs of a set one below the other
+  .png  what a 600 x 300 window shows at 96 dpi, at --dpi
+  .pdf  the same template, one page per rib: A4 in
+        landscape while it fits, then A3, then a page
+        of the rib's size
+  .dxf  for cutters, in millimetres: each outline one
+        closed polyline from the cusp (layer PROFILE),
+        the chord line (CHORD), the text (TEXT))",
+     .uses = kUseExports},
+    {.option = Option::Pressure,
+     .name = "--pressure",
+     .valueName = "",
+     .help = R"(with .svg, .png or .pdf: plot the pressure instead, -Cp
+  upwards against x for the upper and the lower surface,
+  the profile beneath, the angle of incidence and the
+  lift coefficient in the title)",
+     .uses = kUsePlots},
+    {.option = Option::Info,
+     .name = "--info",
+     .valueName = "",
+     .help = R"(print the chord, the maximum thickness and camber and
+  their positions as measured, and the lift coefficient)",
+     .uses = kUseInfo},
+    {.option = Option::Thickness,
+     .name = "--thickness",
+     .valueName = "T",
+     .help = R"(the construction's thickness ratio, percent of the chord,
+  {range} (default 10))",
+     .min = P::kMinThickness,
+     .max = P::kMaxThickness,
+     .uses = kUseAirfoil,
+     .describesTheAirfoil = true},
+    {.option = Option::Camber,
+     .name = "--camber",
+     .valueName = "C",
+     .help = R"(the construction's camber, percent of the chord, {range}
+  (default 0))",
+     .min = P::kMinCamber,
+     .max = P::kMaxCamber,
+     .uses = kUseAirfoil,
+     .describesTheAirfoil = true},
+    {.option = Option::Angle,
+     .name = "--angle",
+     .valueName = "A",
+     .help = R"(angle of incidence, whole degrees, {range} (default 0),
+  for --info, .csv and --pressure)",
+     .min = P::kMinAngle,
+     .max = P::kMaxAngle,
+     .uses = kUseInfo | kUseCsv | kUsePlots,
+     .describesTheAirfoil = true},
+    {.option = Option::TargetThickness,
+     .name = "--target-thickness",
+     .valueName = "PERCENT",
+     .help = R"(instead of --thickness: the thickness ratio whose profile
+  measures PERCENT thick, as --info measures it)",
+     .max = 100.0,
+     .uses = kUseAirfoil,
+     .describesTheAirfoil = true,
+     .replaces = Option::Thickness},
+    {.option = Option::TargetCamber,
+     .name = "--target-camber",
+     .valueName = "PERCENT",
+     .help = R"(instead of --camber: the camber whose profile measures
+  PERCENT of camber; given both, the two targets are met
+  together; the parameters chosen are named where the
+  name of the airfoil is written)",
+     .max = 100.0,
+     .uses = kUseAirfoil,
+     .describesTheAirfoil = true,
+     .replaces = Option::Camber},
+    // A rib from a small model's to a sailplane's; the page grows to hold it.
+    {.option = Option::Chord,
+     .name = "--chord",
+     .valueName = "MM",
+     .help = R"(the chord's length on paper, {range} mm (default: as
+  the window draws it, about 100 mm); a list such as
+  200,180,160 makes a rib set, one rib per chord, up to
+  1000 ribs)",
+     .min = 10.0,
+     .max = 1000.0,
+     .uses = kUseSvg | kUsePdf | kUseDxf},
+    {.option = Option::LineWidth,
+     .name = "--line-width",
+     .valueName = "MM",
+     .help = R"(the outline's pen on paper, .svg and .pdf, {range} mm
+  (default 0.3), whatever the chord)",
+     .min = 0.05,
+     .max = 5.0,
+     .uses = kUseSvg | kUsePdf},
+    {.option = Option::Inset,
+     .name = "--inset",
+     .valueName = "MM",
+     .help = R"(draw the cut line that far inside the outline, {range} mm,
+  for ribs to be covered with sheet of that thickness; the
+  outline stays as a thin line (default 0, none))",
+     .max = 50.0,
+     .uses = kUseSvg | kUsePdf},
+    {.option = Option::Dpi,
+     .name = "--dpi",
+     .valueName = "N",
+     .help = "resolution of .png, {range} (default 96)",
+     .min = 10,
+     .max = 1200,
+     .uses = kUsePng | kUsePngPlot},
+    {.option = Option::Thumbnail,
+     .name = "--thumbnail",
+     .valueName = "SIZE",
+     .help = R"(write a PNG preview of DOCUMENT's outline, SIZE by SIZE
+  pixels ({range}), to PICTURE, as file managers ask)",
+     .min = 16,
+     .max = 1024,
+     .uses = kUseThumbnail},
+    {.option = Option::Help,
+     .name = "--help",
+     .valueName = "",
+     .help = "display this help and exit",
+     .endsTheLine = true},
+    {.option = Option::Version,
+     .name = "--version",
+     .valueName = "",
+     .help = "output version information and exit",
+     .endsTheLine = true},
 }};
 
 static_assert(
     [] {
-        for (std::size_t i = 0; i < kOptions.size(); ++i) {
-            if (static_cast<std::size_t>(kOptions[i].option) != i)
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            if (static_cast<std::size_t>(kRows[i].option) != i)
                 return false;
         }
         return true;
     }(),
-    "kOptions lists the options in the order of Option");
+    "kRows lists the options in the order of Option");
 
-constexpr std::array kParameterOptions{Option::Thickness, Option::Camber, Option::Angle, Option::TargetThickness,
-                                       Option::TargetCamber};
-constexpr std::array kExportOnlyOptions{Option::Chord, Option::Dpi, Option::LineWidth, Option::Inset, Option::Pressure};
-// A target takes its nominal parameter's place.
-constexpr std::array<std::array<Option, 2>, 2> kTargetsAndTheirParameters{{
-    {Option::TargetThickness, Option::Thickness},
-    {Option::TargetCamber, Option::Camber},
-}};
-
-const OptionSpelling* FindOption(std::string_view name)
+const OptionRow* FindOption(std::span<const OptionRow> rows, std::string_view name)
 {
-    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                    [name](const OptionSpelling& spelling) { return spelling.name == name; });
-    return found == kOptions.end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [name](const OptionRow& row) { return row.name == name; });
+    return found == rows.end() ? nullptr : &*found;
 }
 
 // "-" alone names a file, as it does for most tools.
@@ -67,46 +191,124 @@ std::string Quoted(std::string_view text)
     return "'" + std::string(text) + "'";
 }
 
-std::optional<std::string> MisuseOfExport(const CommandLineOptions& line)
+bool Given(const CommandLineOptions& line, const OptionRow& row)
+{
+    return line[row.option].has_value();
+}
+
+// ".svg, .pdf and .dxf": what uses name, in the order of Use, each once;
+// the three plots together are "--pressure" for any option but that one.
+std::string UsesText(const OptionRow& row)
+{
+    static constexpr std::array<std::pair<unsigned, std::string_view>, 10> kNames{{
+        {kUseInfo, "--info"},
+        {kUseDat, ".dat"},
+        {kUseCsv, ".csv"},
+        {kUseSvg, ".svg"},
+        {kUsePng, ".png"},
+        {kUsePdf, ".pdf"},
+        {kUseDxf, ".dxf"},
+        {kUseSvgPlot, ".svg"},
+        {kUsePngPlot, ".png"},
+        {kUsePdfPlot, ".pdf"},
+    }};
+    unsigned uses = row.uses;
+    std::vector<std::string_view> names;
+    const bool pressure = (uses & kUsePlots) == kUsePlots && row.option != Option::Pressure;
+    if (pressure)
+        uses &= ~kUsePlots;
+    for (const auto& [use, name] : kNames) {
+        if ((uses & use) != 0 && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    if (pressure)
+        names.push_back("--pressure");
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+    return text;
+}
+
+// What the export to the file's format makes.
+std::optional<unsigned> ExportUse(const std::string& file, bool pressure)
 {
     using ProfileExport::Format;
-    const std::string& file = *line[Option::Export];
     const std::optional<Format> format = ProfileExport::FormatOf(file);
     if (!format)
+        return std::nullopt;
+    if (pressure && ProfileExport::IsPicture(*format, true)) {
+        return *format == Format::Svg ? kUseSvgPlot : *format == Format::Png ? kUsePngPlot : kUsePdfPlot;
+    }
+    switch (*format) {
+    case Format::Dat:
+        return kUseDat;
+    case Format::Csv:
+        return kUseCsv;
+    case Format::Svg:
+        return kUseSvg;
+    case Format::Png:
+        return kUsePng;
+    case Format::Pdf:
+        return kUsePdf;
+    case Format::Dxf:
+        return kUseDxf;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::span<const OptionRow> rows)
+{
+    const std::string& file = *line[Option::Export];
+    const bool pressure = line[Option::Pressure].has_value();
+    const std::optional<unsigned> use = ExportUse(file, pressure);
+    if (!use)
         return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf or .dxf";
-    const bool paper = *format == Format::Svg || *format == Format::Pdf;
-    const bool picture = paper || *format == Format::Png;
-    if (line[Option::Pressure] && !picture)
-        return "--pressure applies to .svg, .png and .pdf only";
-    if (line[Option::Angle] && *format != Format::Csv && !line[Option::Pressure])
-        return "--angle applies to --info, .csv and --pressure only";
-    if (line[Option::Pressure]) {
-        for (Option option : {Option::Chord, Option::LineWidth, Option::Inset}) {
-            if (line[option])
-                return std::string(OptionName(option)) + " cannot be combined with --pressure";
-        }
+    for (const OptionRow& row : rows) {
+        if (!Given(line, row) || (row.uses & *use) != 0)
+            continue;
+        if ((*use & kUsePlots) != 0 && (row.uses & kUsePlots) == 0)
+            return std::string(row.name) + " cannot be combined with --pressure";
+        return std::string(row.name) + " applies to " + UsesText(row) + " only";
     }
-    if (line[Option::Chord] && !paper && *format != Format::Dxf)
-        return "--chord applies to .svg, .pdf and .dxf only";
-    for (Option option : {Option::LineWidth, Option::Inset}) {
-        if (line[option] && !paper)
-            return std::string(OptionName(option)) + " applies to .svg and .pdf only";
+    return std::nullopt;
+}
+
+// A file manager's request: the size, the document and the picture, nothing else.
+std::optional<std::string> MisuseOfThumbnail(const CommandLineOptions& line, std::span<const OptionRow> rows)
+{
+    for (const OptionRow& row : rows) {
+        if (Given(line, row) && (row.uses & kUseThumbnail) == 0)
+            return std::string(row.name) + " cannot be combined with --thumbnail";
     }
-    if (line[Option::Dpi] && *format != ProfileExport::Format::Png)
-        return "--dpi applies to .png only";
+    if (line.operands.size() < 2)
+        return "--thumbnail needs the document and the picture to write";
+    if (line.operands.size() > 2)
+        return "extra operand " + Quoted(line.operands[2]);
     return std::nullopt;
 }
 
 } // namespace
 
-std::string_view OptionName(Option option)
+std::span<const OptionRow> OptionRows()
 {
-    return kOptions[static_cast<std::size_t>(option)].name;
+    return kRows;
 }
 
-std::variant<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments)
+const OptionRow& RowOf(Option option)
+{
+    return kRows[static_cast<std::size_t>(option)];
+}
+
+std::string_view OptionName(Option option)
+{
+    return RowOf(option).name;
+}
+
+korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
+                                                                        std::span<const OptionRow> rows)
 {
     CommandLineOptions line;
+    line.values.resize(rows.size());
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -120,45 +322,31 @@ std::variant<CommandLineOptions, std::string> ParseCommandLineOptions(const std:
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = std::string_view(argument).substr(0, equals);
-        const OptionSpelling* spelling = FindOption(name);
-        if (spelling == nullptr)
+        const OptionRow* row = FindOption(rows, name);
+        if (row == nullptr)
             return "unrecognized option " + Quoted(argument);
+        const bool takesValue = !row->valueName.empty();
         std::string value;
         if (equals != std::string::npos) {
-            if (!spelling->takesValue)
+            if (!takesValue)
                 return "option " + Quoted(name) + " doesn't allow an argument";
             value = argument.substr(equals + 1);
-        } else if (spelling->takesValue) {
+        } else if (takesValue) {
             if (i + 1 == arguments.size())
                 return "option " + Quoted(name) + " requires an argument";
             value = arguments[++i];
         }
-        line.values[static_cast<std::size_t>(spelling->option)] = value;
-        if (spelling->option == Option::Help || spelling->option == Option::Version)
+        line.values[static_cast<std::size_t>(row->option)] = value;
+        if (row->endsTheLine)
             break;
     }
     return line;
 }
 
-// A file manager's request: the size, the document and the picture, nothing else.
-std::optional<std::string> MisuseOfThumbnail(const CommandLineOptions& line)
-{
-    for (std::size_t i = 0; i < kOptionCount; ++i) {
-        const auto option = static_cast<Option>(i);
-        if (option != Option::Thumbnail && line[option])
-            return std::string(OptionName(option)) + " cannot be combined with --thumbnail";
-    }
-    if (line.operands.size() < 2)
-        return "--thumbnail needs the document and the picture to write";
-    if (line.operands.size() > 2)
-        return "extra operand " + Quoted(line.operands[2]);
-    return std::nullopt;
-}
-
-std::optional<std::string> MisuseOf(const CommandLineOptions& line)
+std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<const OptionRow> rows)
 {
     if (line[Option::Thumbnail])
-        return MisuseOfThumbnail(line);
+        return MisuseOfThumbnail(line, rows);
     const bool exporting = line[Option::Export].has_value();
     const bool informing = line[Option::Info].has_value();
     if (exporting && informing)
@@ -167,21 +355,22 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line)
         return "missing --export FILE or --info";
     if (line.operands.size() > 1)
         return "extra operand " + Quoted(line.operands[1]);
-    for (const auto& [target, parameter] : kTargetsAndTheirParameters) {
-        if (line[target] && line[parameter])
-            return std::string(OptionName(target)) + " cannot be combined with " + std::string(OptionName(parameter));
+    for (const OptionRow& row : rows) {
+        if (row.replaces && Given(line, row) && line[*row.replaces])
+            return std::string(row.name) + " cannot be combined with " +
+                   std::string(rows[static_cast<std::size_t>(*row.replaces)].name);
     }
     if (!line.operands.empty()) {
-        for (Option option : kParameterOptions) {
-            if (line[option])
-                return std::string(OptionName(option)) + " cannot be combined with a document";
+        for (const OptionRow& row : rows) {
+            if (row.describesTheAirfoil && Given(line, row))
+                return std::string(row.name) + " cannot be combined with a document";
         }
     }
     if (exporting)
-        return MisuseOfExport(line);
-    for (Option option : kExportOnlyOptions) {
-        if (line[option])
-            return std::string(OptionName(option)) + " applies to --export only";
+        return MisuseOfExport(line, rows);
+    for (const OptionRow& row : rows) {
+        if (Given(line, row) && (row.uses & kUseInfo) == 0)
+            return std::string(row.name) + " applies to --export only";
     }
     return std::nullopt;
 }

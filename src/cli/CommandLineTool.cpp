@@ -2,593 +2,75 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <string_view>
-#include <variant>
 
-#include "CommandLineOptions.h"
-#include "document/AirfoilFileForm.h"
-#include "docview/CFile.h"
-#include "docview/FilePath.h"
-#include "export/ProfileExport.h"
-#include "profile/AirfoilParameters.h"
-#include "profile/Design.h"
-#include "profile/ProfileGeometry.h"
-#include "resource.h"
-#include "resources/FormattedString.h"
-#include "resources/ResourceConstants.h"
-#include "resources/ResourceLibrary.h"
-#include "text/NumberText.h"
+#include "cli/CommandLineOptions.h"
+#include "cli/ExportRequest.h"
+#include "cli/HelpRequest.h"
+#include "cli/InfoRequest.h"
+#include "cli/ThumbnailRequest.h"
+#include "cli/ToolFailure.h"
+#include "cli/VersionRequest.h"
 
 namespace {
 
-using korvan::docview::FileError;
-using korvan::docview::FileErrorMessageId;
+template <class Request> ToolResult<int> CarryOut(const CommandLineOptions& line, PictureSource pictures)
+{
+    const ToolResult<Request> request = Request::From(line);
+    if (!request)
+        return request.Error();
+    return request->CarryOut(pictures);
+}
 
-constexpr int kDone = 0;
-constexpr int kFileFailure = 1;
-constexpr int kUsageFailure = 2;
-
-// A document file is a few lines of text; the windows read no more of one either.
-constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
-
-// A rib from a small model's to a sailplane's; the page grows to hold it.
-constexpr double kMinChordMm = 10.0;
-constexpr double kMaxChordMm = 1000.0;
-// More ribs than a wing has; each is a page, or a picture's height, of its own.
-constexpr int kMaxRibs = 1000;
-// A measured quantity is a part of the chord; what the parameters reach of it
-// is the design's to say.
-constexpr double kMinTargetPercent = 0.0;
-constexpr double kMaxTargetPercent = 100.0;
-constexpr double kMinLineWidthMm = 0.05;
-constexpr double kMaxLineWidthMm = 5.0;
-constexpr double kMinInsetMm = 0.0;
-constexpr double kMaxInsetMm = 50.0;
-constexpr int kMinThumbnailSize = 16;
-constexpr int kMaxThumbnailSize = 1024;
-constexpr int kMinDpi = 10;
-constexpr int kMaxDpi = 1200;
-
-constexpr std::string_view kHelp =
-    R"(Usage: korvan [DOCUMENT]
-  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
-                            [--line-width MM] [--inset MM] [--dpi N]
-  or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
-                            [--dpi N] DOCUMENT
-  or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
-  or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
-  or:  korvan --info [--thickness T] [--camber C] [--angle A]
-  or:  korvan --info DOCUMENT
-  or:  korvan --thumbnail SIZE DOCUMENT PICTURE
-Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
-window. --export and --info need no window and no display.
-
---thickness and --camber are the construction parameters of the Joukowski
-transformation, not what the profile measures: the default, --thickness 10
---camber 0, measures 9.27 % thick with 0.00 % camber, and --thickness 12
---camber 4 measures 10.98 % thick with 1.80 % camber. To ask for measured
-values, give --target-thickness and --target-camber instead; --info prints
-what a profile measures.
-
-  --export FILE    write the profile to FILE, in the format of its extension:
-                     .dat  Selig coordinates, as airfoil analysis programs
-                           read them: the airfoil's name, then 361 points
-                           of the outline, one degree of the generating
-                           circle apart, from the trailing edge ("1 0")
-                           over the upper surface to the leading edge and
-                           back along the lower surface to the trailing
-                           edge; x shifted and both scaled so that x runs
-                           from 0 at the leftmost point to 1 at the
-                           trailing edge, the profile not turned
-                     .csv  the pressure along the profile: a header line
-                           "x,y,cp", then the points of the .dat file with
-                           the exact inviscid pressure coefficient at each,
-                           at the angle of incidence; a profile without
-                           thickness has -inf at its sharp leading edge
-                           unless the angle is 0
-                     .svg  a template at true size: the outline as 120
-                           cubic segments through the 361 points before
-                           truncation, the chord line, the name, the
-                           nominal and the measured thickness and camber
-                           and a 50 mm scale bar, each a group with an id
-                           (outline, cut-line, chord-line, name,
-                           parameters, scale-bar; rib-N- before each in a
-                           rib set); the ribs of a set one below the other
-                     .png  what a 600 x 300 window shows at 96 dpi, at --dpi
-                     .pdf  the same template, one page per rib: A4 in
-                           landscape while it fits, then A3, then a page
-                           of the rib's size
-                     .dxf  for cutters, in millimetres: each outline one
-                           closed polyline from the cusp (layer PROFILE),
-                           the chord line (CHORD), the text (TEXT)
-  --pressure       with .svg, .png or .pdf: plot the pressure instead, -Cp
-                     upwards against x for the upper and the lower surface,
-                     the profile beneath, the angle of incidence and the
-                     lift coefficient in the title
-  --info           print the chord, the maximum thickness and camber and
-                     their positions as measured, and the lift coefficient
-  --thickness T    the construction's thickness ratio, percent of the chord,
-                     0 to 40 (default 10)
-  --camber C       the construction's camber, percent of the chord, 0 to 20
-                     (default 0)
-  --angle A        angle of incidence, whole degrees, -10 to 10 (default 0),
-                     for --info, .csv and --pressure
-  --target-thickness PERCENT
-                   instead of --thickness: the thickness ratio whose profile
-                     measures PERCENT thick, as --info measures it
-  --target-camber PERCENT
-                   instead of --camber: the camber whose profile measures
-                     PERCENT of camber; given both, the two targets are met
-                     together; the parameters chosen are named where the
-                     name of the airfoil is written
-  --chord MM       the chord's length on paper, 10 to 1000 mm (default: as
-                     the window draws it, about 100 mm); a list such as
-                     200,180,160 makes a rib set, one rib per chord, up to
-                     1000 ribs
-  --line-width MM  the outline's pen on paper, .svg and .pdf, 0.05 to 5 mm
-                     (default 0.3), whatever the chord
-  --inset MM       draw the cut line that far inside the outline, 0 to 50 mm,
-                     for ribs to be covered with sheet of that thickness; the
-                     outline stays as a thin line (default 0, none)
-  --dpi N          resolution of .png, 10 to 1200 (default 96)
-  --thumbnail SIZE write a PNG preview of DOCUMENT's outline, SIZE by SIZE
-                     pixels (16 to 1024), to PICTURE, as file managers ask
-  --help           display this help and exit
-  --version        output version information and exit
-
-The trailing edge is the cusp where the outline starts and ends. The leading
-edge is the point of the outline farthest from it, and the chord is the
-distance between the two, in model units (a flat plate has 4a = 1). --info
-measures in fractions of the chord, x along the chord from the leading edge:
-the thickness is the largest distance between the upper and the lower surface
-at the same x, the camber the largest height of their mean line. The lift
-coefficient is that of inviscid flow with the Kutta condition,
-CL = 8 pi R sin(alpha + beta) / chord, with sin beta = y0 / R, for the circle
-of radius R about (x0, y0) that the transform maps onto the outline. The
-pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
-2 |sin(theta - alpha) + sin(alpha + beta)| divided by |1 - a^2 / z^2|.
-
-A value may also follow its option after '='. The exit status is 0 on success,
-1 when a file cannot be read or written, and 2 for a wrong option or value.
-
-Examples:
-  korvan --export wing.dat --thickness 12 --camber 4
-      Selig coordinates for analysis programs
-  korvan --export rib.pdf --chord 200 wing.kvn
-      a printable template of a saved drawing, 200 mm chord
-  korvan --info --thickness 12 --camber 4 --angle 3
-      the measured geometry and the lift coefficient
-  korvan --export cp.csv --thickness 12 --camber 4 --angle 3
-      the exact inviscid pressure along the profile
-  korvan --export cp.svg --pressure --thickness 12 --camber 4 --angle 3
-      a plot of that pressure
-  korvan --info --target-thickness 12 --target-camber 3
-      the values that measure 12 % thick with 3 % camber
-)";
-
-// Why the tool stops short: what standard error is told, and the exit status.
-struct Failure {
-    int status;
-    std::string message;
+// Each action, the option that asks for it and its request, in the order in
+// which they are looked for; the misuse of the command line is checked before
+// the first that needs a sound one.
+struct Action {
+    Option option;
+    bool checked;
+    ToolResult<int> (*carryOut)(const CommandLineOptions& line, PictureSource pictures);
 };
+constexpr std::array<Action, 5> kActions{{
+    {Option::Help, false, &CarryOut<HelpRequest>},
+    {Option::Version, false, &CarryOut<VersionRequest>},
+    {Option::Thumbnail, true, &CarryOut<ThumbnailRequest>},
+    {Option::Info, true, &CarryOut<InfoRequest>},
+    {Option::Export, true, &CarryOut<ExportRequest>},
+}};
 
-template <class T> using Outcome = std::variant<T, Failure>;
-
-Failure UsageFailure(const std::string& message)
+// What the command line asks for, read and checked once.
+ToolResult<int> Run(const std::vector<std::string>& arguments, PictureSource pictures)
 {
-    return {kUsageFailure, message + "\nTry 'korvan --help' for more information."};
-}
-
-std::string Message(UINT nID)
-{
-    return korvan::resources::ApplicationResources().LoadString(nID).value_or("");
-}
-
-Failure ValueFailure(Option option, const std::string& message)
-{
-    return {kUsageFailure, std::string(OptionName(option)) + ": " + message};
-}
-
-Failure FileFailure(FileError error, UINT nIDGeneral, const std::string& path)
-{
-    const UINT nIDSpecific = FileErrorMessageId(error);
-    return {kFileFailure, AfxFormatString1(nIDSpecific != 0 ? nIDSpecific : nIDGeneral, path)};
-}
-
-// What is wrong with text as the parameters dialog reads a number between
-// min and max, in its words; nothing when it is such a number.
-std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
-{
-    const std::optional<double> parsed = korvan::text::ParseDouble(text);
+    const korvan::Result<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
     if (!parsed)
-        return Message(AFX_IDP_PARSE_REAL);
-    if (!(min <= *parsed && *parsed <= max)) {
-        return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(min),
-                                korvan::text::FormatDouble(max));
-    }
-    value = *parsed;
-    return std::nullopt;
-}
-
-std::string Fixed(double value, int decimals)
-{
-    std::array<char, 64> buffer{};
-    // + 0.0 writes a negative zero as 0.
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
-// The parameters dialog's parsing and range check of option's value, which
-// goes into value; nothing to do when the option was not given.
-std::optional<Failure> ReadDouble(const CommandLineOptions& line, Option option, double min, double max, double& value)
-{
-    if (!line[option])
-        return std::nullopt;
-    if (std::optional<std::string> error = DoubleError(*line[option], min, max, value))
-        return ValueFailure(option, *error);
-    return std::nullopt;
-}
-
-// A list of at most maxItems numbers (itemsName) separated by commas, each
-// read as ReadDouble reads one.
-std::optional<Failure> ReadDoubles(const CommandLineOptions& line, Option option, double min, double max, int maxItems,
-                                   std::string_view itemsName, std::vector<double>& values)
-{
-    if (!line[option])
-        return std::nullopt;
-    const std::string& text = *line[option];
-    std::size_t start = 0;
-    for (int item = 1;; ++item) {
-        if (item > maxItems) {
-            return ValueFailure(option, "Please enter at most " + korvan::text::FormatInteger(maxItems) + " " +
-                                            std::string(itemsName) + ".");
+        return UsageFailure(parsed.Error());
+    const CommandLineOptions& line = *parsed;
+    std::optional<std::string> misuse;
+    bool checked = false;
+    for (const Action& action : kActions) {
+        if (action.checked && !checked) {
+            if ((misuse = MisuseOf(line)))
+                return UsageFailure(*misuse);
+            checked = true;
         }
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string part = text.substr(start, comma - start);
-        double value = 0.0;
-        if (std::optional<std::string> error = DoubleError(part, min, max, value)) {
-            if (comma == text.size() && item == 1)
-                return ValueFailure(option, *error);
-            return {{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) + " '" + part +
-                                        "': " + *error}};
-        }
-        values.push_back(value);
-        if (comma == text.size())
-            return std::nullopt;
-        start = comma + 1;
+        if (line[action.option])
+            return action.carryOut(line, pictures);
     }
-}
-
-std::optional<Failure> ReadInt(const CommandLineOptions& line, Option option, int min, int max, int& value)
-{
-    if (!line[option])
-        return std::nullopt;
-    const std::optional<int> parsed = korvan::text::ParseInt(*line[option]);
-    if (!parsed)
-        return ValueFailure(option, Message(AFX_IDP_PARSE_INT));
-    if (*parsed < min || *parsed > max) {
-        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(min),
-                                                     korvan::text::FormatInteger(max)));
-    }
-    value = *parsed;
-    return std::nullopt;
-}
-
-// A target in percent of the chord.
-std::optional<Failure> ReadTarget(const CommandLineOptions& line, Option option, std::optional<double>& percent)
-{
-    if (!line[option])
-        return std::nullopt;
-    double value = 0.0;
-    if (auto failure = ReadDouble(line, option, kMinTargetPercent, kMaxTargetPercent, value))
-        return failure;
-    percent = value;
-    return std::nullopt;
-}
-
-std::optional<double> Fraction(std::optional<double> percent)
-{
-    return percent ? std::optional<double>(*percent / 100.0) : std::nullopt;
-}
-
-// "for measured thickness 12 %, camber 3 %", the targets as given.
-std::string DesignNote(std::optional<double> thickness, std::optional<double> camber)
-{
-    std::string note;
-    for (const auto& [percent, name] : {std::pair{thickness, "thickness"}, std::pair{camber, "camber"}}) {
-        if (percent)
-            note += (note.empty() ? "for measured " : ", ") + std::string(name) + " " +
-                    korvan::text::FormatDouble(*percent) + " %";
-    }
-    return note;
-}
-
-// "from 0.00 % to 30.15 %": each end of a reach rounded inwards, so that the
-// number written is itself accepted, with more decimals when two would leave
-// the ends crossed. The search accepts the tolerance beyond each end; half of
-// it is left for the decimal's own rounding.
-std::string ReachText(double low, double high)
-{
-    // Seven decimals of a percent are steps of 1e-9, narrower than the
-    // tolerance on both sides of a reach that is a single value.
-    constexpr int kMaxDecimals = 7;
-    const double margin = korvan::profile::kDesignTolerance / 2.0;
-    for (int decimals = 2;; ++decimals) {
-        const double steps = std::pow(10.0, decimals + 2);
-        const double shownLow = std::ceil((low - margin) * steps) / steps;
-        const double shownHigh = std::floor((high + margin) * steps) / steps;
-        if (shownLow <= shownHigh || decimals == kMaxDecimals)
-            return "from " + Fixed(shownLow * 100.0, decimals) + " % to " + Fixed(shownHigh * 100.0, decimals) + " %";
-    }
-}
-
-// Where the reach holds: the other parameter as given, or the other target.
-std::string ReachCondition(const korvan::profile::Unreachable& unreachable, const AirfoilParameters& nominal,
-                           std::optional<double> thicknessPercent, std::optional<double> camberPercent)
-{
-    using korvan::profile::DesignReach;
-    const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
-    switch (unreachable.reach) {
-    case DesignReach::AtNominal:
-        return thickness ? " with --camber " + korvan::text::FormatDouble(nominal.dCamber)
-                         : " with --thickness " + korvan::text::FormatDouble(nominal.dThickness);
-    case DesignReach::WithOtherTarget:
-        return thickness ? " with a measured camber of " + korvan::text::FormatDouble(*camberPercent) + " %"
-                         : " with a measured thickness of " + korvan::text::FormatDouble(*thicknessPercent) + " %";
-    case DesignReach::OverTheRanges:
-        break;
-    }
-    return "";
-}
-
-Failure UnreachableFailure(const korvan::profile::Unreachable& unreachable, const AirfoilParameters& nominal,
-                           std::optional<double> thicknessPercent, std::optional<double> camberPercent)
-{
-    const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
-    return ValueFailure(thickness ? Option::TargetThickness : Option::TargetCamber,
-                        std::string("out of reach: the parameters' ranges give a measured ") +
-                            (thickness ? "thickness " : "camber ") + ReachText(unreachable.low, unreachable.high) +
-                            ReachCondition(unreachable, nominal, thicknessPercent, camberPercent));
-}
-
-// The parameters to draw, and what they were chosen for when targets chose them.
-struct Airfoil {
-    AirfoilParameters parameters;
-    std::string designNote;
-};
-
-// The parameters of the command line, checked in the dialog's order, the
-// targets after them.
-Outcome<Airfoil> ParametersOf(const CommandLineOptions& line)
-{
-    using P = AirfoilParameters;
-    P parameters;
-    if (auto failure = ReadDouble(line, Option::Thickness, P::kMinThickness, P::kMaxThickness, parameters.dThickness))
-        return *failure;
-    if (auto failure = ReadDouble(line, Option::Camber, P::kMinCamber, P::kMaxCamber, parameters.dCamber))
-        return *failure;
-    if (auto failure = ReadInt(line, Option::Angle, P::kMinAngle, P::kMaxAngle, parameters.nAngle))
-        return *failure;
-    std::optional<double> thickness;
-    std::optional<double> camber;
-    if (auto failure = ReadTarget(line, Option::TargetThickness, thickness))
-        return *failure;
-    if (auto failure = ReadTarget(line, Option::TargetCamber, camber))
-        return *failure;
-    if (!thickness && !camber)
-        return Airfoil{parameters, {}};
-    const auto designed = korvan::profile::DesignFor(parameters, {Fraction(thickness), Fraction(camber)});
-    if (const auto* unreachable = std::get_if<korvan::profile::Unreachable>(&designed))
-        return UnreachableFailure(*unreachable, parameters, thickness, camber);
-    return Airfoil{std::get<AirfoilParameters>(designed), DesignNote(thickness, camber)};
-}
-
-Outcome<Airfoil> ReadDocument(const std::string& path)
-{
-    const auto content = CFile(path.c_str()).ReadAll(kMaxDocumentBytes);
-    if (!content)
-        return FileFailure(content.Error(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
-    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
-    if (!parameters)
-        return Failure{kFileFailure, path + ": " + Message(AFX_IDP_FAILED_INVALID_FORMAT)};
-    return Airfoil{*parameters, {}};
-}
-
-// Writing over the document that is read would lose it, under whichever of its
-// names or links the output goes.
-std::optional<Failure> OutputOverDocument(const std::string& output, const std::string& document)
-{
-    if (!korvan::docview::NameTheSameFile(output, document))
-        return std::nullopt;
-    return Failure{kFileFailure, AfxFormatString2(IDS_OUTPUT_IS_DOCUMENT, output, document)};
-}
-
-// The parameters from the command line, then, if one is named, from the document.
-Outcome<Airfoil> ParametersFor(const CommandLineOptions& line)
-{
-    Outcome<Airfoil> parameters = ParametersOf(line);
-    if (std::holds_alternative<Failure>(parameters) || line.operands.empty())
-        return parameters;
-    return ReadDocument(line.operands.front());
-}
-
-Outcome<ProfileExport::Options> ExportOptionsOf(const CommandLineOptions& line)
-{
-    ProfileExport::Options options;
-    if (auto failure = ReadDoubles(line, Option::Chord, kMinChordMm, kMaxChordMm, kMaxRibs, "chords", options.chordsMm))
-        return *failure;
-    if (auto failure = ReadDouble(line, Option::LineWidth, kMinLineWidthMm, kMaxLineWidthMm, options.lineWidthMm))
-        return *failure;
-    if (auto failure = ReadDouble(line, Option::Inset, kMinInsetMm, kMaxInsetMm, options.insetMm))
-        return *failure;
-    if (auto failure = ReadInt(line, Option::Dpi, kMinDpi, kMaxDpi, options.dpi))
-        return *failure;
-    options.pressure = line[Option::Pressure].has_value();
-    return options;
-}
-
-Outcome<int> Print(std::string_view text)
-{
-    errno = 0;
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return Failure{kFileFailure, std::string("write error: ") + std::strerror(errno)};
-    return kDone;
-}
-
-std::string MaximumLine(std::string_view name, double value, std::optional<double> at)
-{
-    std::string line = std::string(name) + ": " + Fixed(value, 6);
-    if (at)
-        line += " at x = " + Fixed(*at, 6);
-    return line + "\n";
-}
-
-std::string InfoText(const AirfoilParameters& parameters, const std::string& designNote)
-{
-    const korvan::profile::Measurement m = korvan::profile::Measure(parameters);
-    const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
-    std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters, designNote) + "\n";
-    text += "angle of incidence: " + korvan::text::FormatInteger(parameters.nAngle) + " degrees\n";
-    text += "chord: " + Fixed(m.chord, 6) + " (model units, 4a = 1; drawn " + Fixed(drawnMm, 1) + " mm long)\n";
-    text += MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt);
-    text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt);
-    text += "lift coefficient: " + Fixed(m.liftCoefficient, 6) + "\n";
-    return text;
-}
-
-Outcome<int> RunInfo(const CommandLineOptions& line)
-{
-    const Outcome<Airfoil> airfoil = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&airfoil))
-        return *failure;
-    return Print(InfoText(std::get<Airfoil>(airfoil).parameters, std::get<Airfoil>(airfoil).designNote));
-}
-
-Outcome<int> RunExport(const CommandLineOptions& line, ProfileExport::Format format,
-                       const ProfileExport::PictureRenderer* pictures)
-{
-    Outcome<ProfileExport::Options> options = ExportOptionsOf(line);
-    if (const Failure* failure = std::get_if<Failure>(&options))
-        return *failure;
-    const Outcome<Airfoil> airfoil = ParametersFor(line);
-    if (const Failure* failure = std::get_if<Failure>(&airfoil))
-        return *failure;
-    std::get<ProfileExport::Options>(options).designNote = std::get<Airfoil>(airfoil).designNote;
-
-    const std::string& path = *line[Option::Export];
-    if (!line.operands.empty()) {
-        if (auto failure = OutputOverDocument(path, line.operands.front()))
-            return *failure;
-    }
-    const AirfoilParameters& parameters = std::get<Airfoil>(airfoil).parameters;
-    const ProfileExport::Options& exportOptions = std::get<ProfileExport::Options>(options);
-    const auto content = ProfileExport::IsPicture(format, exportOptions.pressure)
-                             ? pictures->render(format, parameters, exportOptions)
-                             : ProfileExport::Render(format, parameters, exportOptions);
-    if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&content)) {
-        if (failure->reason == ProfileExport::RenderFailure::Reason::InsetLeavesNoRib) {
-            const double inset = exportOptions.insetMm;
-            return ValueFailure(Option::Inset, korvan::text::FormatDouble(inset) +
-                                                   " mm inside the outline leaves nothing of the rib of chord " +
-                                                   MillimetreText(failure->chordMm) + " mm");
-        }
-        return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
-    }
-    if (const FileError error = CFile(path.c_str()).ReplaceAll(std::get<std::string>(content));
-        error != FileError::None)
-        return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
-    return kDone;
-}
-
-// The document's outline as a square picture, for a file manager's preview.
-Outcome<int> RunThumbnail(const CommandLineOptions& line, const ProfileExport::PictureRenderer& pictures)
-{
-    int size = 0;
-    if (auto failure = ReadInt(line, Option::Thumbnail, kMinThumbnailSize, kMaxThumbnailSize, size))
-        return *failure;
-    const Outcome<Airfoil> airfoil = ReadDocument(line.operands[0]);
-    if (const Failure* failure = std::get_if<Failure>(&airfoil))
-        return *failure;
-    const std::string& path = line.operands[1];
-    if (auto failure = OutputOverDocument(path, line.operands[0]))
-        return *failure;
-    const std::optional<std::string> png = pictures.thumbnail(std::get<Airfoil>(airfoil).parameters, size);
-    if (!png)
-        return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
-    if (const FileError error = CFile(path.c_str()).ReplaceAll(*png); error != FileError::None)
-        return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
-    return kDone;
-}
-
-// A version of the fixed part: major.minor in the high word, build.revision in the low one.
-std::string VersionNumber(std::uint32_t high, std::uint32_t low)
-{
-    return std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." + std::to_string(low >> 16) + "." +
-           std::to_string(low & 0xFFFF);
-}
-
-// "KORVAN 1.0.0.1" and the copyright line, from the program's version block.
-Outcome<int> RunVersion()
-{
-    const auto info = korvan::resources::ApplicationResources().LoadVersionInfo();
-    if (!info)
-        return Failure{kFileFailure, info.Error().message};
-    const auto& tables = info->stringTables;
-    const std::string* name = tables.empty() ? nullptr : tables.front().Find("InternalName");
-    const std::string* copyright = tables.empty() ? nullptr : tables.front().Find("LegalCopyright");
-    std::string text = (name != nullptr ? *name : std::string("KORVAN")) + " " +
-                       VersionNumber(info->fixed.productVersionMS, info->fixed.productVersionLS) + "\n";
-    if (copyright != nullptr)
-        text += *copyright + "\n";
-    return Print(text);
-}
-
-// What the command line asks for; nothing when it asks for a picture and
-// there is no renderer to draw one.
-std::optional<Outcome<int>> Run(const std::vector<std::string>& arguments,
-                                const ProfileExport::PictureRenderer* pictures)
-{
-    const std::variant<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
-    if (const std::string* misuse = std::get_if<std::string>(&parsed))
-        return UsageFailure(*misuse);
-    const CommandLineOptions& line = std::get<CommandLineOptions>(parsed);
-    if (line[Option::Help])
-        return Print(kHelp);
-    if (line[Option::Version])
-        return RunVersion();
-    if (const std::optional<std::string> misuse = MisuseOf(line))
-        return UsageFailure(*misuse);
-    if (line[Option::Thumbnail])
-        return pictures != nullptr ? std::optional(RunThumbnail(line, *pictures)) : std::nullopt;
-    if (line[Option::Info])
-        return RunInfo(line);
-    const ProfileExport::Format format = *ProfileExport::FormatOf(*line[Option::Export]);
-    if (ProfileExport::IsPicture(format, line[Option::Pressure].has_value()) && pictures == nullptr)
-        return std::nullopt;
-    return RunExport(line, format, pictures);
+    // MisuseOf has found an action or said that none was asked for.
+    return UsageFailure(misuse.value_or(""));
 }
 
 } // namespace
 
-std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
-                                      const ProfileExport::PictureRenderer* pictures)
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments, PictureSource pictures)
 {
     if (std::none_of(arguments.begin(), arguments.end(), [](const std::string& a) { return a.starts_with("--"); }))
         return std::nullopt;
-    const std::optional<Outcome<int>> outcome = Run(arguments, pictures);
-    if (!outcome)
-        return std::nullopt;
-    if (const Failure* failure = std::get_if<Failure>(&*outcome)) {
-        std::fprintf(stderr, "korvan: %s\n", failure->message.c_str());
-        return failure->status;
+    const ToolResult<int> outcome = Run(arguments, pictures);
+    if (!outcome) {
+        if (!outcome.Error().message.empty())
+            std::fprintf(stderr, "korvan: %s\n", outcome.Error().message.c_str());
+        return outcome.Error().status;
     }
-    return std::get<int>(*outcome);
+    return *outcome;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "export/ProfileExport.h"
+#include "cli/PictureSource.h"
 
 // The program's work without windows: --export, --info, --thumbnail, --help
 // and --version. When any argument starts with "--", the whole command line is
@@ -12,7 +12,4 @@
 // error, and returns the exit status (0 done, 1 a file could not be read or
 // written, 2 a wrong option or value). Otherwise it returns nothing and the
 // program starts its windows as usual, with the platform's switches untouched.
-// Pictures are drawn by pictures; without one, a command line that asks for a
-// picture is declined too, and left to the windowed program, which has one.
-std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
-                                      const ProfileExport::PictureRenderer* pictures);
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments, PictureSource pictures);

@@ -88,18 +88,8 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
                                                               const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and
-// every pressure plot), which a PictureRenderer renders; the others are text.
+// every pressure plot), which only the windows module draws; the others are text.
 bool IsPicture(Format format, bool pressure);
-
-// What draws the pictures: the drawing layer, which only the windowed program
-// carries (PictureExport::kRenderer).
-struct PictureRenderer {
-    // The content of a file that IsPicture says is a picture.
-    std::variant<std::string, RenderFailure> (*render)(Format format, const AirfoilParameters& parameters,
-                                                       const Options& options);
-    // The view's picture as a PNG of size by size pixels, the outline centred.
-    std::optional<std::string> (*thumbnail)(const AirfoilParameters& parameters, int size);
-};
 
 // The content of a file that is not a picture.
 std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,

@@ -31,8 +31,7 @@ TEST(CommandLineTool, LeavesLinesWithoutLongOptionsToTheWindows)
         {"-x"},
     };
     for (const auto& line : lines)
-        EXPECT_FALSE(RunCommandLineTool(line, &PictureExport::kRenderer).has_value())
-            << (line.empty() ? "" : line.front());
+        EXPECT_FALSE(RunCommandLineTool(line, &LinkedPictures).has_value()) << (line.empty() ? "" : line.front());
 }
 
 TEST(CommandLineTool, HelpNamesEveryOption)
@@ -446,7 +445,7 @@ ToolRun RunWithoutWriteAccess(const std::vector<std::string>& arguments)
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(99);
-        _exit(RunCommandLineTool(arguments, &PictureExport::kRenderer).value_or(98));
+        _exit(RunCommandLineTool(arguments, &LinkedPictures).value_or(98));
     }
     close(pipeEnds[1]);
     ToolRun run;
@@ -497,26 +496,89 @@ TEST(CommandLineTool, ExportWithoutWriteAccessLeavesTheFolderAsItWas)
 
 } // namespace
 
-// Without a renderer the tool declines what only a picture answers, before it
-// writes anything, and carries out the rest.
-TEST(CommandLineTool, WithoutPicturesLeavesThemToTheWindows)
+namespace {
+
+int g_picturesAsked = 0;
+
+const PictureExport::EntryPoints* CountedPictures()
+{
+    ++g_picturesAsked;
+    return LinkedPictures();
+}
+
+const PictureExport::EntryPoints* NoPictures()
+{
+    ++g_picturesAsked;
+    return nullptr;
+}
+
+} // namespace
+
+// The pictures are asked for only once a picture's request was found sound:
+// every usage error, a document that cannot be read, an output over the
+// document and an inset that eats a rib are told without them, and a text
+// format never asks.
+TEST(CommandLineTool, AsksForThePicturesOnlyForASoundPictureRequest)
 {
     const TemporaryFolder folder;
     const std::string png = folder.Path("a.png");
-    const std::string pdf = folder.Path("a.pdf");
-    const std::string plot = folder.Path("plot.svg");
-    const std::string svg = folder.Path("a.svg");
     const std::string document = folder.Path("wing.kvn");
-    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
-             {"--export", png},
-             {"--export", pdf, "--chord", "200"},
-             {"--export", plot, "--pressure"},
-             {"--thumbnail", "64", document, png},
-         })
-        EXPECT_FALSE(RunCommandLineTool(line, nullptr).has_value()) << line[1];
-    EXPECT_TRUE(folder.Entries().empty());
+    WriteBytes(document, "KORVAN airfoil 1\nthickness=12\ncamber=4\nangle=0\n");
+    struct Case {
+        std::vector<std::string> line;
+        int status;
+        int asks;
+    };
+    const std::vector<Case> cases{
+        {{"--export", png, "--thickness", "99"}, 2, 0},
+        {{"--export", png, "--pressure", "--chord", "100"}, 2, 0},
+        {{"--export", folder.Path("a.pdf"), "--chord", "200,20", "--inset", "5"}, 2, 0},
+        {{"--export", folder.Path("p.pdf"), "--pressure", "--target-thickness", "90"}, 2, 0},
+        {{"--thumbnail", "8", document, png}, 2, 0},
+        {{"--thumbnail", "64", document}, 2, 0},
+        {{"--export", png, folder.Path("missing.kvn")}, 1, 0},
+        {{"--thumbnail", "64", document, document}, 1, 0},
+        {{"--export", folder.Path("a.svg"), "--pressure", "--angle", "11"}, 2, 0},
+        {{"--export", folder.Path("a.svg")}, 0, 0},
+        {{"--export", folder.Path("a.dxf"), "--chord", "200"}, 0, 0},
+        {{"--export", png}, 0, 1},
+        {{"--export", folder.Path("b.pdf"), "--chord", "200,20"}, 0, 1},
+        {{"--export", folder.Path("p.svg"), "--pressure"}, 0, 1},
+        {{"--thumbnail", "64", document, folder.Path("t.png")}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        g_picturesAsked = 0;
+        EXPECT_EQ(RunCommandLineTool(c.line, &CountedPictures), c.status) << c.line[1] << " " << c.line[2];
+        EXPECT_EQ(g_picturesAsked, c.asks) << c.line[1] << " " << c.line[2];
+    }
+    std::vector<std::string> written = folder.Entries();
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"a.dxf", "a.png", "a.svg", "b.pdf", "p.svg", "t.png", "wing.kvn"}));
+}
 
-    EXPECT_EQ(RunCommandLineTool({"--export", svg}, nullptr), 0);
-    EXPECT_EQ(RunCommandLineTool({"--export", png, "--pressure", "--chord", "100"}, nullptr), 2);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.svg"});
+// Where the pictures cannot be had, whoever asked for them told standard
+// error why: the tool adds nothing, writes nothing, and ends with status 1.
+TEST(CommandLineTool, WithoutPicturesAPictureFailsAndTheTextFormatsDoNot)
+{
+    const TemporaryFolder folder;
+    const std::string document = folder.Path("wing.kvn");
+    WriteBytes(document, "KORVAN airfoil 1\nthickness=12\ncamber=4\nangle=0\n");
+    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
+             {"--export", folder.Path("a.png")},
+             {"--export", folder.Path("a.pdf"), "--chord", "200"},
+             {"--export", folder.Path("plot.svg"), "--pressure"},
+             {"--thumbnail", "64", document, folder.Path("t.png")},
+         }) {
+        g_picturesAsked = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunCommandLineTool(line, &NoPictures), 1) << line[1];
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << line[1];
+        EXPECT_EQ(g_picturesAsked, 1) << line[1];
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"wing.kvn"});
+
+    EXPECT_EQ(RunCommandLineTool({"--export", folder.Path("a.svg")}, &NoPictures), 0);
+    std::vector<std::string> written = folder.Entries();
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"a.svg", "wing.kvn"}));
 }

@@ -55,7 +55,7 @@ private:
 ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
 {
     CapturedStream err(stderr);
-    const std::optional<int> status = RunCommandLineTool(arguments, &PictureExport::kRenderer);
+    const std::optional<int> status = RunCommandLineTool(arguments, &LinkedPictures);
     ToolRun run;
     run.err = err.Take();
     run.out = out.Take();
@@ -65,6 +65,11 @@ ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
 }
 
 } // namespace
+
+const PictureExport::EntryPoints* LinkedPictures()
+{
+    return &PictureExport::kEntryPoints;
+}
 
 ToolRun RunTool(const std::vector<std::string>& arguments)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RawFiles.h"
+#include "export/PictureEntryPoints.h"
 #include "profile/AirfoilParameters.h"
 
 // What one run of the command-line tool did.
@@ -13,6 +14,10 @@ struct ToolRun {
     std::string out;
     std::string err;
 };
+
+// The pictures of this process, which links the drawing layer as the windows
+// module does.
+const PictureExport::EntryPoints* LinkedPictures();
 
 // Runs the tool in this process and collects what it wrote to standard output
 // and standard error. A run that the tool declined fails the test.

@@ -340,9 +340,8 @@ TEST(ProgramHelpFileTest, PrintTopicShowsThePdfExportAtAChordLength)
         std::vector<std::string> arguments = Words(command);
         arguments.erase(arguments.begin());
         const auto parsed = ParseCommandLineOptions(arguments);
-        ASSERT_TRUE(std::holds_alternative<CommandLineOptions>(parsed))
-            << command << ": " << std::get<std::string>(parsed);
-        const auto& options = std::get<CommandLineOptions>(parsed);
+        ASSERT_TRUE(parsed.HasValue()) << command << ": " << parsed.Error();
+        const auto& options = *parsed;
         EXPECT_EQ(MisuseOf(options), std::nullopt) << command;
         ASSERT_TRUE(options[Option::Export].has_value()) << command;
         EXPECT_TRUE(options[Option::Export]->ends_with(".pdf")) << command;

@@ -306,6 +306,62 @@ TEST_F(ProgramFileTest, OnlyPicturesAndWindowsLoadQt)
     unsetenv("LD_DEBUG");
 }
 
+// A picture's command line is read and checked in full before the windows
+// module is loaded: what is wrong with it is told, as for a text format,
+// without Qt, and nothing is written.
+TEST_F(ProgramFileTest, AWrongPictureCommandIsToldWithoutLoadingQt)
+{
+    WriteBytes(Path("documents/wing.kor"), kDocument);
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--export", "w.png", "--thickness", "99"},
+         2,
+         "korvan: --thickness: Please enter a number between 0 and 40.\n"},
+        {{"--export", "w.png", "--dpi", "5"}, 2, "korvan: --dpi: Please enter an integer between 10 and 1200.\n"},
+        {{"--export", "w.pdf", "--line-width", "9"},
+         2,
+         "korvan: --line-width: Please enter a number between 0.05 and 5.\n"},
+        {{"--export", "w.pdf", "--chord", "200,20", "--inset", "5"},
+         2,
+         "korvan: --inset: 5 mm inside the outline leaves nothing of the rib of chord 20 mm\n"},
+        {{"--export", "p.svg", "--pressure", "--chord", "100"},
+         2,
+         "korvan: --chord cannot be combined with --pressure\nTry 'korvan --help' for more information.\n"},
+        {{"--export", "p.png", "--pressure", "--target-thickness", "90"}, 2, ""},
+        {{"--thumbnail", "8", "wing.kor", "t.png"},
+         2,
+         "korvan: --thumbnail: Please enter an integer between 16 and 1024.\n"},
+        {{"--thumbnail", "64", "wing.kor"},
+         2,
+         "korvan: --thumbnail needs the document and the picture to write\nTry 'korvan --help' for more "
+         "information.\n"},
+        {{"--export", "w.png", "missing.kor"}, 1, ""},
+        {{"--thumbnail", "64", "wing.kor", "wing.kor"}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2];
+        const ProgramRun quiet = Start(c.arguments);
+        EXPECT_TRUE(quiet.exited) << what;
+        EXPECT_EQ(quiet.status, c.status) << what << ": " << quiet.err;
+        if (!c.message.empty())
+            EXPECT_EQ(quiet.err, c.message) << what;
+        else
+            EXPECT_TRUE(quiet.err.starts_with("korvan: ") && quiet.err.ends_with("\n")) << what << ": " << quiet.err;
+        // The dynamic loader names on standard error every library it loads.
+        setenv("LD_DEBUG", "files", 1);
+        const ProgramRun logged = Start(c.arguments);
+        unsetenv("LD_DEBUG");
+        EXPECT_EQ(logged.status, c.status) << what;
+        EXPECT_EQ(logged.err.find("libQt6Core"), std::string::npos) << what;
+        EXPECT_EQ(logged.err.find("korvan-windows.so"), std::string::npos) << what;
+    }
+    EXPECT_EQ(RawEntries(Path("documents")), std::vector<std::string>{"wing.kor"});
+}
+
 // A picture is drawn off screen, which needs no runtime folder: where the one
 // named cannot be made (another user's, or a folder that cannot be entered),
 // standard error carries nothing but the program's own lines.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/CommandLineOptions.h"
+#include "cli/ToolFailure.h"
+#include "profile/AirfoilParameters.h"
+
+// The parameters to draw, and what they were chosen for when targets chose them.
+struct Airfoil {
+    AirfoilParameters parameters;
+    std::string designNote;
+};
+
+// The airfoil the command line names: its parameters, checked in the dialog's
+// order, the targets after them; then, if one is named, the document's.
+ToolResult<Airfoil> AirfoilOf(const CommandLineOptions& line);
+
+// The airfoil of the document at path.
+ToolResult<Airfoil> ReadDocument(const std::string& path);
+
+// Writing over the document that is read would lose it, under whichever of its
+// names or links the output goes: the failure that says so, or nothing.
+std::optional<ToolFailure> OutputOverDocument(const std::string& output, const std::string& document);

@@ -1,0 +1,122 @@
+#include "ExportRequest.h"
+
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "cli/OptionValues.h"
+#include "text/NumberText.h"
+#include "docview/CFile.h"
+
+namespace {
+
+using korvan::docview::FileError;
+using ProfileExport::Format;
+using ProfileExport::RenderFailure;
+
+// More ribs than a wing has; each is a page, or a picture's height, of its own.
+constexpr int kMaxRibs = 1000;
+
+ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
+{
+    ProfileExport::Options options;
+    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
+    if (!chords)
+        return chords.Error();
+    options.chordsMm = std::move(chords).Value();
+    for (const auto& [option, value] :
+         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm}}) {
+        const ToolResult<double> given = ReadDouble(line, option, *value);
+        if (!given)
+            return given.Error();
+        *value = *given;
+    }
+    const ToolResult<int> dpi = ReadInt(line, Option::Dpi, options.dpi);
+    if (!dpi)
+        return dpi.Error();
+    options.dpi = *dpi;
+    options.pressure = line[Option::Pressure].has_value();
+    return options;
+}
+
+ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
+{
+    return ValueFailure(Option::Inset, korvan::text::FormatDouble(insetMm) +
+                                           " mm inside the outline leaves nothing of the rib of chord " +
+                                           MillimetreText(failure.chordMm) + " mm");
+}
+
+ToolFailure WriteFailure(const std::string& path)
+{
+    return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+}
+
+// A text format's content.
+ToolResult<std::string> RenderText(const ExportRequest& request)
+{
+    auto text = ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
+    if (const auto* failure = std::get_if<RenderFailure>(&text)) {
+        if (failure->reason == RenderFailure::Reason::InsetLeavesNoRib)
+            return InsetFailure(*failure, request.options.insetMm);
+        return WriteFailure(request.path);
+    }
+    return std::get<std::string>(std::move(text));
+}
+
+// A picture's content, drawn by the windows module; the ribs that need no
+// picture are made, and checked, before it is loaded.
+ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSource source)
+{
+    const AirfoilParameters& parameters = request.airfoil.parameters;
+    const ProfileExport::Options& options = request.options;
+    std::vector<RibTemplate> ribs;
+    if (request.format == Format::Pdf && !options.pressure) {
+        auto made = ProfileExport::RibsFor(parameters, options);
+        if (const auto* failure = std::get_if<RenderFailure>(&made))
+            return InsetFailure(*failure, options.insetMm);
+        ribs = std::get<std::vector<RibTemplate>>(std::move(made));
+    }
+    const PictureExport::EntryPoints* pictures = source();
+    if (pictures == nullptr)
+        return ToolFailure{kFileFailure, {}};
+    const std::string name = ProfileExport::AirfoilName(parameters, options.designNote);
+    const std::optional<std::string> content =
+        options.pressure                ? pictures->pressurePlot(parameters, name, request.format, options.dpi)
+        : request.format == Format::Png ? pictures->png(parameters, options.dpi)
+                                        : pictures->pdf(ribs, options.lineWidthMm, name);
+    if (!content)
+        return WriteFailure(request.path);
+    return *content;
+}
+
+} // namespace
+
+ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
+{
+    ToolResult<ProfileExport::Options> options = OptionsOf(line);
+    if (!options)
+        return options.Error();
+    ToolResult<Airfoil> airfoil = AirfoilOf(line);
+    if (!airfoil)
+        return airfoil.Error();
+    const std::string& path = *line[Option::Export];
+    if (!line.operands.empty()) {
+        if (auto failure = OutputOverDocument(path, line.operands.front()))
+            return *failure;
+    }
+    ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value()};
+    request.options.designNote = request.airfoil.designNote;
+    return request;
+}
+
+ToolResult<int> ExportRequest::CarryOut(PictureSource pictures) const
+{
+    const ToolResult<std::string> content =
+        ProfileExport::IsPicture(format, options.pressure) ? RenderPicture(*this, pictures) : RenderText(*this);
+    if (!content)
+        return content.Error();
+    if (const FileError error = CFile(path.c_str()).ReplaceAll(*content); error != FileError::None)
+        return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
+    return kDone;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/AirfoilChoice.h"
+#include "cli/PictureSource.h"
+
+// --info: what the airfoil measures, and its lift coefficient, on standard output.
+struct InfoRequest {
+    Airfoil airfoil;
+
+    static ToolResult<InfoRequest> From(const CommandLineOptions& line);
+    ToolResult<int> CarryOut(PictureSource pictures) const;
+};

@@ -1,0 +1,89 @@
+#include "OptionValues.h"
+
+#include <algorithm>
+#include <string>
+
+#include "text/NumberText.h"
+#include "resources/FormattedString.h"
+
+namespace {
+
+// What is wrong with text as the parameters dialog reads a number between
+// min and max, in its words; nothing when it is such a number.
+std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
+{
+    const std::optional<double> parsed = korvan::text::ParseDouble(text);
+    if (!parsed)
+        return Message(AFX_IDP_PARSE_REAL);
+    if (!(min <= *parsed && *parsed <= max)) {
+        return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(min),
+                                korvan::text::FormatDouble(max));
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
+} // namespace
+
+ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option)
+{
+    if (!line[option])
+        return std::optional<double>();
+    double value = 0.0;
+    if (std::optional<std::string> error = DoubleError(*line[option], RowOf(option).min, RowOf(option).max, value))
+        return ValueFailure(option, *error);
+    return std::optional<double>(value);
+}
+
+ToolResult<double> ReadDouble(const CommandLineOptions& line, Option option, double fallback)
+{
+    ToolResult<std::optional<double>> number = ReadNumber(line, option);
+    if (!number)
+        return number.Error();
+    return number->value_or(fallback);
+}
+
+ToolResult<std::vector<double>> ReadDoubles(const CommandLineOptions& line, Option option, int maxItems,
+                                            std::string_view itemsName)
+{
+    std::vector<double> values;
+    if (!line[option])
+        return values;
+    const std::string& text = *line[option];
+    std::size_t start = 0;
+    for (int item = 1;; ++item) {
+        if (item > maxItems) {
+            return ValueFailure(option, "Please enter at most " + korvan::text::FormatInteger(maxItems) + " " +
+                                            std::string(itemsName) + ".");
+        }
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, comma - start);
+        double value = 0.0;
+        if (std::optional<std::string> error = DoubleError(part, RowOf(option).min, RowOf(option).max, value)) {
+            if (comma == text.size() && item == 1)
+                return ValueFailure(option, *error);
+            return ToolFailure{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) +
+                                                  " '" + part + "': " + *error};
+        }
+        values.push_back(value);
+        if (comma == text.size())
+            return values;
+        start = comma + 1;
+    }
+}
+
+ToolResult<int> ReadInt(const CommandLineOptions& line, Option option, int fallback)
+{
+    if (!line[option])
+        return fallback;
+    const auto min = static_cast<int>(RowOf(option).min);
+    const auto max = static_cast<int>(RowOf(option).max);
+    const std::optional<int> parsed = korvan::text::ParseInt(*line[option]);
+    if (!parsed)
+        return ValueFailure(option, Message(AFX_IDP_PARSE_INT));
+    if (*parsed < min || *parsed > max) {
+        return ValueFailure(option, AfxFormatString2(AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(min),
+                                                     korvan::text::FormatInteger(max)));
+    }
+    return *parsed;
+}

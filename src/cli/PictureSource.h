@@ -1,0 +1,7 @@
+#pragma once
+
+#include "export/PictureEntryPoints.h"
+
+// Where the pictures come from, asked only once a picture's request was found
+// sound: nothing when they cannot be had, standard error told why.
+using PictureSource = const PictureExport::EntryPoints* (*)();

@@ -1,0 +1,38 @@
+#include "ToolFailure.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "resources/FormattedString.h"
+#include "resources/ResourceLibrary.h"
+
+ToolFailure UsageFailure(const std::string& message)
+{
+    return {kUsageFailure, message + "\nTry 'korvan --help' for more information."};
+}
+
+std::string Message(UINT nID)
+{
+    return korvan::resources::ApplicationResources().LoadString(nID).value_or("");
+}
+
+ToolFailure ValueFailure(Option option, const std::string& message)
+{
+    return {kUsageFailure, std::string(OptionName(option)) + ": " + message};
+}
+
+ToolFailure FileFailure(korvan::docview::FileError error, UINT nIDGeneral, const std::string& path)
+{
+    const UINT nIDSpecific = korvan::docview::FileErrorMessageId(error);
+    return {kFileFailure, AfxFormatString1(nIDSpecific != 0 ? nIDSpecific : nIDGeneral, path)};
+}
+
+ToolResult<int> Print(std::string_view text)
+{
+    errno = 0;
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return ToolFailure{kFileFailure, std::string("write error: ") + std::strerror(errno)};
+    return kDone;
+}
