@@ -51,12 +51,34 @@ SettingsStore::SettingsStore(QString fileName) : m_fileName(std::move(fileName))
     const std::optional<QByteArray> content = ReadBounded(m_fileName);
     if (!content)
         return;
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(*content) != content->size() || !copy.flush())
+    if (!content->isEmpty()) {
+        QTemporaryFile copy;
+        if (!copy.open() || copy.write(*content) != content->size() || !copy.flush())
+            return;
+        const QSettings parsed(copy.fileName(), QSettings::IniFormat);
+        for (const QString& key : parsed.allKeys())
+            m_values[key] = parsed.value(key);
+    }
+    Remember();
+}
+
+bool SettingsStore::IsStored() const
+{
+    struct stat status {};
+    return m_stored && m_stored->values == m_values && lstat(QFile::encodeName(m_fileName).constData(), &status) == 0 &&
+           S_ISREG(status.st_mode) && status.st_dev == m_stored->device && status.st_ino == m_stored->inode &&
+           status.st_size == m_stored->size && status.st_mtim.tv_sec == m_stored->modified.tv_sec &&
+           status.st_mtim.tv_nsec == m_stored->modified.tv_nsec;
+}
+
+void SettingsStore::Remember()
+{
+    struct stat status {};
+    if (lstat(QFile::encodeName(m_fileName).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_stored.reset();
         return;
-    const QSettings parsed(copy.fileName(), QSettings::IniFormat);
-    for (const QString& key : parsed.allKeys())
-        m_values[key] = parsed.value(key);
+    }
+    m_stored = Stored{status.st_dev, status.st_ino, status.st_size, status.st_mtim, m_values};
 }
 
 QVariant SettingsStore::Value(const QString& key) const
@@ -112,8 +134,11 @@ void SettingsStore::WriteInt(const char* section, const char* entry, int value)
     SetValue(Key(section, entry), value);
 }
 
-bool SettingsStore::Write() const
+bool SettingsStore::Write()
 {
+    // Each write costs the disk a flush, at every exit; most runs change nothing.
+    if (IsStored())
+        return true;
     QTemporaryFile copy;
     if (!copy.open())
         return false;
@@ -137,9 +162,12 @@ bool SettingsStore::Write() const
     if (lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
         !S_ISLNK(status.st_mode))
         unlink(path.constData());
-    return CFile(path.constData())
-               .ReplaceAll(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) ==
-           korvan::docview::FileError::None;
+    if (CFile(path.constData())
+            .ReplaceAll(std::string_view(content.constData(), static_cast<std::size_t>(content.size()))) !=
+        korvan::docview::FileError::None)
+        return false;
+    Remember();
+    return true;
 }
 
 } // namespace korvan::application

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace korvan::application {
 
@@ -34,12 +35,26 @@ public:
     void WriteInt(const char* section, const char* entry, int value);
 
     // Replaces the file, atomically, by what the store holds; false when the
-    // old file had to stay.
-    bool Write() const;
+    // old file had to stay. A file that still is the one read, holding what the
+    // store holds, is left as it is.
+    bool Write();
 
 private:
+    // The file as it was read or last written: which one, and what it held.
+    struct Stored {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        std::map<QString, QVariant> values;
+    };
+
+    bool IsStored() const;
+    void Remember();
+
     QString m_fileName;
     std::map<QString, QVariant> m_values;
+    std::optional<Stored> m_stored;
 };
 
 // A settings file this large is not one this program wrote.

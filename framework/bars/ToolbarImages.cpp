@@ -14,54 +14,83 @@ constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kClear = qRgba(0, 0, 0, 0);
 
-QRgb MappedColour(QRgb source, const QPalette& palette)
-{
-    switch (source) {
-    case kBlack:
-        return palette.color(QPalette::ButtonText).rgb();
-    case kDarkGrey:
-        return palette.color(QPalette::Dark).rgb();
-    case kLightGrey:
-        return kClear;
-    case kWhite:
-        return palette.color(QPalette::Light).rgb();
-    default:
-        return source;
+// The palette's colours for the bitmap's four, looked up once per image rather
+// than once per pixel.
+struct ButtonColours {
+    explicit ButtonColours(const QPalette& palette)
+        : text(palette.color(QPalette::ButtonText).rgb()),
+          shadow(palette.color(QPalette::Dark).rgb()),
+          highlight(palette.color(QPalette::Light).rgb())
+    {
     }
+
+    QRgb Mapped(QRgb source) const
+    {
+        switch (source) {
+        case kBlack:
+            return text;
+        case kDarkGrey:
+            return shadow;
+        case kLightGrey:
+            return kClear;
+        case kWhite:
+            return highlight;
+        default:
+            return source;
+        }
+    }
+
+    QRgb text;
+    QRgb shadow;
+    QRgb highlight;
+};
+
+const QRgb* Line(const QImage& image, int y)
+{
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
-QImage NormalImage(const QImage& slice, const QPalette& palette)
+QRgb* Line(QImage& image, int y)
 {
-    QImage image(slice.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < slice.height(); ++y) {
-        for (int x = 0; x < slice.width(); ++x)
-            image.setPixel(x, y, MappedColour(slice.pixel(x, y) | 0xFF000000u, palette));
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+QImage NormalImage(const QImage& source, const ButtonColours& colours)
+{
+    QImage image(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* from = Line(source, y);
+        QRgb* to = Line(image, y);
+        for (int x = 0; x < source.width(); ++x)
+            to[x] = colours.Mapped(from[x] | 0xFF000000u);
     }
     return image;
 }
 
 // The platform's disabled look: whatever is neither face nor highlight is drawn
 // in the highlight colour one pixel down and right, and in the shadow colour on top.
-QImage DisabledImage(const QImage& slice, const QPalette& palette)
+QImage DisabledImage(const QImage& source, const ButtonColours& colours)
 {
-    const auto isInk = [&slice](int x, int y) {
-        const QRgb source = slice.pixel(x, y) | 0xFF000000u;
-        return source != kLightGrey && source != kWhite;
+    const auto isInk = [](QRgb pixel) {
+        pixel |= 0xFF000000u;
+        return pixel != kLightGrey && pixel != kWhite;
     };
-    const QRgb highlight = palette.color(QPalette::Light).rgb();
-    const QRgb shadow = palette.color(QPalette::Dark).rgb();
-    QImage image(slice.size(), QImage::Format_ARGB32);
+    QImage image(source.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y + 1 < slice.height(); ++y) {
-        for (int x = 0; x + 1 < slice.width(); ++x) {
-            if (isInk(x, y))
-                image.setPixel(x + 1, y + 1, highlight);
+    for (int y = 0; y + 1 < source.height(); ++y) {
+        const QRgb* from = Line(source, y);
+        QRgb* below = Line(image, y + 1);
+        for (int x = 0; x + 1 < source.width(); ++x) {
+            if (isInk(from[x]))
+                below[x + 1] = colours.highlight;
         }
     }
-    for (int y = 0; y < slice.height(); ++y) {
-        for (int x = 0; x < slice.width(); ++x) {
-            if (isInk(x, y))
-                image.setPixel(x, y, shadow);
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* from = Line(source, y);
+        QRgb* to = Line(image, y);
+        for (int x = 0; x < source.width(); ++x) {
+            if (isInk(from[x]))
+                to[x] = colours.shadow;
         }
     }
     return image;
@@ -69,7 +98,13 @@ QImage DisabledImage(const QImage& slice, const QPalette& palette)
 
 } // namespace
 
-ToolbarImages::ToolbarImages(QImage bitmap, QSize imageSize) : m_bitmap(std::move(bitmap)), m_imageSize(imageSize) {}
+// Held as opaque 32-bit pixels, converted once, so that each image's pixels are
+// read a line at a time.
+ToolbarImages::ToolbarImages(const QImage& bitmap, QSize imageSize)
+    : m_bitmap(bitmap.convertToFormat(QImage::Format_RGB32)),
+      m_imageSize(imageSize)
+{
+}
 
 int ToolbarImages::Count() const
 {
@@ -84,9 +119,10 @@ QImage ToolbarImages::Slice(int nIndex) const
 QIcon ToolbarImages::Icon(int nIndex, const QPalette& palette) const
 {
     const QImage slice = Slice(nIndex);
+    const ButtonColours colours(palette);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(NormalImage(slice, palette)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(DisabledImage(slice, palette)), QIcon::Disabled);
+    icon.addPixmap(QPixmap::fromImage(NormalImage(slice, colours)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(DisabledImage(slice, colours)), QIcon::Disabled);
     return icon;
 }
 

@@ -13,7 +13,7 @@ namespace korvan::windows {
 // button text, shadow, face and highlight colours.
 class ToolbarImages {
 public:
-    ToolbarImages(QImage bitmap, QSize imageSize);
+    ToolbarImages(const QImage& bitmap, QSize imageSize);
 
     int Count() const;
     QSize ImageSize() const { return m_imageSize; }

@@ -221,7 +221,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
-    if ((m_dwStyle & FWS_ADDTOTITLE) == 0)
+    if ((m_dwStyle & FWS_ADDTOTITLE) == 0 || m_bEnding)
         return;
     const korvan::windows::FrameDocument* pDoc = GetActiveFrameDocument();
     if (bAddToTitle && pDoc != nullptr)
@@ -445,6 +445,7 @@ void CFrameWnd::OnClose()
     if (pApp != nullptr && pApp->GetMainWindow() == this) {
         if (!pApp->SaveAllModified())
             return;
+        m_bEnding = true;
         pApp->CloseAllDocuments();
         DestroyWindow();
         return;
@@ -461,6 +462,7 @@ void CFrameWnd::OnClose()
 
 void CFrameWnd::OnDestroy()
 {
+    m_bEnding = true;
     // Views leave their documents now; their objects go with the frame's.
     for (const std::unique_ptr<korvan::windows::FrameView>& view : m_views)
         view->DestroyWindow();

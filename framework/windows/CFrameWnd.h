@@ -128,6 +128,10 @@ protected:
     std::string m_strTitle;
     DWORD m_dwStyle = 0;
     int m_nWindow = 0;
+    // Set once the main window is on its way out with the application: the
+    // windows closing with it leave its caption as it is, which the window
+    // manager would otherwise read and draw again just before the window goes.
+    bool m_bEnding = false;
 
 private:
     void ConnectMenu(CMenu& menu);

@@ -122,6 +122,7 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 
 void CMDIFrameWnd::OnDestroy()
 {
+    m_bEnding = true;
     for (CMDIChildWnd* pChild : GetChildFrames())
         pChild->DestroyWindow();
     CFrameWnd::OnDestroy();
@@ -238,7 +239,7 @@ void CMDIFrameWnd::OnMDIActivate()
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
-    if (m_hWnd == nullptr || (m_dwStyle & FWS_ADDTOTITLE) == 0)
+    if (m_hWnd == nullptr || (m_dwStyle & FWS_ADDTOTITLE) == 0 || m_bEnding)
         return;
     CMDIChildWnd* pActive = MDIGetActive();
     const korvan::windows::FrameDocument* pDoc = pActive != nullptr ? pActive->GetActiveFrameDocument() : nullptr;

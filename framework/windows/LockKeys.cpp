@@ -85,10 +85,21 @@ private:
     QPointer<QWidget> m_lastReceiver;
 };
 
-void* X11Display()
+// The X server's indicators, asked for from the start of the application on;
+// null without an X display. Kept to the process's end: the display's
+// connection closes after anything the application owns has gone.
+X11Indicators* Indicators()
 {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr ? static_cast<void*>(x11->display()) : nullptr;
+    static X11Indicators* indicators = nullptr;
+    static bool asked = false;
+    if (!asked && qGuiApp != nullptr) {
+        asked = true;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 != nullptr && x11->display() != nullptr && x11->connection() != nullptr)
+            indicators = new X11Indicators(x11->display(), x11->connection(),
+                                           std::vector<const char*>(kIndicatorNames.begin(), kIndicatorNames.end()));
+    }
+    return indicators;
 }
 
 } // namespace
@@ -97,9 +108,9 @@ bool IsLockKeyOn(LockKey key)
 {
     LockKeyStates& states = States();
     if (states.stale) {
-        if (void* display = X11Display()) {
+        if (X11Indicators* indicators = Indicators()) {
             for (std::size_t i = 0; i < kIndicatorNames.size(); ++i)
-                states.told[i] = ReadX11Indicator(display, kIndicatorNames[i]);
+                states.told[i] = indicators->Read(i);
         }
         states.stale = false;
     }
@@ -112,6 +123,8 @@ void FollowLockKeys()
     static LockKeyFollower* follower = nullptr;
     if (follower != nullptr || QCoreApplication::instance() == nullptr)
         return;
+    // The indicators' names are asked for now, their states at the first paint.
+    Indicators();
     follower = new LockKeyFollower;
     follower->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(follower);

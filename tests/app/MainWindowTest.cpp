@@ -77,6 +77,34 @@ TEST_F(MainWindow, CaptionsFollowTheActiveDocumentWindow)
     EXPECT_EQ(MenuBarTitles(), (QStringList{"&File", "&View", "&Help"}));
 }
 
+// Each new caption of a shown window is read and drawn again by the window
+// manager; one that the window takes on its way out is never seen.
+TEST_F(MainWindow, TheCaptionStaysAsItIsWhileTheApplicationEndsWithItsWindows)
+{
+    NewWindow();
+    ASSERT_EQ(Children().size(), 2u);
+    Main()->MDIActivate(Children()[0]);
+    QApplication::processEvents();
+    ASSERT_EQ(Caption(), "KORVAN - KORVAN1");
+
+    class CaptionWatch : public QObject {
+    public:
+        QStringList captions;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowTitleChange)
+                captions << static_cast<QWidget*>(watched)->windowTitle();
+            return false;
+        }
+    } watch;
+    MainWidget()->installEventFilter(&watch);
+    Main()->OnMenuOrKeyCommand(ID_APP_EXIT);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(watch.captions, QStringList{});
+}
+
 TEST_F(MainWindow, MaximizedDocumentWindowLeavesTheFramesOwnCaption)
 {
     ActiveChild()->ShowWindow(SW_SHOWMAXIMIZED);
