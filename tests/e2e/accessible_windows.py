@@ -12,30 +12,7 @@ import time
 
 import pyatspi
 
-faults = []
-
-
-def fault(text):
-    faults.append(text)
-    print("FAULT: " + text, file=sys.stderr)
-
-
-def application():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "KORVAN" and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    sys.exit("KORVAN is not on the accessibility bus")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
+from accessible_common import application, descendants, fault, faults
 
 def has(node, state):
     return node.getState().contains(state)

@@ -8,30 +8,18 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x-session.sh"
+. "$here/screen-reader.sh"
 # The screen reader's bus lives as long as a session bus of our own.
 own_session_bus "$@"
 build=$1
 work=$2
 install_program
 cp "$here/contexts.HLP" "$work/prefix/share/korvan/korvan.HLP"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_x
 start_wm
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+start_accessibility_bus
 
-# Lines of window, role, name, description, "x y w h", showing, text (accessible.py).
-objects() { /usr/bin/python3 "$here/accessible.py" KORVAN 2>/dev/null || true; }
-# Waits until the awk condition holds for some object; the lines found are printed.
-wait_for() {
-  local found
-  for _ in $(seq 100); do
-    found=$(objects | awk -F'\t' "$1") && [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-status_is() { wait_for "\$1 ~ /^KORVAN/ && \$2 == \"label\" && \$3 == \"$1\"" >/dev/null; }
 help_mode_ended() {
   for _ in $(seq 50); do
     objects | grep -qF "Select an object on which to get Help" || return 0

@@ -6,30 +6,18 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x-session.sh"
+. "$here/screen-reader.sh"
 # The screen reader's bus lives as long as a session bus of our own.
 own_session_bus "$@"
 build=$1
 work=$2
 install_program
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_x
 start_wm
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+start_accessibility_bus
 
-# Lines of window, role, name, description, "x y w h", showing, text (accessible.py).
-objects() { /usr/bin/python3 "$here/accessible.py" KORVAN 2>/dev/null || true; }
-# Waits up to 10 seconds until the awk condition holds for some object; the lines found are printed.
-wait_for() {
-  local found
-  for _ in $(seq 50); do
-    found=$(objects | awk -F'\t' "$1") && [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
 labels() { objects | awk -F'\t' '$1 ~ /^KORVAN/ && $2 == "label" && $3 != "" { printf "\"%s\" ", $3 }'; }
-status_is() { wait_for "\$1 ~ /^KORVAN/ && \$2 == \"label\" && \$3 == \"$1\"" >/dev/null; }
 expect_status() { status_is "$1" || fail "$2: the status line does not read \"$1\" (labels: $(labels))"; }
 # The middle of a box given as "x y w h".
 point_at() {
@@ -37,7 +25,7 @@ point_at() {
   xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
   sleep 0.3
 }
-box_of() { wait_for "$1 { print \$5; exit }" || fail "$2"; }
+box_or_fail() { box_of "$1" || fail "$2"; }
 
 cd "$work/home"
 "$work/prefix/bin/korvan" >"$work/korvan.log" 2>&1 &
@@ -45,8 +33,8 @@ main=$(window_named 'KORVAN - KORVAN1' 30) || fail "no main window"
 xdotool windowsize --sync "$main" 900 600 && xdotool windowmove --sync "$main" 0 0
 focus "$main"
 expect_status "For Help, press F1" "at start"
-new=$(box_of '$1 ~ /^KORVAN/ && $2 == "push button" && ($3 == "New" || $4 == "New")' "no New button on the toolbar")
-drawing=$(box_of '$1 ~ /^KORVAN/ && $2 == "frame" && $3 == "KORVAN1"' "no document window")
+new=$(box_or_fail '$1 ~ /^KORVAN/ && $2 == "push button" && ($3 == "New" || $4 == "New")' "no New button on the toolbar")
+drawing=$(box_or_fail '$1 ~ /^KORVAN/ && $2 == "frame" && $3 == "KORVAN1"' "no document window")
 
 # The pointer rests on New, Shift+F1 starts help mode, the pointer moves on to
 # the drawing and Esc ends help mode: the prompt of New has no reason to come back.
@@ -65,8 +53,8 @@ shot after-help-mode
 # the system menu, a popup, no place in the screen reader's tree: its rows are
 # found from its window and the rows of the File menu, which has the same style.
 keys alt+f
-popup=$(box_of '$2 == "popup menu" && $6 == "showing"' "Alt+F opened no File menu")
-first=$(box_of '$2 == "menu item" && $3 == "New" && $6 == "showing"' "no New in the File menu")
+popup=$(box_or_fail '$2 == "popup menu" && $6 == "showing"' "Alt+F opened no File menu")
+first=$(box_or_fail '$2 == "menu item" && $3 == "New" && $6 == "showing"' "no New in the File menu")
 keys Escape Escape
 expect_status "For Help, press F1" "the File menu closed"
 read -r _ popup_y _ _ <<<"$popup"

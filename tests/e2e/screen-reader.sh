@@ -8,15 +8,20 @@ start_accessibility_bus() {
 }
 # Lines of window, role, name, description, "x y w h", showing, text (accessible.py).
 objects() { /usr/bin/python3 "$here/accessible.py" KORVAN 2>/dev/null || true; }
-# The box "x y w h" of the first object for which the awk condition holds, waited for.
-box_of() {
+# Waits until the awk condition holds for some object, up to $2 tries of a
+# fifth of a second (100 unless given); the lines found are printed.
+wait_for() {
   local found
-  for _ in $(seq 50); do
-    found=$(objects | awk -F'\t' "$1 { print \$5; exit }") && [ -n "$found" ] && { echo "$found"; return 0; }
+  for _ in $(seq "${2:-100}"); do
+    found=$(objects | awk -F'\t' "$1") && [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.2
   done
   return 1
 }
+# Waits until the status line reads $1.
+status_is() { wait_for "\$1 ~ /^KORVAN/ && \$2 == \"label\" && \$3 == \"$1\"" >/dev/null; }
+# The box "x y w h" of the first object for which the awk condition holds, waited for.
+box_of() { wait_for "$1 { print \$5; exit }" 50; }
 # Presses the left button at one point, moves to the other in a few steps, and lets go.
 drag() {
   local x=$1 y=$2 to_x=$3 to_y=$4 step
