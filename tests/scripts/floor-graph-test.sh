@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CMake's own graph of the targets, configured from a copy of the checkout: it
 # passes as the tree is, and each planted link that runs up a floor, or brings
-# Qt into the program file's base, fails it, named by library.
+# Qt into the public face of a floor or into the program file's base, fails it, named by library.
 #   floor-graph-test.sh <source dir> <work dir>
 set -euo pipefail
 source=$1
@@ -31,6 +31,7 @@ python3 "$check" "$work/tree/framework/README.md" "$work/build/targets.dot" >"$w
 cases=(
   'target_link_libraries(korvan_framework_commands PUBLIC korvan_framework_windows)|korvan_framework_commands (floor 2) links korvan_framework_windows (floor 4)'
   'target_link_libraries(korvan_framework_drawing PRIVATE korvan_framework_help)|korvan_framework_drawing (floor 3) links korvan_framework_help (floor 6)'
+  'target_link_libraries(korvan_framework_windows PUBLIC Qt6::Gui)|korvan_framework_windows (floor 4) links Qt6::Gui other than privately'
   'target_link_libraries(korvan_framework_files PRIVATE Qt6::Core)|korvan_framework_base reaches Qt6::Core'
   'target_link_libraries(korvan_framework_start PRIVATE korvan_framework_drawing)|korvan_framework_base reaches Qt6::Widgets'
 )

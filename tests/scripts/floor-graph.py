@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads CMake's own graph of the targets (cmake --graphviz) and the table of floors in
-framework/README.md, and fails on a floor's library that links a floor above it, or on a
-library of the program file's base that reaches Qt.
+framework/README.md, and fails on a floor's library that links a floor above it, that links Qt
+other than privately (no header the program sees names Qt), or on a library of the program
+file's base that reaches Qt.
 
 Usage: floor-graph.py <framework/README.md> <graph.dot>
 Prints one line per fault and exits 1 if there is any.
@@ -11,7 +12,7 @@ import sys
 
 FLOOR_ROW = re.compile(r"^\|\s*(\d+)\s*\|")
 LIBRARY = re.compile(r"`(korvan_[a-z_]+)`")
-EDGE = re.compile(r"->.*// (\S+) -> (\S+)$")
+EDGE = re.compile(r"->(.*)// (\S+) -> (\S+)$")
 # The libraries the program file may link, with all they reach.
 BASE = ("korvan_framework_base", "korvan_tool")
 
@@ -27,12 +28,15 @@ def read_floors(readme):
 
 
 def read_edges(graph):
-    edges = {}
+    """Each library's links, and those of them that are not private (drawn dotted)."""
+    edges, shown = {}, set()
     for line in open(graph, encoding="utf-8"):
         match = EDGE.search(line.strip())
         if match:
-            edges.setdefault(match.group(1), set()).add(match.group(2))
-    return edges
+            edges.setdefault(match.group(2), set()).add(match.group(3))
+            if "dotted" not in match.group(1):
+                shown.add((match.group(2), match.group(3)))
+    return edges, shown
 
 
 def reached(edges, start):
@@ -47,7 +51,7 @@ def reached(edges, start):
 
 def main():
     floors = read_floors(sys.argv[1])
-    edges = read_edges(sys.argv[2])
+    edges, shown = read_edges(sys.argv[2])
     faults = []
     if not floors:
         faults.append("the table of floors names no library")
@@ -57,7 +61,11 @@ def main():
         for target in sorted(edges.get(library, ())):
             if floors.get(target, 0) > floor:
                 faults.append(f"{library} (floor {floor}) links {target} (floor {floors[target]})")
+            if target.startswith("Qt") and (library, target) in shown and not target.endswith("::moc"):
+                faults.append(f"{library} (floor {floor}) links {target} other than privately")
     for library in BASE:
+        if library not in edges:
+            faults.append(f"{library} is not in the graph")
         for target in sorted(reached(edges, library)):
             if target.startswith("Qt"):
                 faults.append(f"{library} reaches {target}")
