@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "application/CWinApp.h"
-#include "core/DeferredDelete.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CWnd.h"
+#include "windows/DeferredDelete.h"
 #include "windows/KeyboardRouter.h"
 #include "windows/LockKeys.h"
 

@@ -15,7 +15,7 @@
 #include "bars/ToolbarImages.h"
 #include "bars/ToolbarTooltip.h"
 #include "commands/CCmdUI.h"
-#include "resources/ImageConversion.h"
+#include "drawing/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
 #include "windows/HelpMode.h"

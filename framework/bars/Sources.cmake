@@ -1,4 +1,4 @@
-target_sources(korvan_framework PRIVATE
+target_sources(korvan_framework_dialogs PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CStatusBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CToolBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolbarDockedWidget.cpp

@@ -19,8 +19,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/OffscreenApplication.h"
-#include "core/PictureBytes.h"
+#include "drawing/OffscreenApplication.h"
+#include "drawing/PictureBytes.h"
 
 namespace korvan::charts {
 namespace {

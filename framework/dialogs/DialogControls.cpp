@@ -13,8 +13,8 @@
 #include <limits>
 
 #include "dialogs/DialogUnits.h"
+#include "drawing/ImageConversion.h"
 #include "resources/DialogTemplate.h"
-#include "resources/ImageConversion.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/MnemonicText.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/DeferredDelete.h"
 #include "docview/CDocument.h"
 #include "docview/FilePath.h"
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
+#include "windows/DeferredDelete.h"
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)

@@ -12,9 +12,9 @@
 #include <cmath>
 #include <optional>
 
-#include "core/OffscreenApplication.h"
-#include "core/PictureBytes.h"
 #include "drawing/CDC.h"
+#include "drawing/OffscreenApplication.h"
+#include "drawing/PictureBytes.h"
 
 namespace korvan::drawing {
 namespace {

@@ -1,11 +1,10 @@
-target_sources(korvan_framework PRIVATE
+target_sources(korvan_framework_commands PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AcceleratorTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ByteReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormattedString.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IconGroup.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ImageConversion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLibrary.cpp
@@ -22,4 +21,4 @@ korvan_add_resources(korvan_framework_resources
   INCLUDES ${CMAKE_CURRENT_LIST_DIR}
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/ResourceConstants.h)
 target_include_directories(korvan_framework_resources PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_sources(korvan_framework PRIVATE $<TARGET_OBJECTS:korvan_framework_resources>)
+target_sources(korvan_framework_commands PRIVATE $<TARGET_OBJECTS:korvan_framework_resources>)

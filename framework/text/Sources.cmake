@@ -1,3 +1,3 @@
 # Sources of framework/text.
-target_sources(korvan_framework PRIVATE
+target_sources(korvan_framework_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NumberText.cpp)

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "core/ApplicationFace.h"
-#include "core/DeferredDelete.h"
 #include "windows/CFrameWnd.h"
+#include "windows/DeferredDelete.h"
 
 namespace {
 

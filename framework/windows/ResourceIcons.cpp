@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <map>
 
-#include "resources/ImageConversion.h"
+#include "drawing/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 
 namespace korvan::windows {

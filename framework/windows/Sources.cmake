@@ -1,4 +1,4 @@
-target_sources(korvan_framework PRIVATE
+target_sources(korvan_framework_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccessibleWindows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CControlBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CFrameWnd.cpp
@@ -6,6 +6,7 @@ target_sources(korvan_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CMDIFrameWnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWnd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeferredDelete.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameMenus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameWidgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpMode.cpp

@@ -12,7 +12,7 @@
 
 #include "ToolbarTestFrame.h"
 #include "bars/ToolbarFlyby.h"
-#include "resources/ImageConversion.h"
+#include "drawing/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 #include "windows/HelpMode.h"
 

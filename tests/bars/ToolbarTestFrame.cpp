@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
-#include "core/DeferredDelete.h"
+#include "windows/DeferredDelete.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "AboutDlg.h"
 #include "DialogTestSupport.h"
+#include "drawing/ImageConversion.h"
 #include "resource.h"
-#include "resources/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 
 using namespace korvan::test;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "afxwin.h"
-#include "core/DeferredDelete.h"
+#include "windows/DeferredDelete.h"
 
 namespace {
 

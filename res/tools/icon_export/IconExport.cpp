@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "resources/ImageConversion.h"
+#include "drawing/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 
 int main(int argc, char* argv[])

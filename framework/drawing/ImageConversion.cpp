@@ -1,4 +1,4 @@
-#include "resources/ImageConversion.h"
+#include "drawing/ImageConversion.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "core/DeferredDelete.h"
+#include "windows/DeferredDelete.h"
 
 #include <QTimer>
 #include <vector>

@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "ResourceTestSupport.h"
+#include "drawing/ImageConversion.h"
 #include "resources/Bitmap.h"
-#include "resources/ImageConversion.h"
 #include "resources/ResourceLibrary.h"
 
 namespace korvan::resources {
