@@ -449,6 +449,28 @@ TEST(TemplatePdf, TheTextAsPopplerReadsIt)
     }
 }
 
+// The drawn outline's cubic segments followed in steps fine enough that the
+// polygon stays within a few ten-thousandths of a millimetre of them.
+std::vector<Xy> Followed(const std::vector<Xy>& curve)
+{
+    constexpr int kSteps = 100;
+    std::vector<Xy> fine;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < kSteps; ++step) {
+            const double u = static_cast<double>(step) / kSteps;
+            const double v = 1.0 - u;
+            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+            Xy p;
+            for (int k = 0; k < 4; ++k) {
+                p.x += b[k] * curve[i + k].x;
+                p.y += b[k] * curve[i + k].y;
+            }
+            fine.push_back(p);
+        }
+    }
+    return fine;
+}
+
 // The cut line runs the inset's distance inside the outline, never crossing
 // itself, though at the sharp trailing edge the outline's two sides come closer
 // than twice the inset.
@@ -467,21 +489,7 @@ TEST(TemplateInset, TheCutLineRunsThatFarInside)
     ASSERT_EQ(cut.paths.size(), 1u);
 
     // The drawn outline, finely.
-    const std::vector<Xy>& curve = outline.paths[0];
-    std::vector<Xy> fine;
-    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
-        for (int step = 0; step < 100; ++step) {
-            const double u = step / 100.0;
-            const double v = 1.0 - u;
-            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
-            Xy p;
-            for (int k = 0; k < 4; ++k) {
-                p.x += b[k] * curve[i + k].x;
-                p.y += b[k] * curve[i + k].y;
-            }
-            fine.push_back(p);
-        }
-    }
+    const std::vector<Xy> fine = Followed(outline.paths[0]);
     const auto inside = [&fine](Xy p) {
         bool in = false;
         for (std::size_t i = 0, j = fine.size() - 1; i < fine.size(); j = i++) {
@@ -517,28 +525,6 @@ TEST(TemplateInset, TheCutLineRunsThatFarInside)
             ASSERT_FALSE(crosses(line[i], line[(i + 1) % n], line[j], line[(j + 1) % n])) << i << " " << j;
         }
     }
-}
-
-// The drawn outline's cubic segments followed in steps fine enough that the
-// polygon stays within a few ten-thousandths of a millimetre of them.
-std::vector<Xy> Followed(const std::vector<Xy>& curve)
-{
-    constexpr int kSteps = 100;
-    std::vector<Xy> fine;
-    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
-        for (int step = 0; step < kSteps; ++step) {
-            const double u = static_cast<double>(step) / kSteps;
-            const double v = 1.0 - u;
-            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
-            Xy p;
-            for (int k = 0; k < 4; ++k) {
-                p.x += b[k] * curve[i + k].x;
-                p.y += b[k] * curve[i + k].y;
-            }
-            fine.push_back(p);
-        }
-    }
-    return fine;
 }
 
 // The polygon moved inwards, as finely as Clipper makes it: rounded corners
