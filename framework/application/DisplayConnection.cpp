@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -125,6 +126,9 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char** argv, const cha
 void EndRunWhenDisplayIsLost(std::function<std::string()> keepWork)
 {
     g_keepWork = std::move(keepWork);
+    // A write to a server that has gone raises SIGPIPE, which would end the
+    // process before Qt reads the broken connection and says so here.
+    std::signal(SIGPIPE, SIG_IGN);
     QLoggingCategory* plain = QLoggingCategory::defaultCategory();
     g_showPlainWarnings = plain->isWarningEnabled();
     plain->setEnabled(QtWarningMsg, true);

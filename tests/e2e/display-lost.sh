@@ -29,6 +29,11 @@ start_session() {
 # which must be one line, and it must end with status 1.
 lose_display() {
   local status=0
+  # Whether the program's next word to the gone server is a read or a write
+  # is chance; a write must fail, not raise SIGPIPE and kill it with the edits.
+  local ignored
+  ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$program/status")
+  (( (0x$ignored >> 12) & 1 )) || fail "$session: SIGPIPE would kill the program on a write to the gone server"
   kill "$x_server"
   for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$program" 2>/dev/null && fail "$session: the program still runs without its display"
