@@ -136,6 +136,29 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   outline stays as a thin line (default 0, none))",
      .max = 50.0,
      .uses = kUseSvg | kUsePdf},
+    // What a home printer takes; the drawing files are drawn whole, for a
+    // cutter or a print shop, and take neither of these.
+    {.option = Option::Paper,
+     .name = "--paper",
+     .valueName = "PAPER",
+     .help = R"(print the .pdf on PAPER: a4, a3 or letter, one page per
+  rib centred on it, in landscape where the rib fits so
+  (default: A4 in landscape while every rib fits it, then
+  A3, then a page of the largest rib's size); a rib that
+  fits no page of PAPER needs --tile)",
+     .uses = kUsePdf},
+    {.option = Option::Tile,
+     .name = "--tile",
+     .valueName = "",
+     .help = R"(cut a rib larger than the page of --paper (default a4)
+  into tiles, on as few pages as landscape or portrait
+  takes: neighbours share a 10 mm strip along their edge
+  with two registration marks in it, a circle with a
+  cross; trim a page along its crop marks and lay it on
+  its neighbour with the circles on each other. Each tile
+  names its rib, row and column and carries the 50 mm
+  scale bar; .pdf only)",
+     .uses = kUsePdf},
     {.option = Option::Dpi,
      .name = "--dpi",
      .valueName = "N",

@@ -24,12 +24,14 @@ enum class Option {
     Chord,
     LineWidth,
     Inset,
+    Paper,
+    Tile,
     Dpi,
     Thumbnail,
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 15;
+inline constexpr std::size_t kOptionCount = 17;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, and --thumbnail.

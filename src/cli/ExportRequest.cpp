@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "cli/OptionValues.h"
-#include "text/NumberText.h"
 #include "docview/CFile.h"
+#include "export/TemplateSheets.h"
+#include "text/NumberText.h"
 
 namespace {
 
 using korvan::docview::FileError;
+using korvan::drawing::PaperSheet;
 using ProfileExport::Format;
 using ProfileExport::RenderFailure;
 
@@ -37,6 +39,12 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
         return dpi.Error();
     options.dpi = *dpi;
     options.pressure = line[Option::Pressure].has_value();
+    if (const std::optional<std::string>& paper = line[Option::Paper]) {
+        options.paper = korvan::exports::PaperNamed(*paper);
+        if (!options.paper)
+            return ValueFailure(Option::Paper, "Please enter a4, a3 or letter.");
+    }
+    options.tile = line[Option::Tile].has_value();
     return options;
 }
 
@@ -45,6 +53,26 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
     return ValueFailure(Option::Inset, korvan::text::FormatDouble(insetMm) +
                                            " mm inside the outline leaves nothing of the rib of chord " +
                                            MillimetreText(failure.chordMm) + " mm");
+}
+
+ToolFailure PaperFailure(const RibTemplate& rib, korvan::exports::Paper paper)
+{
+    return ValueFailure(Option::Paper, "the rib of chord " + MillimetreText(rib.chordMm) + " mm fits on no page of " +
+                                           std::string(korvan::exports::PaperName(paper)) +
+                                           ": add --tile to print it on several pages");
+}
+
+// The template's pages, on the paper asked or on pages that grow with the ribs.
+ToolResult<std::vector<PaperSheet>> PagesOf(const std::vector<RibTemplate>& ribs, const ProfileExport::Options& options)
+{
+    if (!options.paper && !options.tile)
+        return TemplateSheets::Pages(ribs, options.lineWidthMm);
+    const korvan::exports::Paper paper = options.paper.value_or(korvan::exports::Paper::A4);
+    auto pages = TemplateSheets::PagesOn(ribs, options.lineWidthMm, paper,
+                                         options.tile ? TemplateSheets::Tiling::Tiles : TemplateSheets::Tiling::None);
+    if (const auto* tooLarge = std::get_if<TemplateSheets::RibTooLarge>(&pages))
+        return PaperFailure(ribs[tooLarge->rib], paper);
+    return std::get<std::vector<PaperSheet>>(std::move(pages));
 }
 
 ToolFailure WriteFailure(const std::string& path)
@@ -70,12 +98,15 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
 {
     const AirfoilParameters& parameters = request.airfoil.parameters;
     const ProfileExport::Options& options = request.options;
-    std::vector<RibTemplate> ribs;
+    std::vector<PaperSheet> pages;
     if (request.format == Format::Pdf && !options.pressure) {
         auto made = ProfileExport::RibsFor(parameters, options);
         if (const auto* failure = std::get_if<RenderFailure>(&made))
             return InsetFailure(*failure, options.insetMm);
-        ribs = std::get<std::vector<RibTemplate>>(std::move(made));
+        ToolResult<std::vector<PaperSheet>> paged = PagesOf(std::get<std::vector<RibTemplate>>(made), options);
+        if (!paged)
+            return paged.Error();
+        pages = std::move(paged).Value();
     }
     const PictureExport::EntryPoints* pictures = source();
     if (pictures == nullptr)
@@ -84,7 +115,7 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     const std::optional<std::string> content =
         options.pressure                ? pictures->pressurePlot(parameters, name, request.format, options.dpi)
         : request.format == Format::Png ? pictures->png(parameters, options.dpi)
-                                        : pictures->pdf(ribs, options.lineWidthMm, name);
+                                        : pictures->pdf(pages, name);
     if (!content)
         return WriteFailure(request.path);
     return *content;

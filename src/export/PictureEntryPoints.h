@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/PaperSheet.h"
 #include "export/ProfileExport.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
@@ -16,9 +17,8 @@ namespace PictureExport {
 struct EntryPoints {
     // What a 600 x 300 window shows, at dpi.
     std::optional<std::string> (*png)(const AirfoilParameters& parameters, int dpi);
-    // One page per rib, the outline's pen lineWidthMm wide; title names the document.
-    std::optional<std::string> (*pdf)(const std::vector<RibTemplate>& ribs, double lineWidthMm,
-                                      const std::string& title);
+    // The template's pages; title names the document.
+    std::optional<std::string> (*pdf)(const std::vector<korvan::drawing::PaperSheet>& pages, const std::string& title);
     // The pressure along the profile, as .svg, .png (at dpi) or .pdf, under name.
     std::optional<std::string> (*pressurePlot)(const AirfoilParameters& parameters, const std::string& name,
                                                ProfileExport::Format format, int dpi);

@@ -2,7 +2,6 @@
 
 #include "ProfileDrawing.h"
 #include "export/PressurePlot.h"
-#include "export/TemplateSheets.h"
 
 namespace PictureExport {
 
@@ -19,9 +18,9 @@ std::optional<std::string> Png(const AirfoilParameters& parameters, int dpi)
                                       ProfileExport::kPictureHeight, dpi);
 }
 
-std::optional<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title)
+std::optional<std::string> Pdf(const std::vector<korvan::drawing::PaperSheet>& pages, const std::string& title)
 {
-    return korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(ribs, lineWidthMm), title);
+    return korvan::drawing::RenderPdfSheets(pages, title);
 }
 
 std::optional<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name, Format format,

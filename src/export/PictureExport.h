@@ -17,7 +17,7 @@ namespace PictureExport {
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 
 std::optional<std::string> Png(const AirfoilParameters& parameters, int dpi);
-std::optional<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title);
+std::optional<std::string> Pdf(const std::vector<korvan::drawing::PaperSheet>& pages, const std::string& title);
 std::optional<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name,
                                         ProfileExport::Format format, int dpi);
 std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size);

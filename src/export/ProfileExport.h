@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "export/Paper.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
@@ -44,6 +45,11 @@ struct Options {
     double lineWidthMm = kDefaultLineWidthMm;
     // How far inside the outline the cut line runs (.svg, .pdf); none at 0.
     double insetMm = 0.0;
+    // The paper of the PDF's pages; without it, they grow from A4 to A3 to the
+    // largest rib's size.
+    std::optional<korvan::exports::Paper> paper;
+    // A rib larger than the paper is cut into tiles (.pdf).
+    bool tile = false;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
     // .svg, .png and .pdf plot the pressure along the profile instead of its outline.
