@@ -126,14 +126,16 @@ public:
     }
 
     // The outline at chordMm on paper, y down, the leading edge at the origin.
-    Xy OnPaper(double degrees, double chordMm) const
+    Xy OnPaper(double degrees, double chordMm) const { return Scaled(At(degrees), chordMm); }
+    Xy CuspOnPaper(double chordMm) const { return Scaled(kCusp, chordMm); }
+
+private:
+    Xy Scaled(Xy p, double chordMm) const
     {
         const double scale = chordMm / Distance(m_leadingEdge, kCusp);
-        const Xy p = At(degrees);
         return {(p.x - m_leadingEdge.x) * scale, -(p.y - m_leadingEdge.y) * scale};
     }
 
-private:
     static constexpr double kA = 0.25;
     static constexpr Xy kCusp{2.0 * kA, 0.0};
     std::complex<double> m_centre;
@@ -420,9 +422,16 @@ Assembly Assembled(const std::vector<TilePage>& tiles)
     return assembly;
 }
 
-// The leftmost ink of the largest connected piece of black on the assembly:
-// the outline's leading edge, the pen's half width to the left of it.
-Xy LeadingEdgeOf(const Assembly& assembly)
+// The two ends of the largest connected piece of black on the assembly, the
+// outline: its leftmost ink, the pen's half width left of the leading edge,
+// and its rightmost, the cusp itself, where the two sides narrow to a point
+// (as poppler draws the join there).
+struct Ends {
+    Xy leadingEdge;
+    Xy cusp;
+};
+
+Ends EndsOf(const Assembly& assembly)
 {
     const QImage& picture = assembly.picture;
     const int width = picture.width();
@@ -463,7 +472,8 @@ Xy LeadingEdgeOf(const Assembly& assembly)
             ++count;
         }
     }
-    for (int x = 0; x < width; ++x) {
+    // The middle of the ink in the piece's first and last columns.
+    const auto endAt = [&](int x) -> std::optional<Xy> {
         double sum = 0.0;
         int n = 0;
         for (int y = 0; y < height; ++y) {
@@ -472,11 +482,24 @@ Xy LeadingEdgeOf(const Assembly& assembly)
                 ++n;
             }
         }
-        if (n > 0)
-            return assembly.origin + Xy{x / kPixelsPerMm + kPenMm / 2.0, (sum / n + 0.5) / kPixelsPerMm};
+        if (n == 0)
+            return std::nullopt;
+        return Xy{(x + 0.5) / kPixelsPerMm, (sum / n + 0.5) / kPixelsPerMm};
+    };
+    Ends ends;
+    for (int x = 0; x < width; ++x) {
+        if (const std::optional<Xy> end = endAt(x)) {
+            ends.leadingEdge = assembly.origin + *end + Xy{kPenMm / 2.0, 0.0};
+            break;
+        }
     }
-    ADD_FAILURE() << "nothing drawn";
-    return {};
+    for (int x = width - 1; x >= 0; --x) {
+        if (const std::optional<Xy> end = endAt(x)) {
+            ends.cusp = assembly.origin + *end;
+            break;
+        }
+    }
+    return ends;
 }
 
 struct Fit {
@@ -512,7 +535,7 @@ Fit FitOfTheOutline(const Assembly& assembly, const ExactProfile& exact, double 
         }
         clear.push_back(alone);
     }
-    Xy shift = LeadingEdgeOf(assembly);
+    Xy shift = EndsOf(assembly).leadingEdge;
     Fit fit;
     for (int round = 0; round < 4; ++round) {
         fit = Fit{};
@@ -658,10 +681,17 @@ TEST(TiledTemplate, PagesLaidOnTheirMarksGiveTheRibAtTrueSize)
         EXPECT_EQ(fit.missing, 0) << what << ": the outline has gaps where the pages meet";
         EXPECT_LT(fit.worstMm, 0.2) << what << ": the line strays " << fit.worstMm << " mm from the rib";
 
+        // The cusp, where the outline's sides meet, lies where the fitted
+        // outline has it: the pages make up the whole chord.
+        const ExactProfile exact(c.t, c.c);
+        const Xy cusp = EndsOf(assembly).cusp;
+        EXPECT_LT(Distance(cusp, fit.leadingEdge + exact.CuspOnPaper(c.chordMm)), 0.2)
+            << what << ": the cusp lies " << cusp.x - (fit.leadingEdge + exact.CuspOnPaper(c.chordMm)).x
+            << " mm off along the chord";
+
         // Nothing of the rib shows outside a page's trim, where the page's
         // name and scale bar are: ink there is only where those happen to
         // lie under the outline's path.
-        const ExactProfile exact(c.t, c.c);
         int outside = 0;
         int shown = 0;
         for (const TilePage& tile : tiles) {
