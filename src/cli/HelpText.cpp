@@ -59,6 +59,8 @@ Examples:
       a plot of that pressure
   korvan --info --target-thickness 12 --target-camber 3
       the values that measure 12 % thick with 3 % camber
+  korvan --export rib.pdf --chord 600 --paper a4 --tile
+      a 600 mm rib on three A4 pages to trim and lay on each other
 )";
 
 // Where an option's help starts: after two blanks and its name and value,
