@@ -10,6 +10,12 @@
 #include "export/TemplateSheets.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::docview;
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::docview::FileError;
@@ -40,7 +46,7 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
     options.dpi = *dpi;
     options.pressure = line[Option::Pressure].has_value();
     if (const std::optional<std::string>& paper = line[Option::Paper]) {
-        options.paper = korvan::exports::PaperNamed(*paper);
+        options.paper = PaperNamed(*paper);
         if (!options.paper)
             return ValueFailure(Option::Paper, "Please enter a4, a3 or letter.");
     }
@@ -55,11 +61,10 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
                                            MillimetreText(failure.chordMm) + " mm");
 }
 
-ToolFailure PaperFailure(const RibTemplate& rib, korvan::exports::Paper paper)
+ToolFailure PaperFailure(const RibTemplate& rib, Paper paper)
 {
     return ValueFailure(Option::Paper, "the rib of chord " + MillimetreText(rib.chordMm) + " mm fits on no page of " +
-                                           std::string(korvan::exports::PaperName(paper)) +
-                                           ": add --tile to print it on several pages");
+                                           std::string(PaperName(paper)) + ": add --tile to print it on several pages");
 }
 
 // The template's pages, on the paper asked or on pages that grow with the ribs.
@@ -67,7 +72,7 @@ ToolResult<std::vector<PaperSheet>> PagesOf(const std::vector<RibTemplate>& ribs
 {
     if (!options.paper && !options.tile)
         return TemplateSheets::Pages(ribs, options.lineWidthMm);
-    const korvan::exports::Paper paper = options.paper.value_or(korvan::exports::Paper::A4);
+    const Paper paper = options.paper.value_or(Paper::A4);
     auto pages = TemplateSheets::PagesOn(ribs, options.lineWidthMm, paper,
                                          options.tile ? TemplateSheets::Tiling::Tiles : TemplateSheets::Tiling::None);
     if (const auto* tooLarge = std::get_if<TemplateSheets::RibTooLarge>(&pages))
@@ -151,3 +156,5 @@ ToolResult<int> ExportRequest::CarryOut(PictureSource pictures) const
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
+
+} // namespace korvan::cli

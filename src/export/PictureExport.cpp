@@ -3,7 +3,11 @@
 #include "ProfileDrawing.h"
 #include "export/PressurePlot.h"
 
-namespace PictureExport {
+using namespace korvan::app;
+using namespace korvan::drawing;
+using namespace korvan::profile;
+
+namespace korvan::exports::PictureExport {
 
 using ProfileExport::Format;
 
@@ -38,4 +42,4 @@ std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int si
                                             ProfileExport::kPictureHeight, size);
 }
 
-} // namespace PictureExport
+} // namespace korvan::exports::PictureExport

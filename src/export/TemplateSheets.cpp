@@ -7,7 +7,7 @@
 #include "export/ScaleBar.h"
 #include "export/SheetTiles.h"
 
-namespace TemplateSheets {
+namespace korvan::exports::TemplateSheets {
 namespace {
 
 using korvan::drawing::PaperGroup;
@@ -15,10 +15,6 @@ using korvan::drawing::PaperPath;
 using korvan::drawing::PaperPoint;
 using korvan::drawing::PaperSheet;
 using korvan::drawing::PaperText;
-using korvan::exports::ScaleBar;
-using korvan::exports::ScaleBarHeightMm;
-using korvan::exports::ScaleBarWidthMm;
-using korvan::exports::TextWidthMm;
 using korvan::profile::Point;
 
 constexpr double kMarginMm = 10.0;
@@ -172,7 +168,7 @@ std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm
 }
 
 std::variant<std::vector<PaperSheet>, RibTooLarge> PagesOn(const std::vector<RibTemplate>& ribs, double penMm,
-                                                           korvan::exports::Paper paper, Tiling tiling)
+                                                           Paper paper, Tiling tiling)
 {
     std::vector<PaperSheet> pages;
     for (std::size_t i = 0; i < ribs.size(); ++i) {
@@ -180,14 +176,14 @@ std::variant<std::vector<PaperSheet>, RibTooLarge> PagesOn(const std::vector<Rib
         const Block block = RibBlock(ribs[i], penMm, PrefixOf(ribs, i));
         PaperSheet own{block.width + 2.0 * kMarginMm, block.height + 2.0 * kMarginMm, {}};
         Place(block, {kMarginMm, kMarginMm}, own);
-        if (std::optional<PaperSheet> page = korvan::exports::OnOnePage(own, paper)) {
+        if (std::optional<PaperSheet> page = OnOnePage(own, paper)) {
             pages.push_back(std::move(*page));
             continue;
         }
         if (tiling == Tiling::None)
             return RibTooLarge{i};
         const std::string name = "rib " + std::to_string(i + 1) + ", chord " + MillimetreText(ribs[i].chordMm) + " mm";
-        for (PaperSheet& tile : korvan::exports::Tiles(own, paper, name))
+        for (PaperSheet& tile : Tiles(own, paper, name))
             pages.push_back(std::move(tile));
     }
     return pages;
@@ -209,4 +205,4 @@ PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
     return sheet;
 }
 
-} // namespace TemplateSheets
+} // namespace korvan::exports::TemplateSheets

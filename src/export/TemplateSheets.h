@@ -12,7 +12,7 @@
 // as a thin reference), its chord line, title, notes and a 50 mm scale bar,
 // each in a group of its own. The outline's pen is penMm wide on paper
 // whatever the chord.
-namespace TemplateSheets {
+namespace korvan::exports::TemplateSheets {
 
 // One page per rib, all of one size: A4 in landscape while every rib fits it,
 // then A3 in landscape, then the largest rib's own size and margins.
@@ -31,12 +31,12 @@ struct RibTooLarge {
 // One page of the paper per rib, centred on it, in landscape when it fits so;
 // with tiles, a rib too large for the paper on as many pages as it takes, each
 // naming the rib ("rib 2, chord 600 mm").
-std::variant<std::vector<korvan::drawing::PaperSheet>, RibTooLarge>
-PagesOn(const std::vector<RibTemplate>& ribs, double penMm, korvan::exports::Paper paper, Tiling tiling);
+std::variant<std::vector<korvan::drawing::PaperSheet>, RibTooLarge> PagesOn(const std::vector<RibTemplate>& ribs,
+                                                                            double penMm, Paper paper, Tiling tiling);
 
 // Every rib on one sheet, one below the other. Group ids are "outline",
 // "cut-line", "chord-line", "name", "parameters" and "scale-bar"; with more
 // than one rib each starts with "rib-N-", counting from 1.
 korvan::drawing::PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm);
 
-} // namespace TemplateSheets
+} // namespace korvan::exports::TemplateSheets

@@ -870,7 +870,7 @@ TEST(SheetClip, NothingShowsOutsideTheClip)
     const QImage fromPdf = Rendered(pdf, 1, folder);
     const std::string svg = folder.Path("clip.svg");
     const std::string png = folder.Path("clip-svg.png");
-    WriteBytes(svg, SvgSheet(sheet, "clip"));
+    WriteBytes(svg, korvan::exports::SvgSheet(sheet, "clip"));
     Output({"rsvg-convert", "--dpi-x", std::to_string(kDpi), "--dpi-y", std::to_string(kDpi), "--background-color",
             "white", "--output", png, svg});
     const QImage fromSvg = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_Grayscale8);
