@@ -25,6 +25,7 @@
 
 #include "ToolTestSupport.h"
 #include "drawing/DrawingExport.h"
+#include "export/SheetTiles.h"
 #include "export/SvgSheet.h"
 
 extern char** environ;
@@ -884,6 +885,65 @@ TEST(SheetClip, NothingShowsOutsideTheClip)
             EXPECT_EQ(grey(x), 255) << what << " at " << x << " mm";
         for (double x : {31.0, 45.0, 59.0})
             EXPECT_LT(grey(x), 64) << what << " at " << x << " mm";
+    }
+}
+
+} // namespace
+
+namespace {
+
+korvan::drawing::PaperSheet SheetOfSize(double widthMm, double heightMm)
+{
+    korvan::drawing::PaperSheet sheet{widthMm, heightMm, {}};
+    korvan::drawing::PaperGroup frame;
+    frame.id = "frame";
+    frame.penMm = 0.1;
+    frame.paths.push_back({korvan::drawing::PaperPath::Kind::Lines,
+                           {{0.0, 0.0}, {widthMm, 0.0}, {widthMm, heightMm}, {0.0, heightMm}},
+                           true});
+    sheet.groups.push_back(frame);
+    return sheet;
+}
+
+// Any sheet, not only a rib's: one that is taller than wide, as a plan of a
+// half wing may be, goes on a page down, or on tiles down the page when that
+// takes fewer of them.
+TEST(SheetTiles, ASheetTallerThanWideTurnsThePage)
+{
+    using korvan::exports::Paper;
+    struct Case {
+        double widthMm;
+        double heightMm;
+        std::optional<Xy> page;
+    };
+    for (const Case& c : {Case{150.0, 250.0, Xy{210.0, 297.0}}, Case{250.0, 150.0, Xy{297.0, 210.0}},
+                          Case{210.0, 297.0, Xy{210.0, 297.0}}, Case{300.0, 300.0, std::nullopt}}) {
+        const auto page = korvan::exports::OnOnePage(SheetOfSize(c.widthMm, c.heightMm), Paper::A4);
+        ASSERT_EQ(page.has_value(), c.page.has_value()) << c.widthMm << " x " << c.heightMm;
+        if (!page)
+            continue;
+        EXPECT_EQ(page->widthMm, c.page->x);
+        EXPECT_EQ(page->heightMm, c.page->y);
+        // What the sheet holds is centred on the page.
+        const auto& frame = page->groups.at(0).paths.at(0).points;
+        EXPECT_NEAR(frame[0].x, page->widthMm - frame[2].x, 1e-9);
+        EXPECT_NEAR(frame[0].y, page->heightMm - frame[2].y, 1e-9);
+    }
+
+    // 600 mm down: three pages in portrait, where in landscape each page
+    // shows less than 200 mm of it.
+    const auto tiles = korvan::exports::Tiles(SheetOfSize(180.0, 600.0), Paper::A4, "plan");
+    ASSERT_EQ(tiles.size(), 3u);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i].widthMm, 210.0);
+        EXPECT_EQ(tiles[i].heightMm, 297.0);
+        std::vector<std::string> texts;
+        for (const auto& group : tiles[i].groups) {
+            for (const auto& text : group.texts)
+                texts.push_back(text.text);
+        }
+        const std::string name = "plan: row " + std::to_string(i + 1) + " of 3, column 1 of 1";
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1) << name;
     }
 }
 
