@@ -200,8 +200,8 @@ PaperSheet Tile(const PaperSheet& sheet, const Grid& grid, const std::vector<Pap
     tile.groups.push_back(std::move(registration));
     tile.groups.push_back(CropMarks(content));
 
-    PaperGroup label = MarkGroup("tile-name");
-    label.penMm = 0.0;
+    PaperGroup label;
+    label.id = "tile-name";
     label.texts.push_back({{kSideMarginMm + kFurnitureIndentMm, kTopMarginMm - kCropGapMm - kNameMm / 2.0},
                            kNameMm,
                            TileName(name, grid, row, column)});
