@@ -28,9 +28,9 @@ struct RibTooLarge {
     std::size_t rib = 0;
 };
 
-// One page of the paper per rib, centred on it, in landscape when it fits so;
-// with tiles, a rib too large for the paper on as many pages as it takes, each
-// naming the rib ("rib 2, chord 600 mm").
+// One page of the paper per rib, centred on it, in landscape when it fits so,
+// else in portrait; with tiles, a rib too large for the paper on as many pages
+// as it takes, each naming the rib ("rib 2, chord 600 mm").
 std::variant<std::vector<korvan::drawing::PaperSheet>, RibTooLarge> PagesOn(const std::vector<RibTemplate>& ribs,
                                                                             double penMm, Paper paper, Tiling tiling);
 

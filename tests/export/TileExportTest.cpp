@@ -757,12 +757,21 @@ TEST(TiledTemplate, EveryTileNamesItsRibAndCarriesTheScaleBar)
         const std::vector<Stroke> strokes = PdfStrokes(pdf, page);
         const Rect crop =
             CropRect(strokes, RegistrationMarks(strokes, {0, 0, sizes[0].x, sizes[0].y}), sizes[0].x, sizes[0].y);
-        const bool bar = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
+        // Printed, too: the rendered page shows ink all along it.
+        const QImage picture = Rendered(pdf, page, folder);
+        const auto bar = std::find_if(strokes.begin(), strokes.end(), [&](const Stroke& s) {
             return !s.curved && s.points.size() == 2 && std::abs(s.points[0].y - s.points[1].y) < 1e-3 &&
                    std::abs(Distance(s.points[0], s.points[1]) - 50.0) < 0.01 && s.points[0].y > crop.bottom &&
                    s.points[0].y < sizes[0].y - 5.0;
         });
-        EXPECT_TRUE(bar) << "page " << page << " has no scale bar below its trim";
+        ASSERT_NE(bar, strokes.end()) << "page " << page << " has no scale bar below its trim";
+        for (double along = 0.0; along <= 1.0; along += 0.125) {
+            const Xy p = bar->points[0] + Xy{along * (bar->points[1].x - bar->points[0].x), 0.0};
+            EXPECT_LT(
+                picture.pixelColor(static_cast<int>(p.x * kPixelsPerMm), static_cast<int>(p.y * kPixelsPerMm)).value(),
+                128)
+                << "page " << page << ": the scale bar does not show " << along * 50.0 << " mm along";
+        }
     }
     EXPECT_EQ(ribsAlone, 1);
     ASSERT_EQ(tilesOfRib.size(), 2u);
