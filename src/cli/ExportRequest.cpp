@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/OptionValues.h"
-#include "text/NumberText.h"
 #include "docview/CFile.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -18,15 +18,20 @@ using ProfileExport::RenderFailure;
 // More ribs than a wing has; each is a page, or a picture's height, of its own.
 constexpr int kMaxRibs = 1000;
 
-ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
+ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, Format format)
 {
     ProfileExport::Options options;
-    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
+    // The coordinates are of one profile, and so of the one chord its
+    // trailing edge is opened at.
+    ToolResult<std::vector<double>> chords = format == Format::Dat
+                                                 ? ReadDoubles(line, Option::Chord, 1, "chord for .dat")
+                                                 : ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
     if (!chords)
         return chords.Error();
     options.chordsMm = std::move(chords).Value();
     for (const auto& [option, value] :
-         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm}}) {
+         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm},
+          std::pair{Option::TeThickness, &options.trailingEdgeMm}}) {
         const ToolResult<double> given = ReadDouble(line, option, *value);
         if (!given)
             return given.Error();
@@ -52,15 +57,26 @@ ToolFailure WriteFailure(const std::string& path)
     return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
 }
 
+// Why the ribs or the coordinates could not be made: the option at fault.
+ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& request)
+{
+    switch (failure.reason) {
+    case RenderFailure::Reason::InsetLeavesNoRib:
+        return InsetFailure(failure, request.options.insetMm);
+    case RenderFailure::Reason::TrailingEdgeTooThick:
+        return TrailingEdgeFailure(request.options.trailingEdgeMm, failure.chordMm, failure.limitMm);
+    case RenderFailure::Reason::TooLarge:
+        break;
+    }
+    return WriteFailure(request.path);
+}
+
 // A text format's content.
 ToolResult<std::string> RenderText(const ExportRequest& request)
 {
     auto text = ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
-    if (const auto* failure = std::get_if<RenderFailure>(&text)) {
-        if (failure->reason == RenderFailure::Reason::InsetLeavesNoRib)
-            return InsetFailure(*failure, request.options.insetMm);
-        return WriteFailure(request.path);
-    }
+    if (const auto* failure = std::get_if<RenderFailure>(&text))
+        return RenderFailureOf(*failure, request);
     return std::get<std::string>(std::move(text));
 }
 
@@ -74,7 +90,7 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     if (request.format == Format::Pdf && !options.pressure) {
         auto made = ProfileExport::RibsFor(parameters, options);
         if (const auto* failure = std::get_if<RenderFailure>(&made))
-            return InsetFailure(*failure, options.insetMm);
+            return RenderFailureOf(*failure, request);
         ribs = std::get<std::vector<RibTemplate>>(std::move(made));
     }
     const PictureExport::EntryPoints* pictures = source();
@@ -94,13 +110,13 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
 
 ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
 {
-    ToolResult<ProfileExport::Options> options = OptionsOf(line);
+    const std::string& path = *line[Option::Export];
+    ToolResult<ProfileExport::Options> options = OptionsOf(line, *ProfileExport::FormatOf(path));
     if (!options)
         return options.Error();
     ToolResult<Airfoil> airfoil = AirfoilOf(line);
     if (!airfoil)
         return airfoil.Error();
-    const std::string& path = *line[Option::Export];
     if (!line.operands.empty()) {
         if (auto failure = OutputOverDocument(path, line.operands.front()))
             return *failure;

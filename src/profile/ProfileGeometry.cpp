@@ -227,6 +227,11 @@ double Chord(double t, double c)
 
 Measurement Measure(const AirfoilParameters& parameters)
 {
+    return Measure(parameters, 0.0);
+}
+
+Measurement Measure(const AirfoilParameters& parameters, double gap)
+{
     const Circle circle = CircleFor(parameters.dThickness, parameters.dCamber);
     const double trailingTheta = TrailingEdgeAngle(circle);
     const double leadingTheta = LeadingEdgeTheta(circle, trailingTheta);
@@ -237,7 +242,8 @@ Measurement Measure(const AirfoilParameters& parameters)
     const Surface lower{trailingTheta + 360.0, leadingTheta};
 
     const auto heightsAt = [&](double x) {
-        return Heights{HeightAt(circle, frame, upper, x), HeightAt(circle, frame, lower, x)};
+        const double opened = gap * x / 2.0;
+        return Heights{HeightAt(circle, frame, upper, x) + opened, HeightAt(circle, frame, lower, x) - opened};
     };
     std::vector<Heights> samples(kSamples);
     for (int i = 1; i <= kSamples; ++i)

@@ -26,6 +26,12 @@ struct Measurement {
 
 Measurement Measure(const AirfoilParameters& parameters);
 
+// The same, of the section whose trailing edge is opened to gap, in fractions
+// of the chord (TrailingEdgeGap.h): each surface's height moves by gap x / 2,
+// so the chord and the mean line stay. The lift is still the one of the
+// Kutta condition at the cusp, which sits in the middle of the opened edge.
+Measurement Measure(const AirfoilParameters& parameters, double gap);
+
 // The chord alone, as Measure finds it, for what needs no more.
 double Chord(double t, double c);
 
