@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -364,6 +366,141 @@ TEST(CommandLineTool, TheReachARefusalNamesIsAccepted)
             EXPECT_EQ(accepted.status, 0) << run.err << "\n" << limit << ": " << accepted.err;
             const std::string name = option == "--target-thickness" ? "thickness" : "camber";
             EXPECT_NEAR(MeasuredPercent(accepted.out, name), Number(limit), 5e-5) << accepted.out;
+        }
+    }
+}
+
+// value with that many decimals.
+std::string Decimals(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// "0.9" of "0.90", "20" of "20.00", "0" of "0.00".
+std::string WithoutTrailingZeros(std::string text)
+{
+    if (text.find('.') == std::string::npos)
+        return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// What --info prints after label, up to the next space, as a number.
+double InfoNumber(const std::string& info, const std::string& label)
+{
+    const std::size_t at = info.find(label);
+    EXPECT_NE(at, std::string::npos) << label << " in\n" << info;
+    if (at == std::string::npos)
+        return -1.0;
+    const std::size_t start = at + label.size();
+    return Number(info.substr(start, info.find_first_of(" \n", start) - start));
+}
+
+// A trailing edge thicker than half the rib is refused for the rib it does not
+// fit, in every format that takes one, with nothing written; the most it names
+// is taken, and is half the thickness that --info measures at that chord.
+TEST(CommandLineTool, ATrailingEdgeThickerThanHalfTheRibIsRefused)
+{
+    struct Refusal {
+        std::string file; // empty for --info
+        std::vector<std::string> options;
+        std::string edgeMm;
+        double chordMm; // of the rib that does not take it; 0 for the window's
+    };
+    const Refusal refusals[] = {
+        {"ribs.pdf", {"--thickness", "12", "--camber", "4", "--chord", "200,20"}, "1.2", 20.0},
+        {"ribs.dxf", {"--thickness", "6", "--chord", "150,40,120"}, "1.3", 40.0},
+        {"rib.svg", {"--thickness", "3"}, "2", 0.0},
+        {"rib.dat", {"--thickness", "2", "--camber", "8", "--chord", "50"}, "0.6", 50.0},
+        {"", {"--thickness", "0.5", "--chord", "300"}, "0.8", 300.0},
+        // A plate has no thickness to open.
+        {"", {"--thickness", "0"}, "0.1", 0.0},
+    };
+    for (const Refusal& refusal : refusals) {
+        TemporaryFolder folder;
+        std::vector<std::string> arguments = refusal.file.empty()
+                                                 ? std::vector<std::string>{"--info"}
+                                                 : std::vector<std::string>{"--export", folder.Path(refusal.file)};
+        arguments.insert(arguments.end(), refusal.options.begin(), refusal.options.end());
+        std::vector<std::string> refused = arguments;
+        refused.insert(refused.end(), {"--te-thickness", refusal.edgeMm});
+        const ToolRun run = RunTool(refused);
+        EXPECT_EQ(run.status, 2) << refusal.edgeMm;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(folder.Entries().empty());
+
+        // The rib's thickness as --info measures it, and its chord.
+        std::vector<std::string> measure{"--info"};
+        for (std::size_t i = 0; i + 1 < refusal.options.size(); i += 2) {
+            if (refusal.options[i] != "--chord")
+                measure.insert(measure.end(), {refusal.options[i], refusal.options[i + 1]});
+        }
+        const std::string info = RunTool(measure).out;
+        const double chordMm = refusal.chordMm > 0.0 ? refusal.chordMm : InfoNumber(info, "chord: ") * 100.0;
+        const double mostMm = std::floor(InfoNumber(info, "maximum thickness: ") * chordMm / 2.0 * 100.0) / 100.0;
+        const std::string most = WithoutTrailingZeros(Decimals(mostMm, 2));
+        const std::string chord = WithoutTrailingZeros(Decimals(chordMm, 2));
+        EXPECT_EQ(run.err, "korvan: --te-thickness: " + refusal.edgeMm + " mm is more than the rib of chord " + chord +
+                               " mm takes: at most " + most + " mm, half its thickness\n");
+
+        if (mostMm <= 0.0)
+            continue;
+        std::vector<std::string> taken = arguments;
+        taken.insert(taken.end(), {"--te-thickness", most});
+        const ToolRun accepted = RunTool(taken);
+        EXPECT_EQ(accepted.status, 0) << most << ": " << accepted.err;
+        EXPECT_EQ(folder.Entries().size(), refusal.file.empty() ? 0u : 1u);
+    }
+}
+
+// --info measures the opened profile beside the sharp one: the gap is the
+// edge over the chord, the thickness grows by no more than the gap and no less
+// than the gap times where it was thickest, and the mean line stays.
+TEST(CommandLineTool, InfoMeasuresTheOpenedProfile)
+{
+    struct Opening {
+        std::vector<std::string> options;
+        double edgeMm;
+        double chordMm; // 0 for the window's
+    };
+    const Opening openings[] = {
+        {{"--thickness", "12", "--camber", "4", "--chord", "200"}, 0.8, 200.0},
+        {{"--thickness", "12", "--camber", "4", "--chord", "150"}, 0.8, 150.0},
+        {{"--thickness", "10"}, 0.5, 0.0},
+        {{"--thickness", "40", "--camber", "20", "--chord", "1000", "--angle", "5"}, 10.0, 1000.0},
+    };
+    for (const Opening& opening : openings) {
+        std::vector<std::string> arguments{"--info"};
+        arguments.insert(arguments.end(), opening.options.begin(), opening.options.end());
+        std::vector<std::string> sharpArguments{arguments.front()};
+        for (std::size_t i = 1; i + 1 < arguments.size(); i += 2) {
+            if (arguments[i] != "--chord")
+                sharpArguments.insert(sharpArguments.end(), {arguments[i], arguments[i + 1]});
+        }
+        const ToolRun sharp = RunTool(sharpArguments);
+        arguments.insert(arguments.end(), {"--te-thickness", Decimals(opening.edgeMm, 1)});
+        const ToolRun run = RunTool(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const double chordMm = opening.chordMm > 0.0 ? opening.chordMm : InfoNumber(sharp.out, "chord: ") * 100.0;
+        const double gap = InfoNumber(run.out, " mm, ");
+        EXPECT_NEAR(gap, opening.edgeMm / chordMm, 5e-7) << run.out;
+
+        const double thickness = InfoNumber(run.out, "maximum thickness: ");
+        const double before = InfoNumber(sharp.out, "maximum thickness: ");
+        const double beforeAt = InfoNumber(sharp.out, " at x = ");
+        EXPECT_GT(thickness, before + gap * beforeAt - 1e-6) << run.out;
+        EXPECT_LT(thickness, before + gap + 1e-6) << run.out;
+        EXPECT_NE(run.out.find("(with the cusp " + Decimals(before, 6) + " at x = "), std::string::npos) << run.out;
+        // The mean line and the lift are the sharp profile's.
+        for (const std::string label : {"maximum camber: ", "lift coefficient: "}) {
+            const std::size_t at = sharp.out.find(label);
+            ASSERT_NE(at, std::string::npos);
+            const std::string line = sharp.out.substr(at, sharp.out.find('\n', at) - at);
+            EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
         }
     }
 }
