@@ -55,7 +55,8 @@ std::string InfoText(const InfoRequest& request)
     text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt, opened, sharp.maxCamber, sharp.maxCamberAt);
     text += "lift coefficient: " + FormatFixed(m.liftCoefficient, 6);
     if (opened)
-        text += " (with the Kutta condition at the cusp, the middle of the opened edge)";
+        text += " (the sharp profile's: the exact lift has the Kutta condition at the cusp, and does not see the "
+                "opened edge)";
     return text + "\n";
 }
 

@@ -28,8 +28,9 @@ Measurement Measure(const AirfoilParameters& parameters);
 
 // The same, of the section whose trailing edge is opened to gap, in fractions
 // of the chord (TrailingEdgeGap.h): each surface's height moves by gap x / 2,
-// so the chord and the mean line stay. The lift is still the one of the
-// Kutta condition at the cusp, which sits in the middle of the opened edge.
+// so the chord and the mean line stay. The lift is still the sharp profile's:
+// the exact solution puts the Kutta condition at the cusp, and thin-airfoil
+// theory, which sees only the mean line, gives the same.
 Measurement Measure(const AirfoilParameters& parameters, double gap);
 
 // The chord alone, as Measure finds it, for what needs no more.
