@@ -1183,6 +1183,49 @@ TEST(TrailingEdge, DxfPolylinesCloseAcrossTheBluntEdge)
     }
 }
 
+// Sheeted, the cut line runs the inset's distance inside the blunt edge too:
+// a face square to the chord, the inset twice thinner than the edge.
+TEST(TrailingEdge, TheCutLineKeepsTheBluntEdgeInside)
+{
+    TemporaryFolder folder;
+    struct Sheeted {
+        double t;
+        double c;
+        double edgeMm;
+        double insetMm;
+    };
+    for (const Sheeted& sheeted : {Sheeted{12, 0, 0.8, 0.2}, Sheeted{12, 4, 0.8, 0.3}, Sheeted{15, 10, 1.5, 0.5}}) {
+        const std::string path = folder.Path("sheeted.svg");
+        ExportOrFail({"--export", path, "--thickness", std::to_string(sheeted.t), "--camber", std::to_string(sheeted.c),
+                      "--chord", "200", "--te-thickness", std::to_string(sheeted.edgeMm), "--inset",
+                      std::to_string(sheeted.insetMm)});
+        const SvgTemplate svg = ReadSvg(ReadBytes(path));
+        const std::vector<Xy>& chord = svg.groups.at("chord-line").paths.at(0);
+        const std::vector<Xy>& outline = svg.groups.at("outline").paths.at(0);
+        const std::vector<std::vector<Xy>>& cut = svg.groups.at("cut-line").paths;
+        ASSERT_EQ(cut.size(), 1u);
+        // Along the chord from the cusp, and across it, on paper.
+        const double length = Distance(chord[0], chord[1]);
+        const Xy u{(chord[1].x - chord[0].x) / length, (chord[1].y - chord[0].y) / length};
+        const auto along = [&](Xy p) { return (p.x - chord[1].x) * u.x + (p.y - chord[1].y) * u.y; };
+        const auto across = [&](Xy p) { return (p.x - chord[1].x) * u.y - (p.y - chord[1].y) * u.x; };
+        double rear = -1e9;
+        for (const Xy& p : cut[0])
+            rear = std::max(rear, along(p));
+        double low = 1e9;
+        double high = -1e9;
+        for (const Xy& p : cut[0]) {
+            if (along(p) > rear - 0.01) {
+                low = std::min(low, across(p));
+                high = std::max(high, across(p));
+            }
+        }
+        const std::string what = std::to_string(sheeted.t) + " " + std::to_string(sheeted.c);
+        EXPECT_NEAR(along(outline.front()) - rear, sheeted.insetMm, 0.005) << what;
+        EXPECT_NEAR(high - low, sheeted.edgeMm - 2.0 * sheeted.insetMm, 0.01) << what;
+    }
+}
+
 // The notes say how thick the edge is and measure the opened profile, as
 // --info does.
 TEST(TrailingEdge, TheNotesNameTheEdgeAndMeasureTheOpenedProfile)
