@@ -9,12 +9,14 @@ namespace {
 constexpr std::string_view kUsage =
     R"(Usage: korvan [DOCUMENT]
   or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
-                            [--line-width MM] [--inset MM] [--dpi N]
+                            [--line-width MM] [--inset MM] [--te-thickness MM]
+                            [--dpi N]
   or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
-                            [--dpi N] DOCUMENT
+                            [--te-thickness MM] [--dpi N] DOCUMENT
   or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
   or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]
+                     [--chord MM --te-thickness MM]
   or:  korvan --info DOCUMENT
   or:  korvan --thumbnail SIZE DOCUMENT PICTURE
 Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
@@ -42,6 +44,8 @@ CL = 8 pi R sin(alpha + beta) / chord, with sin beta = y0 / R, for the circle
 of radius R about (x0, y0) that the transform maps onto the outline. The
 pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
 2 |sin(theta - alpha) + sin(alpha + beta)| divided by |1 - a^2 / z^2|.
+With --te-thickness the chord still ends at the cusp, now the middle of the
+opened trailing edge, and the thickness is measured on the opened outline.
 
 A value may also follow its option after '='. The exit status is 0 on success,
 1 when a file cannot be read or written, and 2 for a wrong option or value.
@@ -59,6 +63,8 @@ Examples:
       a plot of that pressure
   korvan --info --target-thickness 12 --target-camber 3
       the values that measure 12 % thick with 3 % camber
+  korvan --export rib.dxf --chord 200 --te-thickness 0.8
+      a rib for a cutter, its trailing edge 0.8 mm thick
 )";
 
 // Where an option's help starts: after two blanks and its name and value,

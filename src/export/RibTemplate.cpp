@@ -67,8 +67,8 @@ std::string MillimetreText(double mm)
 }
 
 RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
-    : m_parameters(parameters),
-      m_measurement(profile::Measure(parameters)),
+    : m_opened(parameters),
+      m_measurement(m_opened.At(0.0)),
       m_outline(profile::OutlinePoints(parameters.dThickness, parameters.dCamber)),
       m_fromTheCusp(profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber)),
       m_name(std::move(name))
@@ -119,7 +119,7 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;
     if (opened) {
-        rib.notes.back() = MeasuredNote(profile::Measure(m_parameters, gap));
+        rib.notes.back() = MeasuredNote(m_opened.At(gap));
         rib.notes.push_back("trailing edge " + MillimetreText(trailingEdgeMm) + " mm thick (" +
                             korvan::text::FormatPercent(gap, 2) +
                             " of the chord), the thickness added growing from the leading edge");

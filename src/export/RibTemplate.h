@@ -54,7 +54,7 @@ public:
     double ThickestTrailingEdgeMm(double chordMm) const;
 
 private:
-    AirfoilParameters m_parameters;
+    korvan::profile::OpenedMeasure m_opened;
     korvan::profile::Measurement m_measurement;
     korvan::profile::Points m_outline;
     korvan::profile::Points m_fromTheCusp;
