@@ -36,10 +36,11 @@ std::string MaximumLine(std::string_view name, double value, std::optional<doubl
 std::string InfoText(const InfoRequest& request)
 {
     const AirfoilParameters& parameters = request.airfoil.parameters;
-    const korvan::profile::Measurement sharp = korvan::profile::Measure(parameters);
+    const korvan::profile::OpenedMeasure measure(parameters);
     const double gap = request.trailingEdgeMm / request.chordMm;
     const bool opened = gap > 0.0;
-    const korvan::profile::Measurement m = opened ? korvan::profile::Measure(parameters, gap) : sharp;
+    const korvan::profile::Measurement sharp = measure.At(0.0);
+    const korvan::profile::Measurement m = measure.At(gap);
     const double drawnMm = m.chord * ProfileExport::kDrawnMmPerModelUnit;
     std::string text = "airfoil: " + ProfileExport::AirfoilName(parameters, request.airfoil.designNote) + "\n";
     text += "angle of incidence: " + korvan::text::FormatInteger(parameters.nAngle) + " degrees\n";

@@ -101,7 +101,6 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double
 
     RibTemplate rib;
     rib.chordMm = chordMm;
-    rib.trailingEdgeMm = trailingEdgeMm;
     for (const Point& p : opened ? profile::WithTrailingEdgeGap(m_outline, chordLine, gap) : m_outline)
         rib.curve.push_back(onPaper(p));
     // A closed polyline closes itself: the cusp once, or the opened edge's two

@@ -22,8 +22,6 @@ struct RibTemplate {
     std::vector<korvan::profile::Point> polygon;
     // The cusp, the middle of an opened trailing edge: where the chord ends.
     korvan::profile::Point trailingEdge;
-    // The trailing edge's thickness; 0 for the cusp.
-    double trailingEdgeMm = 0.0;
     // The line to cut along inside the outline when the rib is to be sheeted;
     // none without.
     std::vector<std::vector<korvan::profile::Point>> cutLines;
