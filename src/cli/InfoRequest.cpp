@@ -10,6 +10,12 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::exports;
+
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::text::FormatFixed;
@@ -90,3 +96,5 @@ ToolResult<int> InfoRequest::CarryOut(PictureSource) const
 {
     return Print(InfoText(*this));
 }
+
+} // namespace korvan::cli

@@ -9,6 +9,11 @@
 #include "resources/ResourceLibrary.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::core;
+using namespace korvan::resources;
+
 ToolFailure UsageFailure(const std::string& message)
 {
     return {kUsageFailure, message + "\nTry 'korvan --help' for more information."};
@@ -48,3 +53,5 @@ ToolResult<int> Print(std::string_view text)
         return ToolFailure{kFileFailure, std::string("write error: ") + std::strerror(errno)};
     return kDone;
 }
+
+} // namespace korvan::cli

@@ -12,7 +12,7 @@
 #include "profile/Profile.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
-namespace ProfileExport {
+namespace korvan::exports::ProfileExport {
 
 enum class Format {
     Dat, // Selig coordinates
@@ -69,9 +69,9 @@ struct RenderFailure {
 };
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
-std::string AirfoilName(const AirfoilParameters& parameters);
+std::string AirfoilName(const profile::AirfoilParameters& parameters);
 // The same, followed by designNote when there is one.
-std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote);
+std::string AirfoilName(const profile::AirfoilParameters& parameters, const std::string& designNote);
 
 // The name line, then 361 points of the outline, one "x y" line each, with the
 // shortest digits that read back to the same double: from the trailing edge
@@ -81,29 +81,31 @@ std::string AirfoilName(const AirfoilParameters& parameters, const std::string& 
 // trailing edge; the profile is not turned. With the trailing edge opened to
 // gap, in fractions of the chord, the first and the last point are its two
 // ends, either side of where "1 0" was.
-std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote = {}, double gap = 0.0);
+std::string SeligCoordinates(const profile::AirfoilParameters& parameters, const std::string& designNote = {},
+                             double gap = 0.0);
 
 // The Selig file's points, as they read back: the outline from the cusp, in
 // the frame described above.
-korvan::profile::Points SeligPoints(const AirfoilParameters& parameters, double gap = 0.0);
+korvan::profile::Points SeligPoints(const profile::AirfoilParameters& parameters, double gap = 0.0);
 
 // The chord a rib is drawn at without --chord: the view's.
-double DrawnChordMm(const AirfoilParameters& parameters);
+double DrawnChordMm(const profile::AirfoilParameters& parameters);
 
 // The one chord that the coordinates and --info take the trailing edge at:
 // the first of the options' chords, or the view's.
-double CoordinatesChordMm(const AirfoilParameters& parameters, const Options& options);
+double CoordinatesChordMm(const profile::AirfoilParameters& parameters, const Options& options);
 
 // The trailing edge's gap, in fractions of that chord, or why the profile
 // does not take it.
-std::variant<double, RenderFailure> TrailingEdgeGap(const AirfoilParameters& parameters, const Options& options);
+std::variant<double, RenderFailure> TrailingEdgeGap(const profile::AirfoilParameters& parameters,
+                                                    const Options& options);
 
 // A header line "x,y,cp", then one line per point of the Selig file: its x and
 // y and the pressure coefficient there at the angle of incidence.
-std::string PressureTable(const AirfoilParameters& parameters);
+std::string PressureTable(const profile::AirfoilParameters& parameters);
 
 // One rib template for each of the options' chords.
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const profile::AirfoilParameters& parameters,
                                                               const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and
@@ -111,7 +113,7 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
 bool IsPicture(Format format, bool pressure);
 
 // The content of a file that is not a picture.
-std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
+std::variant<std::string, RenderFailure> Render(Format format, const profile::AirfoilParameters& parameters,
                                                 const Options& options);
 
-} // namespace ProfileExport
+} // namespace korvan::exports::ProfileExport

@@ -4,6 +4,9 @@
 #include "profile/TrailingEdgeGap.h"
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
+using namespace korvan::profile;
 namespace {
 
 using korvan::profile::Point;
@@ -125,3 +128,5 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double
     }
     return rib;
 }
+
+} // namespace korvan::exports

@@ -8,6 +8,8 @@
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
 
+namespace korvan::exports {
+
 // One rib of a template: the profile at a chord on paper, in millimetres, y
 // up, the leading edge at the origin, and what a builder reads beside it.
 struct RibTemplate {
@@ -41,7 +43,7 @@ std::string MillimetreText(double mm);
 class RibMaker {
 public:
     // Ribs titled with name and their chord.
-    RibMaker(const AirfoilParameters& parameters, std::string name);
+    RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
     // The rib of that chord, its trailing edge opened to trailingEdgeMm (at
     // most ThickestTrailingEdgeMm); nothing when an inset that far leaves
@@ -59,3 +61,5 @@ private:
     std::string m_name;
     std::vector<std::string> m_notes;
 };
+
+} // namespace korvan::exports
