@@ -10,8 +10,6 @@
 
 #include "resources/ResourceTypes.h"
 
-using namespace korvan::resources;
-
 namespace korvan::resources::test {
 
 // The bytes of a compiled fixture script (tests/framework/resources/fixtures).
