@@ -1,6 +1,6 @@
 // Saves and opens that the system refuses: permissions. A file-size limit,
 // which the program's own entry point prepares for, is tried on the program
-// itself (tests/program).
+// itself (tests/system/program).
 //
 // Root ignores permissions, so each case re-runs this test binary, filtered to
 // the one case, as an unprivileged user; that child does the save or the open
