@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using namespace korvan::app;
 using namespace korvan::document;
 
 using namespace korvan::profile;
