@@ -13,7 +13,6 @@
 #include <vector>
 
 using namespace korvan::document;
-
 using namespace korvan::profile;
 
 namespace {
