@@ -12,7 +12,7 @@
   korvan::bars) or one nested in it, and opens another only to declare a class ahead.
 
 Usage: scripts/check-layers.py [root]    (default: the checkout this script lives in)
-Prints one line per offending include, "file:line: reason", and exits 1 if there is any.
+Prints one line per offending include or declaration, "file:line: reason", and exits 1 if there is any.
 """
 import pathlib
 import re
@@ -201,7 +201,7 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"check-layers: {len(faults)} include(s) break the floors", file=sys.stderr)
+        print(f"check-layers: {len(faults)} fault(s) in the floors and namespaces", file=sys.stderr)
         return 1
     return 0
 

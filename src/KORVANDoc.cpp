@@ -9,10 +9,9 @@
 
 namespace korvan::app {
 
-using namespace korvan::document;
-
 using namespace korvan::commands;
 using namespace korvan::core;
+using namespace korvan::document;
 using namespace korvan::docview;
 using namespace korvan::profile;
 

@@ -17,7 +17,6 @@
 namespace korvan::cli {
 
 using namespace korvan::document;
-
 using namespace korvan::docview;
 using namespace korvan::profile;
 using namespace korvan::resources;

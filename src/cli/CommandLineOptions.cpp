@@ -9,7 +9,6 @@
 namespace korvan::cli {
 
 using namespace korvan::exports;
-
 using namespace korvan::profile;
 
 namespace {

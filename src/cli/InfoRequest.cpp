@@ -13,7 +13,6 @@
 namespace korvan::cli {
 
 using namespace korvan::exports;
-
 using namespace korvan::profile;
 
 namespace {

@@ -5,9 +5,8 @@
 
 namespace korvan::cli {
 
-using namespace korvan::exports;
-
 using namespace korvan::docview;
+using namespace korvan::exports;
 
 using korvan::docview::FileError;
 

@@ -11,7 +11,6 @@
 #include <string_view>
 
 using namespace korvan::document;
-
 using namespace korvan::profile;
 
 using namespace std::string_view_literals;

@@ -19,11 +19,10 @@
 #include "document/AirfoilFileForm.h"
 #include "export/PictureExport.h"
 
-using namespace korvan::document;
-using namespace korvan::exports;
-
 using namespace korvan::cli;
+using namespace korvan::document;
 using namespace korvan::drawing;
+using namespace korvan::exports;
 
 namespace {
 

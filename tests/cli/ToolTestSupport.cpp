@@ -14,10 +14,9 @@
 #include "export/PictureExport.h"
 #include "text/NumberText.h"
 
-using namespace korvan::exports;
-
 using namespace korvan::cli;
 using namespace korvan::drawing;
+using namespace korvan::exports;
 using namespace korvan::profile;
 
 namespace {

@@ -14,7 +14,6 @@ using namespace korvan::app;
 using namespace korvan::core;
 using namespace korvan::docview;
 using namespace korvan::drawing;
-
 using namespace korvan::test;
 
 namespace {

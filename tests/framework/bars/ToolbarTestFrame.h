@@ -10,35 +10,30 @@
 #include "afxwin.h"
 #include "bars/CToolBar.h"
 
-using namespace korvan::bars;
-using namespace korvan::commands;
-using namespace korvan::core;
-using namespace korvan::windows;
-
 class QToolButton;
 
 // A main frame made as the program makes its own: toolbar 128 docked at the
 // top, the status bar, and a few commands of its own to show the buttons'
 // states: New runs, Save is handled but its update handler disables it, and
 // context help is checked while help mode is on.
-class ToolbarTestFrame : public CMDIFrameWnd {
+class ToolbarTestFrame : public korvan::windows::CMDIFrameWnd {
 public:
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
+    static const korvan::commands::AFX_MSGMAP* GetThisMessageMap();
+    const korvan::commands::AFX_MSGMAP* GetMessageMap() const override;
 
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(korvan::windows::LPCREATESTRUCT lpCreateStruct);
     void OnFileNew() { m_ran.push_back(ID_FILE_NEW); }
     void OnFileSave() { m_ran.push_back(ID_FILE_SAVE); }
-    void OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnUpdateFileSave(korvan::commands::CCmdUI* pCmdUI) { pCmdUI->Enable(korvan::core::FALSE); }
     void OnContextHelp() { m_ran.push_back(ID_CONTEXT_HELP); }
-    void OnUpdateContextHelp(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bHelpMode ? 1 : 0); }
+    void OnUpdateContextHelp(korvan::commands::CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bHelpMode ? 1 : 0); }
 
     std::string StatusText() const { return m_wndStatusBar.GetPaneText(0); }
     QToolButton* Button(int nIndex) const { return m_wndToolBar.GetButton(nIndex); }
 
-    CStatusBar m_wndStatusBar;
-    CToolBar m_wndToolBar;
-    std::vector<UINT> m_ran;
+    korvan::bars::CStatusBar m_wndStatusBar;
+    korvan::bars::CToolBar m_wndToolBar;
+    std::vector<korvan::core::UINT> m_ran;
     bool m_bHelpMode = false;
 };
 
@@ -58,7 +53,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CToolBar& Bar() { return frame->m_wndToolBar; }
+    korvan::bars::CToolBar& Bar() { return frame->m_wndToolBar; }
 
     ToolbarTestFrame* frame = nullptr;
 

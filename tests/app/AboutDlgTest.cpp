@@ -15,7 +15,6 @@
 #include "resources/ResourceLibrary.h"
 
 using namespace korvan::app;
-
 using namespace korvan::test;
 
 namespace {

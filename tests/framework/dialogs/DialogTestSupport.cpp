@@ -9,10 +9,9 @@
 
 #include "NextModalWidget.h"
 
-using namespace korvan::windows;
-
 using namespace korvan::core;
 using namespace korvan::dialogs;
+using namespace korvan::windows;
 
 namespace korvan::test {
 

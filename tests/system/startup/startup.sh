@@ -5,7 +5,7 @@
 set -uo pipefail
 program=$1
 work=$2
-. "$(dirname "$0")/../e2e/x-session.sh"
+. "$(dirname "$0")/../../e2e/x-session.sh"
 rm -rf "$work"
 mkdir -p "$work/home/.config" "$work/runtime"
 chmod 700 "$work/runtime"

@@ -10,11 +10,9 @@
 
 #include "resources/ResourceTypes.h"
 
-using namespace korvan::resources;
-
 namespace korvan::resources::test {
 
-// The bytes of a compiled fixture script (tests/resources/fixtures).
+// The bytes of a compiled fixture script (tests/framework/resources/fixtures).
 std::vector<std::byte> LoadFixture(std::string_view name);
 
 // Decodes data as a resource of that type; the error message, or nothing when

@@ -8,10 +8,6 @@
 #include "export/PictureEntryPoints.h"
 #include "profile/AirfoilParameters.h"
 
-using namespace korvan::exports;
-
-using namespace korvan::profile;
-
 // What one run of the command-line tool did.
 struct ToolRun {
     int status = -1;
@@ -21,7 +17,7 @@ struct ToolRun {
 
 // The pictures of this process, which links the drawing layer as the windows
 // module does.
-const PictureExport::EntryPoints* LinkedPictures();
+const korvan::exports::PictureExport::EntryPoints* LinkedPictures();
 
 // Runs the tool in this process and collects what it wrote to standard output
 // and standard error. A run that the tool declined fails the test.
@@ -54,4 +50,4 @@ double Number(std::string_view text);
 void KeepForInspection(const std::string& path, const std::string& name);
 
 // The tool's --thickness and --camber options for parameters.
-std::vector<std::string> ParameterOptions(const AirfoilParameters& parameters);
+std::vector<std::string> ParameterOptions(const korvan::profile::AirfoilParameters& parameters);

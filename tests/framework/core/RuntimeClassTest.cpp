@@ -2,18 +2,17 @@
 
 #include <cstring>
 
-#include "commands/CCmdTarget.h"
+#include "core/CObject.h"
 
-using namespace korvan::commands;
 using namespace korvan::core;
 
 namespace {
 
-class Shape : public CCmdTarget {
+class Shape : public CObject {
 public:
     static const CRuntimeClass* GetThisClass()
     {
-        static constexpr CRuntimeClass record = IdentifiedClass<Shape, CCmdTarget>("Shape");
+        static constexpr CRuntimeClass record = IdentifiedClass<Shape, CObject>("Shape");
         return &record;
     }
     const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
@@ -35,7 +34,6 @@ TEST(RuntimeClass, KindFollowsTheChainOfBases)
     Circle circle;
     EXPECT_TRUE(circle.IsKindOf(RuntimeClass<Circle>()));
     EXPECT_TRUE(circle.IsKindOf(RuntimeClass<Shape>()));
-    EXPECT_TRUE(circle.IsKindOf(RuntimeClass<CCmdTarget>()));
     EXPECT_TRUE(circle.IsKindOf(RuntimeClass<CObject>()));
 
     Shape shape;

@@ -15,7 +15,6 @@
 #include "resource.h"
 
 using namespace korvan::app;
-
 using namespace korvan::test;
 
 namespace {

@@ -13,16 +13,12 @@
 #include "dialogs/CDialog.h"
 #include "windows/CWnd.h"
 
-using namespace korvan::application;
-using namespace korvan::dialogs;
-using namespace korvan::windows;
-
 class QLineEdit;
 
 namespace korvan::test {
 
 // A top-level window standing in for the main frame.
-class TestMainWindow : public CWnd {
+class TestMainWindow : public korvan::windows::CWnd {
 public:
     TestMainWindow();
 };
@@ -35,15 +31,15 @@ protected:
     ~DialogTest() override;
 
     // Runs dlg modally; action drives it from inside its event loop.
-    int RunModal(CDialog& dlg, std::function<void(QWidget*)> action);
+    int RunModal(korvan::dialogs::CDialog& dlg, std::function<void(QWidget*)> action);
 
-    CWinApp app{"KORVAN"};
+    korvan::application::CWinApp app{"KORVAN"};
     TestMainWindow mainWindow;
     MessageBoxLog messages;
 };
 
 // The CDialog behind a dialog window.
-CDialog* DialogOf(QWidget* dialog);
+korvan::dialogs::CDialog* DialogOf(QWidget* dialog);
 QLineEdit* EditOf(QWidget* dialog, int nID);
 QWidget* ItemOf(QWidget* dialog, int nID);
 

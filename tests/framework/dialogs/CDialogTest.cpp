@@ -18,7 +18,6 @@
 
 using namespace korvan::core;
 using namespace korvan::dialogs;
-
 using namespace korvan::test;
 namespace dialogs = korvan::dialogs;
 namespace resources = korvan::resources;
