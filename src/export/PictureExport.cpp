@@ -1,5 +1,8 @@
 #include "PictureExport.h"
 
+#include <optional>
+#include <utility>
+
 #include "ProfileDrawing.h"
 #include "export/PressurePlot.h"
 #include "export/TemplateSheets.h"
@@ -7,36 +10,49 @@
 namespace PictureExport {
 
 using ProfileExport::Format;
+using ProfileExport::RenderFailure;
+
+namespace {
+
+// The drawing layer has a picture for whatever fits in memory.
+RenderResult<std::string> Drawn(std::optional<std::string> content)
+{
+    if (!content)
+        return RenderFailure{RenderFailure::Reason::TooLarge};
+    return std::move(*content);
+}
+
+} // namespace
 
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters)
 {
     return [parameters](CDC* pDC) { DrawProfile(pDC, parameters.dThickness, parameters.dCamber); };
 }
 
-std::optional<std::string> Png(const AirfoilParameters& parameters, int dpi)
+RenderResult<std::string> Png(const AirfoilParameters& parameters, int dpi)
 {
-    return korvan::drawing::RenderPng(ViewDrawing(parameters), ProfileExport::kPictureWidth,
-                                      ProfileExport::kPictureHeight, dpi);
+    return Drawn(korvan::drawing::RenderPng(ViewDrawing(parameters), ProfileExport::kPictureWidth,
+                                            ProfileExport::kPictureHeight, dpi));
 }
 
-std::optional<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title)
+RenderResult<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title)
 {
-    return korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(ribs, lineWidthMm), title);
+    return Drawn(korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(ribs, lineWidthMm), title));
 }
 
-std::optional<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name, Format format,
-                                        int dpi)
+RenderResult<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name, Format format,
+                                       int dpi)
 {
     const auto chartFormat = format == Format::Svg   ? korvan::charts::ChartFormat::Svg
                              : format == Format::Png ? korvan::charts::ChartFormat::Png
                                                      : korvan::charts::ChartFormat::Pdf;
-    return ProfileExport::RenderPressurePlot(parameters, name, chartFormat, dpi);
+    return Drawn(korvan::charts::RenderChart(ProfileExport::PressureChart(parameters, name), chartFormat, dpi));
 }
 
-std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size)
+RenderResult<std::string> Thumbnail(const AirfoilParameters& parameters, int size)
 {
-    return korvan::drawing::RenderSquarePng(ViewDrawing(parameters), ProfileExport::kPictureWidth,
-                                            ProfileExport::kPictureHeight, size);
+    return Drawn(korvan::drawing::RenderSquarePng(ViewDrawing(parameters), ProfileExport::kPictureWidth,
+                                                  ProfileExport::kPictureHeight, size));
 }
 
 } // namespace PictureExport

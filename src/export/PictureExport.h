@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,13 @@ namespace PictureExport {
 // The profile as the window draws it.
 korvan::drawing::Drawing ViewDrawing(const AirfoilParameters& parameters);
 
-std::optional<std::string> Png(const AirfoilParameters& parameters, int dpi);
-std::optional<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title);
-std::optional<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name,
-                                        ProfileExport::Format format, int dpi);
-std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int size);
+using ProfileExport::RenderResult;
+
+RenderResult<std::string> Png(const AirfoilParameters& parameters, int dpi);
+RenderResult<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title);
+RenderResult<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name,
+                                       ProfileExport::Format format, int dpi);
+RenderResult<std::string> Thumbnail(const AirfoilParameters& parameters, int size);
 
 inline constexpr EntryPoints kEntryPoints{&Png, &Pdf, &PressurePlot, &Thumbnail};
 

@@ -114,10 +114,4 @@ korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, con
     return chart;
 }
 
-std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,
-                                              korvan::charts::ChartFormat format, int dpi)
-{
-    return korvan::charts::RenderChart(PressureChart(parameters, name), format, dpi);
-}
-
 } // namespace ProfileExport

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "charts/LineChart.h"
@@ -15,8 +14,5 @@ namespace ProfileExport {
 // sharp nose's suction would squeeze the rest of the surface into a line, the
 // axis stops short of the peak and says where, and the curves run along its top.
 korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, const std::string& name);
-
-std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,
-                                              korvan::charts::ChartFormat format, int dpi);
 
 } // namespace ProfileExport

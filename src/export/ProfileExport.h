@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "core/Result.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
@@ -62,6 +62,9 @@ struct RenderFailure {
     double chordMm = 0.0;
 };
 
+// A file's content, or why there is none.
+template <class T> using RenderResult = korvan::Result<T, RenderFailure>;
+
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
 std::string AirfoilName(const AirfoilParameters& parameters);
 // The same, followed by designNote when there is one.
@@ -84,15 +87,13 @@ korvan::profile::Points SeligPoints(const AirfoilParameters& parameters);
 std::string PressureTable(const AirfoilParameters& parameters);
 
 // One rib template for each of the options' chords.
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
-                                                              const Options& options);
+RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& parameters, const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and
 // every pressure plot), which only the windows module draws; the others are text.
 bool IsPicture(Format format, bool pressure);
 
 // The content of a file that is not a picture.
-std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
-                                                const Options& options);
+RenderResult<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options);
 
 } // namespace ProfileExport
