@@ -2,7 +2,7 @@
 #include "WindowsModule.h"
 
 #include "application/AppMain.h"
-#include "export/PictureExport.h"
+#include "PictureExport.h"
 
 extern "C" __attribute__((visibility("default"))) const korvan::application::WindowsEntryPoints*
 KorvanWindowsEntryPoints()

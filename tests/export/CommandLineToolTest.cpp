@@ -15,7 +15,7 @@
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
 #include "document/AirfoilFileForm.h"
-#include "export/PictureExport.h"
+#include "PictureExport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
-#include "export/PictureExport.h"
+#include "PictureExport.h"
 #include "text/NumberText.h"
 
 namespace {

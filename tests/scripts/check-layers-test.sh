@@ -30,6 +30,14 @@ cases=(
   'src/export/RibTemplate.cpp|#include "export/ProfileExport.h"|src/export/RibTemplate.cpp:2: export/RibTemplate and export/ProfileExport include each other'
   'src/export/RibTemplate.h|#include "TemplateSheets.h"|src/export/RibTemplate.h:2: export/RibTemplate and export/TemplateSheets include each other'
   'framework/text/NumberText.cpp|#include "core/Types.h"|framework/text/NumberText.cpp:2: framework/text (floor 1) includes "core/Types.h" from framework/core (floor 1)'
+  'src/profile/Profile.cpp|#include "export/ProfileExport.h"|src/profile/Profile.cpp:2: src/profile (floor 9) includes "export/ProfileExport.h" from src/export (floor 10), which is not below it'
+  'src/document/AirfoilFileForm.cpp|#include "cli/ToolFailure.h"|src/document/AirfoilFileForm.cpp:2: src/document (floor 10) includes "cli/ToolFailure.h" from src/cli (floor 11)'
+  'src/export/DxfRibs.cpp|#include "document/AirfoilFileForm.h"|src/export/DxfRibs.cpp:2: src/export (floor 10) includes "document/AirfoilFileForm.h" from src/document (floor 10)'
+  'src/export/SvgSheet.cpp|#include "ProfileDrawing.h"|src/export/SvgSheet.cpp:2: src/export (floor 10) includes "ProfileDrawing.h" from src (floor 12)'
+  'src/cli/HelpText.cpp|#include "KORVANDoc.h"|src/cli/HelpText.cpp:2: src/cli (floor 11) includes "KORVANDoc.h" from src (floor 12)'
+  'src/profile/Design.cpp|#include "text/NumberText.h"|src/profile/Design.cpp:2: src/profile (floor 9) includes "text/NumberText.h" of the framework, which its row'
+  'src/export/TemplateSheets.cpp|#include "drawing/CDC.h"|src/export/TemplateSheets.cpp:2: src/export (floor 10) includes "drawing/CDC.h" of the framework'
+  'src/cli/InfoRequest.cpp|#include "docview/CDocument.h"|src/cli/InfoRequest.cpp:2: src/cli (floor 11) includes "docview/CDocument.h" of the framework'
 )
 for each in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$each"
@@ -49,5 +57,13 @@ if python3 "$check" "$work" >"$work.out" 2>&1; then
   fail "a folder without a floor passed"
 fi
 grep -qF "framework/printing/ has no floor" "$work.out" || { cat "$work.out"; fail "the folder without a floor is not named"; }
+# So is a folder of the program's.
+fresh_copy
+mkdir -p "$work/src/wing"
+echo '#pragma once' >"$work/src/wing/Wing.h"
+if python3 "$check" "$work" >"$work.out" 2>&1; then
+  fail "a program folder without a floor passed"
+fi
+grep -qF "src/wing/ has no floor" "$work.out" || { cat "$work.out"; fail "the program folder without a floor is not named"; }
 rm -rf "$work" "$work.out"
 echo "check-layers: passes on the tree, fails on every planted include"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "PressurePlot.h"
 #include "ProfileDrawing.h"
-#include "export/PressurePlot.h"
 #include "export/TemplateSheets.h"
 
 namespace PictureExport {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ProfileExport.h"
+#include "export/ProfileExport.h"
 #include "profile/Pressure.h"
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
