@@ -7,10 +7,14 @@
 #include "ProfileDrawing.h"
 #include "export/TemplateSheets.h"
 
-namespace PictureExport {
+using namespace korvan::drawing;
+using namespace korvan::exports;
+using namespace korvan::profile;
 
-using ProfileExport::Format;
-using ProfileExport::RenderFailure;
+namespace korvan::app::PictureExport {
+
+using exports::ProfileExport::Format;
+using exports::ProfileExport::RenderFailure;
 
 namespace {
 
@@ -46,7 +50,7 @@ RenderResult<std::string> PressurePlot(const AirfoilParameters& parameters, cons
     const auto chartFormat = format == Format::Svg   ? korvan::charts::ChartFormat::Svg
                              : format == Format::Png ? korvan::charts::ChartFormat::Png
                                                      : korvan::charts::ChartFormat::Pdf;
-    return Drawn(korvan::charts::RenderChart(ProfileExport::PressureChart(parameters, name), chartFormat, dpi));
+    return Drawn(korvan::charts::RenderChart(PressureChart(parameters, name), chartFormat, dpi));
 }
 
 RenderResult<std::string> Thumbnail(const AirfoilParameters& parameters, int size)
@@ -55,4 +59,4 @@ RenderResult<std::string> Thumbnail(const AirfoilParameters& parameters, int siz
                                                   ProfileExport::kPictureHeight, size));
 }
 
-} // namespace PictureExport
+} // namespace korvan::app::PictureExport

@@ -11,7 +11,11 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
-namespace ProfileExport {
+using namespace korvan::core;
+using namespace korvan::exports::ProfileExport;
+using namespace korvan::profile;
+
+namespace korvan::app {
 namespace {
 
 using korvan::charts::ChartPoint;
@@ -114,4 +118,4 @@ korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, con
     return chart;
 }
 
-} // namespace ProfileExport
+} // namespace korvan::app

@@ -5,7 +5,7 @@
 #include "charts/LineChart.h"
 #include "profile/AirfoilParameters.h"
 
-namespace ProfileExport {
+namespace korvan::app {
 
 // The pressure along the profile as aerodynamicists plot it: -Cp upwards
 // against x of the Selig file's frame, the upper and the lower surface as two
@@ -13,6 +13,6 @@ namespace ProfileExport {
 // coefficient in the title. The -Cp axis says the flow is inviscid; where a
 // sharp nose's suction would squeeze the rest of the surface into a line, the
 // axis stops short of the peak and says where, and the curves run along its top.
-korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, const std::string& name);
+korvan::charts::LineChart PressureChart(const profile::AirfoilParameters& parameters, const std::string& name);
 
-} // namespace ProfileExport
+} // namespace korvan::app

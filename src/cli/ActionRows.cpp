@@ -2,6 +2,7 @@
 
 #include <array>
 
+namespace korvan::cli {
 namespace {
 
 using namespace std::string_view_literals;
@@ -34,3 +35,5 @@ std::span<const ActionRow> ActionRows()
 {
     return kActions;
 }
+
+} // namespace korvan::cli

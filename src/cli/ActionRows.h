@@ -5,6 +5,8 @@
 
 #include "cli/CommandLineOptions.h"
 
+namespace korvan::cli {
+
 // One action of the tool: the option that asks for it and how the tool is
 // called for it, everything --help's usage lines know of it.
 struct ActionRow {
@@ -20,3 +22,5 @@ struct ActionRow {
 // The tool's actions, in the order in which a command line is looked at for
 // them; --help shows their forms in the order of their options' rows.
 std::span<const ActionRow> ActionRows();
+
+} // namespace korvan::cli

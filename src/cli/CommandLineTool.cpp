@@ -13,6 +13,8 @@
 #include "cli/VersionRequest.h"
 #include "core/Diagnostics.h"
 
+namespace korvan::cli {
+
 namespace {
 
 template <class Request> ToolResult<int> CarryOut(const CommandLineOptions& line, PictureSource pictures)
@@ -47,7 +49,7 @@ ToolResult<int> CarryOutAction(Option action, const CommandLineOptions& line, Pi
 // What the command line asks for, read and checked once.
 ToolResult<int> Run(const std::vector<std::string>& arguments, PictureSource pictures)
 {
-    const korvan::Result<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
+    const korvan::core::Result<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
     if (!parsed)
         return UsageFailure(parsed.Error());
     const CommandLineOptions& line = *parsed;
@@ -80,3 +82,5 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
     }
     return *outcome;
 }
+
+} // namespace korvan::cli

@@ -6,6 +6,8 @@
 
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
 namespace {
 
 // Without an action the program opens its windows.
@@ -158,3 +160,5 @@ std::string HelpText(std::span<const OptionRow> rows, std::span<const ActionRow>
         text += Paragraph(row);
     return text + std::string(kMeasures);
 }
+
+} // namespace korvan::cli

@@ -6,11 +6,15 @@
 #include "resources/FormattedString.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::resources;
+
 namespace {
 
 // text as the parameters dialog reads a number between min and max, or what
 // is wrong with it, in the dialog's words.
-korvan::Result<double, std::string> NumberBetween(const std::string& text, double min, double max)
+korvan::core::Result<double, std::string> NumberBetween(const std::string& text, double min, double max)
 {
     const std::optional<double> parsed = korvan::text::ParseDouble(text);
     if (!parsed)
@@ -86,3 +90,5 @@ ToolResult<int> ReadInt(const CommandLineOptions& line, Option option, int fallb
     }
     return *parsed;
 }
+
+} // namespace korvan::cli

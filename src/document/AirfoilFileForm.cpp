@@ -5,6 +5,8 @@
 
 #include "text/NumberText.h"
 
+using namespace korvan::profile;
+
 // What Read accepts is deliberately narrow, so that the program never adopts a
 // file it did not write and a later save would overwrite:
 // - the signature line exactly, then each of the three names exactly once, in
@@ -16,7 +18,7 @@
 //   edit box can hold, then its ranges. A document thus never holds what the
 //   dialog would refuse (-0, NaN, the infinities), and what Write makes of the
 //   dialog's values reads back.
-namespace AirfoilFileForm {
+namespace korvan::document::AirfoilFileForm {
 namespace {
 
 constexpr std::string_view kSignature = "KORVAN airfoil 1";
@@ -117,7 +119,7 @@ std::string Write(const AirfoilParameters& parameters)
     return file;
 }
 
-korvan::Result<AirfoilParameters, ReadError> Read(std::string_view file)
+korvan::core::Result<AirfoilParameters, ReadError> Read(std::string_view file)
 {
     if (file.empty())
         return AirfoilParameters{};
@@ -138,4 +140,4 @@ korvan::Result<AirfoilParameters, ReadError> Read(std::string_view file)
     return AirfoilParameters{*fields.thickness, *fields.camber, *fields.angle};
 }
 
-} // namespace AirfoilFileForm
+} // namespace korvan::document::AirfoilFileForm

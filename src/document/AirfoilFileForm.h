@@ -16,11 +16,11 @@
 //
 // Earlier versions of the program saved empty files; those still open, with the
 // default parameters.
-namespace AirfoilFileForm {
+namespace korvan::document::AirfoilFileForm {
 
 // The file for parameters: every line ends with "\n", doubles are written in the
 // shortest form that reads back to the same bits.
-std::string Write(const AirfoilParameters& parameters);
+std::string Write(const profile::AirfoilParameters& parameters);
 
 // Why a file is not one of this form, found where reading it stopped.
 struct ReadError {
@@ -41,6 +41,6 @@ struct ReadError {
 
 // The parameters in file, or why file is not a file of this form whose values
 // all lie within the dialog's ranges.
-korvan::Result<AirfoilParameters, ReadError> Read(std::string_view file);
+korvan::core::Result<profile::AirfoilParameters, ReadError> Read(std::string_view file);
 
-} // namespace AirfoilFileForm
+} // namespace korvan::document::AirfoilFileForm

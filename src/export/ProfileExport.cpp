@@ -13,7 +13,9 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
-namespace ProfileExport {
+using namespace korvan::profile;
+
+namespace korvan::exports::ProfileExport {
 namespace {
 
 // Coordinates in fixed notation, since not every coordinate reader takes exponents.
@@ -126,4 +128,4 @@ RenderResult<std::string> Render(Format format, const AirfoilParameters& paramet
     return DxfRibs(made);
 }
 
-} // namespace ProfileExport
+} // namespace korvan::exports::ProfileExport

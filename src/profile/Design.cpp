@@ -23,6 +23,7 @@
 // parameters, started between the ends, finds the pair in a few steps; should
 // it stall, false position along the curve, with the bracket, cannot.
 namespace korvan::profile {
+
 namespace {
 
 using P = AirfoilParameters;
@@ -283,7 +284,7 @@ Interval ReachOverTheRanges(DesignQuantity quantity, const P& base)
     return reach;
 }
 
-korvan::Result<P, Unreachable> DesignPair(const P& nominal, double thickness, double camber)
+korvan::core::Result<P, Unreachable> DesignPair(const P& nominal, double thickness, double camber)
 {
     // On the curve of the camber target first, so that, as in the dialog's
     // order, the thickness is the one judged when each is reachable alone.
@@ -315,7 +316,8 @@ korvan::Result<P, Unreachable> DesignPair(const P& nominal, double thickness, do
 
 } // namespace
 
-korvan::Result<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal, const DesignTargets& targets)
+korvan::core::Result<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal,
+                                                               const DesignTargets& targets)
 {
     if (targets.thickness && targets.camber)
         return DesignPair(nominal, *targets.thickness, *targets.camber);

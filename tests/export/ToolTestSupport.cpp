@@ -14,6 +14,12 @@
 #include "PictureExport.h"
 #include "text/NumberText.h"
 
+using namespace korvan::exports;
+
+using namespace korvan::cli;
+using namespace korvan::drawing;
+using namespace korvan::profile;
+
 namespace {
 
 // Points one of the process's standard streams at target, a temporary file
@@ -68,7 +74,7 @@ ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
 
 const PictureExport::EntryPoints* LinkedPictures()
 {
-    return &PictureExport::kEntryPoints;
+    return &korvan::app::PictureExport::kEntryPoints;
 }
 
 ToolRun RunTool(const std::vector<std::string>& arguments)
