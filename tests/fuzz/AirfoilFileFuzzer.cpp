@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace korvan::app;
 using namespace korvan::document;
-
 using namespace korvan::profile;
 
 namespace {
