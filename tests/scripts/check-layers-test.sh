@@ -53,21 +53,16 @@ for each in "${cases[@]}"; do
   grep -qF "$expected" "$work.out" || { cat "$work.out"; fail "no \"$expected\""; }
 done
 
-# A folder that the table of floors does not name is refused as a whole.
-fresh_copy
-mkdir -p "$work/framework/printing"
-echo '#pragma once' >"$work/framework/printing/CPrintInfo.h"
-if python3 "$check" "$work" >"$work.out" 2>&1; then
-  fail "a folder without a floor passed"
-fi
-grep -qF "framework/printing/ has no floor" "$work.out" || { cat "$work.out"; fail "the folder without a floor is not named"; }
-# So is a folder of the program's.
-fresh_copy
-mkdir -p "$work/src/wing"
-echo '#pragma once' >"$work/src/wing/Wing.h"
-if python3 "$check" "$work" >"$work.out" 2>&1; then
-  fail "a program folder without a floor passed"
-fi
-grep -qF "src/wing/ has no floor" "$work.out" || { cat "$work.out"; fail "the program folder without a floor is not named"; }
+# A folder that the table of floors does not name is refused as a whole, in
+# the framework and in the program.
+for header in framework/printing/CPrintInfo.h src/wing/Wing.h; do
+  fresh_copy
+  mkdir -p "$work/$(dirname "$header")"
+  echo '#pragma once' >"$work/$header"
+  if python3 "$check" "$work" >"$work.out" 2>&1; then
+    fail "$(dirname "$header")/, without a floor, passed"
+  fi
+  grep -qF "$(dirname "$header")/ has no floor" "$work.out" || { cat "$work.out"; fail "$(dirname "$header")/ is not named"; }
+done
 rm -rf "$work" "$work.out"
 echo "check-layers: passes on the tree, fails on every planted include"
