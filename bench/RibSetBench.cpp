@@ -35,7 +35,7 @@ ProfileExport::Options SetOptions()
 
 std::string SvgText(const ProfileExport::Options& options)
 {
-    return std::get<std::string>(ProfileExport::Render(ProfileExport::Format::Svg, kParameters, options));
+    return ProfileExport::Render(ProfileExport::Format::Svg, kParameters, options).Value();
 }
 
 struct RibSet {
@@ -73,7 +73,7 @@ struct RibByRib {
         for (double chord : options.chordsMm) {
             ProfileExport::Options one = options;
             one.chordsMm = {chord};
-            auto made = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(kParameters, one));
+            auto made = ProfileExport::RibsFor(kParameters, one).Value();
             ribs.push_back(std::move(made.front()));
         }
         const std::string svg =

@@ -58,7 +58,7 @@ void CKORVANDoc::Serialize(CArchive& ar)
         ar.WriteString(AirfoilFileForm::Write(GetParameters()));
         return;
     }
-    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(ar.GetContent());
+    const auto parameters = AirfoilFileForm::Read(ar.GetContent());
     if (!parameters) {
         ar.SetFormatError();
         return;

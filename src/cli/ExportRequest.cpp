@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "cli/OptionValues.h"
@@ -58,11 +57,6 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
                                            MillimetreText(failure.chordMm) + " mm");
 }
 
-ToolFailure WriteFailure(const std::string& path)
-{
-    return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
-}
-
 // Why the ribs or the coordinates could not be made: the option at fault.
 ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& request)
 {
@@ -74,16 +68,18 @@ ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& r
     case RenderFailure::Reason::TooLarge:
         break;
     }
-    return WriteFailure(request.path);
+    // A file too large to hold is one that could not be written.
+    return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, request.path);
 }
 
 // A text format's content.
 ToolResult<std::string> RenderText(const ExportRequest& request)
 {
-    auto text = ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
-    if (const auto* failure = std::get_if<RenderFailure>(&text))
-        return RenderFailureOf(*failure, request);
-    return std::get<std::string>(std::move(text));
+    ProfileExport::RenderResult<std::string> text =
+        ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
+    if (!text)
+        return RenderFailureOf(text.Error(), request);
+    return std::move(text).Value();
 }
 
 // A picture's content, drawn by the windows module; the ribs that need no
@@ -94,22 +90,22 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     const ProfileExport::Options& options = request.options;
     std::vector<RibTemplate> ribs;
     if (request.format == Format::Pdf && !options.pressure) {
-        auto made = ProfileExport::RibsFor(parameters, options);
-        if (const auto* failure = std::get_if<RenderFailure>(&made))
-            return RenderFailureOf(*failure, request);
-        ribs = std::get<std::vector<RibTemplate>>(std::move(made));
+        ProfileExport::RenderResult<std::vector<RibTemplate>> made = ProfileExport::RibsFor(parameters, options);
+        if (!made)
+            return RenderFailureOf(made.Error(), request);
+        ribs = std::move(made).Value();
     }
     const PictureExport::EntryPoints* pictures = source();
     if (pictures == nullptr)
         return ToolFailure{kFileFailure, {}};
     const std::string name = ProfileExport::AirfoilName(parameters, options.designNote);
-    const std::optional<std::string> content =
+    ProfileExport::RenderResult<std::string> content =
         options.pressure                ? pictures->pressurePlot(parameters, name, request.format, options.dpi)
         : request.format == Format::Png ? pictures->png(parameters, options.dpi)
                                         : pictures->pdf(ribs, options.lineWidthMm, name);
     if (!content)
-        return WriteFailure(request.path);
-    return *content;
+        return RenderFailureOf(content.Error(), request);
+    return std::move(content).Value();
 }
 
 } // namespace

@@ -42,8 +42,7 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 
 } // namespace
 
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
-                                                              const Options& options)
+RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& parameters, const Options& options)
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
@@ -141,8 +140,7 @@ bool IsPicture(Format format, bool pressure)
     return format == Format::Png || format == Format::Pdf || (pressure && format == Format::Svg);
 }
 
-std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
-                                                const Options& options)
+RenderResult<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options)
 {
     if (format == Format::Dat) {
         const auto gap = TrailingEdgeGap(parameters, options);
@@ -152,10 +150,10 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
     }
     if (format == Format::Csv)
         return PressureTable(parameters);
-    auto ribs = RibsFor(parameters, options);
-    if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
-        return *failure;
-    const auto& made = std::get<std::vector<RibTemplate>>(ribs);
+    const RenderResult<std::vector<RibTemplate>> ribs = RibsFor(parameters, options);
+    if (!ribs)
+        return ribs.Error();
+    const std::vector<RibTemplate>& made = *ribs;
     if (format == Format::Svg)
         return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm),
                         AirfoilName(parameters, options.designNote));

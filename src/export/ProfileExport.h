@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "core/Result.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
@@ -68,6 +68,9 @@ struct RenderFailure {
     double limitMm = 0.0;
 };
 
+// A file's content, or why there is none.
+template <class T> using RenderResult = korvan::core::Result<T, RenderFailure>;
+
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
 std::string AirfoilName(const profile::AirfoilParameters& parameters);
 // The same, followed by designNote when there is one.
@@ -105,15 +108,13 @@ std::variant<double, RenderFailure> TrailingEdgeGap(const profile::AirfoilParame
 std::string PressureTable(const profile::AirfoilParameters& parameters);
 
 // One rib template for each of the options' chords.
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const profile::AirfoilParameters& parameters,
-                                                              const Options& options);
+RenderResult<std::vector<RibTemplate>> RibsFor(const profile::AirfoilParameters& parameters, const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and
 // every pressure plot), which only the windows module draws; the others are text.
 bool IsPicture(Format format, bool pressure);
 
 // The content of a file that is not a picture.
-std::variant<std::string, RenderFailure> Render(Format format, const profile::AirfoilParameters& parameters,
-                                                const Options& options);
+RenderResult<std::string> Render(Format format, const profile::AirfoilParameters& parameters, const Options& options);
 
 } // namespace korvan::exports::ProfileExport

@@ -17,7 +17,7 @@
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
 #include "document/AirfoilFileForm.h"
-#include "export/PictureExport.h"
+#include "PictureExport.h"
 
 using namespace korvan::cli;
 using namespace korvan::document;

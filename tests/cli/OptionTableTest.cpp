@@ -1,5 +1,6 @@
 // The next option, added as one row of the table: --help, the manual page
-// written from --help, and the checks of a command line all know it.
+// written from --help, and the checks of a command line all know it; and the
+// next action, added as one row of the actions, in the usage lines of both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ToolTestSupport.h"
+#include "cli/ActionRows.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/HelpText.h"
 
@@ -61,20 +63,26 @@ TEST(OptionTable, AnOptionAddedInOneRowIsInTheHelpAfterTheOthers)
     EXPECT_EQ(run.out, help);
 }
 
-TEST(OptionTable, AnOptionAddedInOneRowIsOnTheManualPage)
+// The manual page that cmake/ManPage.cmake writes for a program whose --help is help.
+std::string ManPageOf(const std::string& help)
 {
     const TemporaryFolder folder;
     const std::string helpFile = folder.Path("help.txt");
-    WriteBytes(helpFile, HelpText(RowsWithColour()));
-    // A program whose --help is the extended table's.
+    WriteBytes(helpFile, help);
+    // A program whose --help is help.
     const std::string program = folder.Path("program.sh");
     WriteBytes(program, "#!/bin/sh\ncat '" + helpFile + "'\n");
-    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+    EXPECT_EQ(chmod(program.c_str(), 0755), 0);
     const std::string page = folder.Path("korvan.1");
     const std::string command = std::string("'") + KORVAN_CMAKE + "' -DPROGRAM='" + program +
                                 "' -DVERSION=1.0 -DOUTPUT='" + page + "' -P '" + KORVAN_MAN_PAGE_SCRIPT + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string roff = ReadBytes(page);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadBytes(page);
+}
+
+TEST(OptionTable, AnOptionAddedInOneRowIsOnTheManualPage)
+{
+    const std::string roff = ManPageOf(HelpText(RowsWithColour()));
     EXPECT_NE(roff.find(".SH DESCRIPTION\n"), std::string::npos);
     const std::size_t examples = roff.find(".SH EXAMPLES\n");
     const std::size_t colour = roff.find(kColourParagraph);
@@ -106,6 +114,56 @@ TEST(OptionTable, AnOptionAddedInOneRowIsCheckedAsItsRowSays)
                                          [](const std::string& a) { return a.starts_with("--colour"); });
         EXPECT_EQ(Misuse(c.arguments, OptionRows()), "unrecognized option '" + *colour + "'") << c.arguments[1];
     }
+}
+
+constexpr auto kRender = static_cast<Option>(kOptionCount);
+
+// The program's rows with "--render FILE", and its action, called with a form
+// too long for one line.
+std::vector<OptionRow> RowsWithRender()
+{
+    std::vector<OptionRow> rows(OptionRows().begin(), OptionRows().end());
+    rows.push_back({.option = kRender, .name = "--render", .valueName = "FILE", .help = "render the profile to FILE"});
+    return rows;
+}
+
+constexpr std::string_view kRenderForms[] = {
+    "--render FILE [--thickness T] [--camber C] [--chord MM[,MM...]] [--line-width MM] DOCUMENT"};
+
+std::vector<ActionRow> ActionsWithRender()
+{
+    std::vector<ActionRow> actions(ActionRows().begin(), ActionRows().end());
+    actions.push_back({.option = kRender, .forms = kRenderForms, .checked = true});
+    return actions;
+}
+
+// After the last action's line, its line continued under the action's value.
+const std::string kRenderUsage = "  or:  korvan --render FILE [--thickness T] [--camber C] [--chord MM[,MM...]]\n"
+                                 "                            [--line-width MM] DOCUMENT\n";
+
+TEST(OptionTable, AnActionAddedInOneRowIsInTheUsageLinesAfterTheOthers)
+{
+    const std::string help = HelpText();
+    const std::string extended = HelpText(RowsWithRender(), ActionsWithRender());
+    const std::size_t description = help.find("Draw Joukowski airfoils.");
+    const std::size_t measures = help.find("\nThe trailing edge");
+    ASSERT_NE(description, std::string::npos);
+    ASSERT_NE(measures, std::string::npos);
+    EXPECT_EQ(extended, help.substr(0, description) + kRenderUsage + help.substr(description, measures - description) +
+                            "  --render FILE    render the profile to FILE\n" + help.substr(measures));
+    // Every usage line after the first is an action's form: without the
+    // actions only the windows' line is left.
+    EXPECT_EQ(HelpText(OptionRows(), {}), "Usage: korvan [DOCUMENT]\n" + help.substr(description));
+}
+
+TEST(OptionTable, AnActionAddedInOneRowIsOnTheManualPage)
+{
+    const std::string roff = ManPageOf(HelpText(RowsWithRender(), ActionsWithRender()));
+    const std::size_t description = roff.find(".SH DESCRIPTION\n");
+    const std::size_t render = roff.find(kRenderUsage);
+    ASSERT_NE(render, std::string::npos) << roff;
+    EXPECT_LT(description, render);
+    EXPECT_LT(render, roff.find(".SH EXAMPLES\n"));
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "cli/CommandLineTool.h"
-#include "export/PictureExport.h"
+#include "PictureExport.h"
 #include "text/NumberText.h"
 
 using namespace korvan::cli;
@@ -73,7 +73,7 @@ ToolRun Run(const std::vector<std::string>& arguments, CapturedStream& out)
 
 const PictureExport::EntryPoints* LinkedPictures()
 {
-    return &PictureExport::kEntryPoints;
+    return &korvan::app::PictureExport::kEntryPoints;
 }
 
 ToolRun RunTool(const std::vector<std::string>& arguments)

@@ -748,12 +748,12 @@ TEST(RibSet, EachRibIsTheRibOfItsChordAlone)
     options.insetMm = 1.5;
     options.designNote = "for the test";
     for (const AirfoilParameters& parameters : {AirfoilParameters{12.0, 4.0, 3}, AirfoilParameters{40.0, 20.0, 0}}) {
-        const auto set = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(parameters, options));
+        const auto set = ProfileExport::RibsFor(parameters, options).Value();
         ASSERT_EQ(set.size(), options.chordsMm.size());
         for (std::size_t i = 0; i < set.size(); ++i) {
             ProfileExport::Options alone = options;
             alone.chordsMm = {options.chordsMm[i]};
-            const auto one = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(parameters, alone));
+            const auto one = ProfileExport::RibsFor(parameters, alone).Value();
             ASSERT_EQ(one.size(), 1u);
             const RibTemplate& rib = set[i];
             EXPECT_EQ(rib.chordMm, one[0].chordMm) << i;

@@ -6,15 +6,16 @@
 #include <optional>
 #include <vector>
 
-#include "ProfileExport.h"
+#include "export/ProfileExport.h"
 #include "profile/Pressure.h"
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
 using namespace korvan::core;
+using namespace korvan::exports::ProfileExport;
 using namespace korvan::profile;
 
-namespace korvan::exports::ProfileExport {
+namespace korvan::app {
 namespace {
 
 using korvan::charts::ChartPoint;
@@ -117,10 +118,4 @@ korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, con
     return chart;
 }
 
-std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,
-                                              korvan::charts::ChartFormat format, int dpi)
-{
-    return korvan::charts::RenderChart(PressureChart(parameters, name), format, dpi);
-}
-
-} // namespace korvan::exports::ProfileExport
+} // namespace korvan::app

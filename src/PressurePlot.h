@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "charts/LineChart.h"
 #include "profile/AirfoilParameters.h"
 
-namespace korvan::exports::ProfileExport {
+namespace korvan::app {
 
 // The pressure along the profile as aerodynamicists plot it: -Cp upwards
 // against x of the Selig file's frame, the upper and the lower surface as two
@@ -16,7 +15,4 @@ namespace korvan::exports::ProfileExport {
 // axis stops short of the peak and says where, and the curves run along its top.
 korvan::charts::LineChart PressureChart(const profile::AirfoilParameters& parameters, const std::string& name);
 
-std::optional<std::string> RenderPressurePlot(const profile::AirfoilParameters& parameters, const std::string& name,
-                                              korvan::charts::ChartFormat format, int dpi);
-
-} // namespace korvan::exports::ProfileExport
+} // namespace korvan::app
