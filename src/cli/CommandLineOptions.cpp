@@ -46,7 +46,9 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         of the rib's size
   .dxf  for cutters, in millimetres: each outline one
         closed polyline from the cusp (layer PROFILE),
-        the chord line (CHORD), the text (TEXT))",
+        the chord line (CHORD), the cut line with
+        --inset or --spar (CUT), the text (TEXT) below
+        the rib in lines no wider than its chord)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",
@@ -135,7 +137,23 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   for ribs to be covered with sheet of that thickness; the
   outline stays as a thin line (default 0, none))",
      .max = 50.0,
-     .uses = kUseSvg | kUsePdf},
+     .uses = kUseSvg | kUsePdf | kUseDxf},
+    // A notch as a builder marks one: centred on the spar's line, as deep as
+    // the spar from the surface at that line, so that the spar lies flush.
+    {.option = Option::Spar,
+     .name = "--spar",
+     .valueName = "POS:WxD[:SIDE]",
+     .help = R"(a spar at POS percent of the chord from the leading
+  edge (0 to 100), W mm wide and D mm deep (each 0.1 to
+  50): a rectangular notch in every rib, its sides
+  square to the chord's line on the board, W apart about
+  POS, its floor D below the surface at POS; SIDE is
+  top, bottom or both (default both); with --inset the
+  notch is cut into the cut line, since the spar sits
+  under the sheeting; the cut line is then drawn as with
+  --inset; give it once for each spar, up to 20)",
+     .uses = kUseSvg | kUsePdf | kUseDxf,
+     .repeats = true},
     {.option = Option::Dpi,
      .name = "--dpi",
      .valueName = "N",
@@ -309,6 +327,7 @@ korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const st
 {
     CommandLineOptions line;
     line.values.resize(rows.size());
+    line.repeated.resize(rows.size());
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -336,7 +355,10 @@ korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const st
                 return "option " + Quoted(name) + " requires an argument";
             value = arguments[++i];
         }
-        line.values[static_cast<std::size_t>(row->option)] = value;
+        const auto at = static_cast<std::size_t>(row->option);
+        if (row->repeats)
+            line.repeated[at].push_back(value);
+        line.values[at] = std::move(value);
         if (row->endsTheLine)
             break;
     }

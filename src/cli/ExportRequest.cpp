@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "cli/OptionValues.h"
-#include "text/NumberText.h"
+#include "cli/SparOption.h"
 #include "docview/CFile.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -36,15 +37,27 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
     if (!dpi)
         return dpi.Error();
     options.dpi = *dpi;
+    ToolResult<std::vector<SparNotch>> spars = korvan::cli::ReadSpars(line);
+    if (!spars)
+        return spars.Error();
+    options.spars = std::move(spars).Value();
     options.pressure = line[Option::Pressure].has_value();
     return options;
 }
 
-ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
+// Why the ribs asked for cannot be made, naming the option and the rib.
+ToolFailure RibFailure(const RenderFailure& failure, const ExportRequest& request)
 {
-    return ValueFailure(Option::Inset, korvan::text::FormatDouble(insetMm) +
-                                           " mm inside the outline leaves nothing of the rib of chord " +
-                                           MillimetreText(failure.chordMm) + " mm");
+    const std::string rib = "the rib of chord " + MillimetreText(failure.chordMm) + " mm";
+    if (failure.reason == RenderFailure::Reason::InsetLeavesNoRib) {
+        return ValueFailure(Option::Inset, korvan::text::FormatDouble(request.options.insetMm) +
+                                               " mm inside the outline leaves nothing of " + rib);
+    }
+    const std::string spar =
+        std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.spar) + "': the notch ";
+    if (failure.reason == RenderFailure::Reason::NotchPastTheEnds)
+        return ToolFailure{kUsageFailure, spar + "reaches past the ends of " + rib};
+    return ToolFailure{kUsageFailure, spar + "cuts through " + rib};
 }
 
 ToolFailure WriteFailure(const std::string& path)
@@ -57,9 +70,9 @@ ToolResult<std::string> RenderText(const ExportRequest& request)
 {
     auto text = ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
     if (const auto* failure = std::get_if<RenderFailure>(&text)) {
-        if (failure->reason == RenderFailure::Reason::InsetLeavesNoRib)
-            return InsetFailure(*failure, request.options.insetMm);
-        return WriteFailure(request.path);
+        if (failure->reason == RenderFailure::Reason::TooLarge)
+            return WriteFailure(request.path);
+        return RibFailure(*failure, request);
     }
     return std::get<std::string>(std::move(text));
 }
@@ -74,7 +87,7 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     if (request.format == Format::Pdf && !options.pressure) {
         auto made = ProfileExport::RibsFor(parameters, options);
         if (const auto* failure = std::get_if<RenderFailure>(&made))
-            return InsetFailure(*failure, options.insetMm);
+            return RibFailure(*failure, request);
         ribs = std::get<std::vector<RibTemplate>>(std::move(made));
     }
     const PictureExport::EntryPoints* pictures = source();
@@ -105,7 +118,8 @@ ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
         if (auto failure = OutputOverDocument(path, line.operands.front()))
             return *failure;
     }
-    ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value()};
+    ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value(),
+                          line.Every(Option::Spar)};
     request.options.designNote = request.airfoil.designNote;
     return request;
 }

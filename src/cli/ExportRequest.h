@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/AirfoilChoice.h"
 #include "cli/PictureSource.h"
@@ -14,6 +15,8 @@ struct ExportRequest {
     ProfileExport::Format format;
     Airfoil airfoil;
     ProfileExport::Options options;
+    // Each --spar as given, to name the one whose notch a rib cannot take.
+    std::vector<std::string> spars;
 
     static ToolResult<ExportRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;

@@ -10,8 +10,9 @@ constexpr std::string_view kUsage =
     R"(Usage: korvan [DOCUMENT]
   or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
                             [--line-width MM] [--inset MM] [--dpi N]
+                            [--spar POS:WxD[:SIDE]]...
   or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
-                            [--dpi N] DOCUMENT
+                            [--dpi N] [--spar POS:WxD[:SIDE]]... DOCUMENT
   or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
   or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]

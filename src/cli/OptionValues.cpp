@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "text/NumberText.h"
 #include "resources/FormattedString.h"
+#include "text/NumberText.h"
 
-namespace {
-
-// What is wrong with text as the parameters dialog reads a number between
-// min and max, in its words; nothing when it is such a number.
-std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
+std::optional<std::string> NumberError(const std::string& text, double min, double max, double& value)
 {
     const std::optional<double> parsed = korvan::text::ParseDouble(text);
     if (!parsed)
@@ -23,14 +19,12 @@ std::optional<std::string> DoubleError(const std::string& text, double min, doub
     return std::nullopt;
 }
 
-} // namespace
-
 ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option)
 {
     if (!line[option])
         return std::optional<double>();
     double value = 0.0;
-    if (std::optional<std::string> error = DoubleError(*line[option], RowOf(option).min, RowOf(option).max, value))
+    if (std::optional<std::string> error = NumberError(*line[option], RowOf(option).min, RowOf(option).max, value))
         return ValueFailure(option, *error);
     return std::optional<double>(value);
 }
@@ -59,7 +53,7 @@ ToolResult<std::vector<double>> ReadDoubles(const CommandLineOptions& line, Opti
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string part = text.substr(start, comma - start);
         double value = 0.0;
-        if (std::optional<std::string> error = DoubleError(part, RowOf(option).min, RowOf(option).max, value)) {
+        if (std::optional<std::string> error = NumberError(part, RowOf(option).min, RowOf(option).max, value)) {
             if (comma == text.size() && item == 1)
                 return ValueFailure(option, *error);
             return ToolFailure{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) +

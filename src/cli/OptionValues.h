@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,10 @@
 // The values of a command line's options, read as the parameters dialog reads
 // its fields and checked against the range of the option's row, each failure
 // in the dialog's words after the option's name.
+
+// What is wrong with text as a number between min and max, in the parameters
+// dialog's words; nothing when it is one, then in value.
+std::optional<std::string> NumberError(const std::string& text, double min, double max, double& value);
 
 // The number given to option; nothing when it was not given.
 ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option);

@@ -12,3 +12,18 @@
 // than tolerance: detail finer than that only makes a cutter's file long.
 std::vector<std::vector<korvan::profile::Point>> InsetOutline(const std::vector<korvan::profile::Point>& outline,
                                                               double distance, double tolerance);
+
+namespace korvan::exports {
+
+// The same pieces as finely as Clipper works them out, for a cut that follows
+// and simplifies once, at its end.
+std::vector<std::vector<korvan::profile::Point>> OffsetInwards(const std::vector<korvan::profile::Point>& outline,
+                                                               double distance);
+
+// Each closed polygon kept within tolerance of itself with no two neighbouring
+// vertices closer than that; a piece that comes down to a sliver no wider
+// than the tolerance is left out.
+std::vector<std::vector<korvan::profile::Point>>
+SimplifiedPolygons(const std::vector<std::vector<korvan::profile::Point>>& polygons, double tolerance);
+
+} // namespace korvan::exports

@@ -48,10 +48,16 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
     const RibMaker maker(parameters, AirfoilName(parameters, options.designNote));
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
-        std::optional<RibTemplate> rib = maker.Make(chord, options.insetMm);
-        if (!rib)
-            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
-        ribs.push_back(std::move(*rib));
+        auto rib = maker.Make(chord, options.insetMm, options.spars);
+        if (!rib) {
+            const RibFailure& failure = rib.Error();
+            const RenderFailure::Reason reason =
+                failure.reason == RibFailure::Reason::InsetLeavesNoRib   ? RenderFailure::Reason::InsetLeavesNoRib
+                : failure.reason == RibFailure::Reason::NotchPastTheEnds ? RenderFailure::Reason::NotchPastTheEnds
+                                                                         : RenderFailure::Reason::NotchCutsThrough;
+            return RenderFailure{reason, chord, failure.spar};
+        }
+        ribs.push_back(std::move(rib).Value());
     }
     return ribs;
 }

@@ -42,8 +42,10 @@ struct Options {
     std::vector<double> chordsMm;
     // The outline's pen on paper (.svg, .pdf).
     double lineWidthMm = kDefaultLineWidthMm;
-    // How far inside the outline the cut line runs (.svg, .pdf); none at 0.
+    // How far inside the outline the cut line runs (.svg, .pdf, .dxf); none at 0.
     double insetMm = 0.0;
+    // The spars whose notches are cut into every rib's cut line (.svg, .pdf, .dxf).
+    std::vector<SparNotch> spars;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
     // .svg, .png and .pdf plot the pressure along the profile instead of its outline.
@@ -57,9 +59,12 @@ struct RenderFailure {
     enum class Reason {
         TooLarge,         // the picture does not fit in memory
         InsetLeavesNoRib, // the inset eats the whole rib of chord chordMm
+        NotchPastTheEnds, // the notch of spar reaches past that rib's ends
+        NotchCutsThrough, // the notch of spar, alone or with another, cuts that rib through
     };
     Reason reason;
     double chordMm = 0.0;
+    std::size_t spar = 0;
 };
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.

@@ -71,7 +71,8 @@ RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
     };
 }
 
-std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
+korvan::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm,
+                                                       const std::vector<SparNotch>& spars) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
@@ -87,10 +88,30 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
     for (auto p = m_fromTheCusp.begin(); p + 1 != m_fromTheCusp.end(); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
-    if (insetMm > 0.0) {
-        rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm, kCutterResolutionMm);
+    if (insetMm > 0.0 || !spars.empty()) {
+        std::vector<std::vector<Point>> line{Flattened(rib.curve)};
+        if (insetMm > 0.0) {
+            line = korvan::exports::OffsetInwards(line.front(), insetMm);
+            if (line.empty())
+                return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
+        }
+        std::vector<korvan::exports::Notch> notches;
+        for (const SparNotch& spar : spars) {
+            notches.push_back({rib.trailingEdge.x * spar.percent / 100.0, spar.widthMm, spar.depthMm, spar.side});
+        }
+        // Notched or not, the line is simplified once, at the end: a second
+        // pass would let it stray farther than the tolerance.
+        auto cut = korvan::exports::CutNotches(line, notches, kCutterResolutionMm);
+        if (!cut) {
+            const korvan::exports::NotchFailure& failure = cut.Error();
+            return RibFailure{failure.reason == korvan::exports::NotchFailure::Reason::PastTheEnds
+                                  ? RibFailure::Reason::NotchPastTheEnds
+                                  : RibFailure::Reason::NotchCutsThrough,
+                              failure.notch};
+        }
+        rib.cutLines = std::move(cut).Value();
         if (rib.cutLines.empty())
-            return std::nullopt;
+            return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
     }
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
+#include "export/Notches.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
@@ -19,8 +21,9 @@ struct RibTemplate {
     // just before it again.
     std::vector<korvan::profile::Point> polygon;
     korvan::profile::Point trailingEdge;
-    // The line to cut along inside the outline when the rib is to be sheeted;
-    // none without.
+    // The line to cut along when it is not the outline: inside it when the
+    // rib is to be sheeted, with the spars' notches when there are spars;
+    // none for the outline as it is.
     std::vector<std::vector<korvan::profile::Point>> cutLines;
     // The airfoil's name and the chord.
     std::string title;
@@ -32,6 +35,23 @@ struct RibTemplate {
 // "200", "180.5", "100.51".
 std::string MillimetreText(double mm);
 
+// A spar's notch in a rib: its middle at percent of the rib's chord from the
+// leading edge, along the datum.
+struct SparNotch {
+    double percent = 0.0;
+    double widthMm = 0.0;
+    double depthMm = 0.0;
+    korvan::exports::NotchSide side = korvan::exports::NotchSide::Both;
+};
+
+// Why a rib cannot be made: the inset leaves nothing of it, or a spar's
+// notch reaches past its ends or cuts through it; spar is that notch's index.
+struct RibFailure {
+    enum class Reason { InsetLeavesNoRib, NotchPastTheEnds, NotchCutsThrough };
+    Reason reason = Reason::InsetLeavesNoRib;
+    std::size_t spar = 0;
+};
+
 // Ribs of one profile at any chord. The profile is measured and its outline
 // worked out once, when the maker is made: a rib set asks for many chords, and
 // each rib is the same numbers scaled.
@@ -40,8 +60,10 @@ public:
     // Ribs titled with name and their chord.
     RibMaker(const AirfoilParameters& parameters, std::string name);
 
-    // The rib of that chord; nothing when an inset that far leaves nothing of it.
-    std::optional<RibTemplate> Make(double chordMm, double insetMm) const;
+    // The rib of that chord, its cut line that far inside the outline and
+    // notched for the spars (which sit under the sheeting).
+    korvan::Result<RibTemplate, RibFailure> Make(double chordMm, double insetMm,
+                                                 const std::vector<SparNotch>& spars = {}) const;
 
 private:
     korvan::profile::Measurement m_measurement;
