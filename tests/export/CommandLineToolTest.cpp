@@ -216,6 +216,57 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+// Each wrong --spar names the option, the value, the part of it that is
+// wrong and that part's range; nothing is written in any template format.
+TEST(CommandLineTool, BadSparsAreRefusedByName)
+{
+    TemporaryFolder folder;
+    struct Case {
+        std::vector<std::string> spars;
+        std::string message;
+    };
+    const std::string form = ": Please enter POS:WxD or POS:WxD:SIDE, such as 25:6x3 or 25:6x3:top.";
+    const std::vector<Case> cases{
+        {{"25"}, "--spar '25'" + form},
+        {{"25:6"}, "--spar '25:6'" + form},
+        {{"25:6x3x1"}, "--spar '25:6x3x1'" + form},
+        {{""}, "--spar ''" + form},
+        {{"abc:6x3"}, "--spar 'abc:6x3', position 'abc': Please enter a number."},
+        {{"-1:6x3"}, "--spar '-1:6x3', position '-1': Please enter a number between 0 and 100."},
+        {{"100.5:6x3"}, "--spar '100.5:6x3', position '100.5': Please enter a number between 0 and 100."},
+        {{"25:x3"}, "--spar '25:x3', width '': Please enter a number."},
+        {{"25:0x3"}, "--spar '25:0x3', width '0': Please enter a number between 0.1 and 50."},
+        {{"25:6x51"}, "--spar '25:6x51', depth '51': Please enter a number between 0.1 and 50."},
+        {{"25:6x3mm"}, "--spar '25:6x3mm', depth '3mm': Please enter a number."},
+        {{"25:6x3:up"}, "--spar '25:6x3:up', side 'up': Please enter top, bottom or both."},
+        {{"25:6x3:"}, "--spar '25:6x3:', side '': Please enter top, bottom or both."},
+        {{"25:6x3:Top"}, "--spar '25:6x3:Top', side 'Top': Please enter top, bottom or both."},
+        // The first wrong one of several, in the order given.
+        {{"25:6x3", "60:4x0.05:top", "x"},
+         "--spar '60:4x0.05:top', depth '0.05': Please enter a number between 0.1 and 50."},
+        {std::vector<std::string>(21, "25:6x3"), "--spar: Please enter at most 20 spars."},
+        // Sound values that the rib cannot take, named with the rib.
+        {{"2:3x0.5"}, "--spar '2:3x0.5': the notch reaches past the ends of the rib of chord 20 mm"},
+        {{"25:6x3", "99.5:2x0.5:top"},
+         "--spar '99.5:2x0.5:top': the notch reaches past the ends of the rib of chord 200 mm"},
+        {{"25:3x2.5"}, "--spar '25:3x2.5': the notch cuts through the rib of chord 20 mm"},
+        {{"40:6x12:top", "40:6x12:bottom"}, "--spar '40:6x12:bottom': the notch cuts through the rib of chord 200 mm"},
+    };
+    for (const char* format : {"svg", "pdf", "dxf"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments{"--export", folder.Path(std::string("ribs.") + format), "--chord",
+                                               "200,20"};
+            for (const std::string& spar : c.spars)
+                arguments.insert(arguments.end(), {"--spar", spar});
+            const ToolRun run = RunTool(arguments);
+            EXPECT_EQ(run.status, 2) << c.message;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
+        }
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
 TEST(CommandLineTool, ValuesInTheDialogsForms)
 {
     TemporaryFolder folder;

@@ -101,15 +101,15 @@ TEST(CutNotches, EachNotchSquareToTheDatumItsFloorFromTheSurfaceAtItsMiddle)
         double removed = 0.0;
         if (top) {
             const double floor = Upper(c.notch.x) - c.notch.depthMm;
-            for (const Point corner : {Point{left, floor}, Point{right, floor}, Point{left, Upper(left)},
-                                       Point{right, Upper(right)}})
+            for (const Point corner :
+                 {Point{left, floor}, Point{right, floor}, Point{left, Upper(left)}, Point{right, Upper(right)}})
                 EXPECT_LT(Nearest(line, corner), 1e-5) << c.what << ": " << corner.x << " " << corner.y;
             removed += AreaAbove(Upper, floor, left, right);
         }
         if (bottom) {
             const double floor = Lower(c.notch.x) + c.notch.depthMm;
-            for (const Point corner : {Point{left, floor}, Point{right, floor}, Point{left, Lower(left)},
-                                       Point{right, Lower(right)}})
+            for (const Point corner :
+                 {Point{left, floor}, Point{right, floor}, Point{left, Lower(left)}, Point{right, Lower(right)}})
                 EXPECT_LT(Nearest(line, corner), 1e-5) << c.what << ": " << corner.x << " " << corner.y;
             removed += AreaAbove(Lower, floor, left, right);
         }

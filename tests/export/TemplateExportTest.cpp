@@ -16,12 +16,14 @@
 #include <clipper.hpp>
 #include <cmath>
 #include <complex>
+#include <iostream>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -1002,6 +1004,304 @@ TEST(DxfExport, LibreCadPrintsItNoWiderThanTheRib)
         }
     }
     EXPECT_NEAR(right - left, 150.0, 1.0);
+}
+
+// A spar's notch as the test expects it in a file's frame: x across the page,
+// its sides width apart, its floor depth from the surface at x.
+struct ExpectedNotch {
+    double percent;
+    double widthMm;
+    double depthMm;
+    bool top;
+    bool bottom;
+};
+
+// The file's frame of a rib, found by its chord line: the leading edge at
+// start, the cusp at end, y down the page or up.
+struct RibFrame {
+    Xy start;
+    Xy end;
+    bool yDown;
+    double chordMm;
+
+    Xy operator()(const ExactProfile& exact, Xy p) const
+    {
+        const double scale = chordMm / exact.Chord();
+        const double dy = (p.y - ExactProfile::kTrailingEdge.y) * scale;
+        return {end.x + (p.x - ExactProfile::kTrailingEdge.x) * scale, yDown ? end.y - dy : end.y + dy};
+    }
+};
+
+// The exact outline in the file's frame, finely: a twentieth of a degree of
+// the circle apart.
+std::vector<Xy> ExactOutline(const ExactProfile& exact, const RibFrame& frame)
+{
+    std::vector<Xy> outline;
+    for (int i = 0; i < 7200; ++i)
+        outline.push_back(frame(exact, exact.At(exact.CuspDegrees() + i / 20.0)));
+    return outline;
+}
+
+// Where the line square to the datum at x meets the closed polygon: its
+// least and greatest y.
+std::pair<double, double> CrossingsAt(const std::vector<Xy>& polygon, double x)
+{
+    double least = 1e9;
+    double greatest = -1e9;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Xy a = polygon[i];
+        const Xy b = polygon[(i + 1) % polygon.size()];
+        if ((a.x > x) == (b.x > x))
+            continue;
+        const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+        least = std::min(least, y);
+        greatest = std::max(greatest, y);
+    }
+    EXPECT_LT(least, greatest) << "nothing at x = " << x;
+    return {least, greatest};
+}
+
+double DistanceToPolygon(Xy p, const std::vector<Xy>& polygon)
+{
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, polygon[i], polygon[(i + 1) % polygon.size()]));
+    return nearest;
+}
+
+// What the issue asks of a notch's place.
+constexpr double kNotchToleranceMm = 0.05;
+
+// The cut line against the surface it is cut from (the outline, or its inset)
+// and the notches: each notch's four corners where they belong, and every
+// vertex of the line either on the surface or on a notch's walls and floor.
+void ExpectNotched(const std::vector<Xy>& line, const std::vector<Xy>& surface, const RibFrame& frame,
+                   const std::vector<ExpectedNotch>& notches, const std::string& what)
+{
+    ASSERT_GT(line.size(), 20u) << what;
+    // Segments of every notch's walls and floor.
+    std::vector<std::pair<Xy, Xy>> walls;
+    for (const ExpectedNotch& notch : notches) {
+        const double x = frame.start.x + notch.percent / 100.0 * (frame.end.x - frame.start.x);
+        const double left = x - notch.widthMm / 2.0;
+        const double right = x + notch.widthMm / 2.0;
+        const auto upperAt = [&](double at) {
+            const auto [least, greatest] = CrossingsAt(surface, at);
+            // The upper surface is the lesser y on a page, the greater in a DXF.
+            return frame.yDown ? least : greatest;
+        };
+        const auto lowerAt = [&](double at) {
+            const auto [least, greatest] = CrossingsAt(surface, at);
+            return frame.yDown ? greatest : least;
+        };
+        const double down = frame.yDown ? 1.0 : -1.0;
+        struct Side {
+            bool cut;
+            double floor;
+            double leftY;
+            double rightY;
+            const char* name;
+        };
+        const Side sides[] = {
+            {notch.top, upperAt(x) + down * notch.depthMm, upperAt(left), upperAt(right), "top"},
+            {notch.bottom, lowerAt(x) - down * notch.depthMm, lowerAt(left), lowerAt(right), "bottom"},
+        };
+        for (const Side& side : sides) {
+            if (!side.cut)
+                continue;
+            const Xy corners[] = {{left, side.leftY}, {left, side.floor}, {right, side.floor}, {right, side.rightY}};
+            for (const Xy& corner : corners) {
+                double nearest = 1e9;
+                for (const Xy& p : line)
+                    nearest = std::min(nearest, Distance(p, corner));
+                EXPECT_LT(nearest, kNotchToleranceMm) << what << ": no corner at " << corner.x << " " << corner.y
+                                                      << " of the notch at " << notch.percent << " % " << side.name;
+            }
+            walls.push_back({corners[0], corners[1]});
+            walls.push_back({corners[1], corners[2]});
+            walls.push_back({corners[2], corners[3]});
+        }
+    }
+    for (const Xy& p : line) {
+        double nearest = DistanceToPolygon(p, surface);
+        for (const auto& [a, b] : walls)
+            nearest = std::min(nearest, DistanceToSegment(p, a, b));
+        EXPECT_LT(nearest, kNotchToleranceMm) << what << ": a vertex at " << p.x << " " << p.y << " off the lines";
+    }
+}
+
+struct NotchCase {
+    std::vector<std::string> options;
+    double insetMm;
+    std::vector<ExpectedNotch> notches;
+};
+
+const NotchCase kNotchCases[] = {
+    {{"--spar", "25:6x3", "--spar=60:4x2:top"}, 0.0, {{25.0, 6.0, 3.0, true, true}, {60.0, 4.0, 2.0, true, false}}},
+    {{"--inset", "1.5", "--spar", "30:5x2:bottom", "--spar", "45:3x1.5"},
+     1.5,
+     {{30.0, 5.0, 2.0, false, true}, {45.0, 3.0, 1.5, true, true}}},
+};
+
+// The surface the notches are cut from, in the file's frame: the outline, or
+// the cut line that the inset makes of it.
+std::vector<Xy> NotchedSurface(const ExactProfile& exact, const RibFrame& frame, double insetMm)
+{
+    const std::vector<Xy> outline = ExactOutline(exact, frame);
+    if (insetMm == 0.0)
+        return outline;
+    const std::vector<std::vector<Xy>> inset = ExactInset(outline, insetMm);
+    EXPECT_EQ(inset.size(), 1u);
+    return inset.empty() ? outline : inset.front();
+}
+
+TEST(SparNotches, AtTheirPlacesInEveryTemplateFormat)
+{
+    TemporaryFolder folder;
+    const Case rib{12.0, 4.0, 200.0};
+    const ExactProfile exact(rib.t, rib.c);
+    for (const NotchCase& c : kNotchCases) {
+        const std::string what = c.options.front() + " " + c.options[1];
+        const std::string svgPath = folder.Path("notched.svg");
+        const std::string pdfPath = folder.Path("notched.pdf");
+        const std::string dxfPath = folder.Path("notched.dxf");
+        for (const std::string& path : {svgPath, pdfPath, dxfPath})
+            ExportOrFail(Arguments(path, rib, c.options));
+        KeepForInspection(svgPath, "notched-" + std::to_string(&c - kNotchCases) + ".svg");
+        KeepForInspection(dxfPath, "notched-" + std::to_string(&c - kNotchCases) + ".dxf");
+
+        const SvgTemplate svg = ReadSvg(ReadBytes(svgPath));
+        const std::vector<Xy>& svgChord = svg.groups.at("chord-line").paths.at(0);
+        const RibFrame svgFrame{svgChord[0], svgChord[1], true, rib.chordMm};
+        ASSERT_EQ(svg.groups.at("cut-line").paths.size(), 1u) << what;
+        ExpectNotched(svg.groups.at("cut-line").paths[0], NotchedSurface(exact, svgFrame, c.insetMm), svgFrame,
+                      c.notches, "svg " + what);
+        // The outline stays whole beside the cut line, as the thin reference.
+        EXPECT_EQ(svg.groups.at("outline").stroke.cubics, 120) << what;
+
+        const std::vector<Stroke> strokes = PdfStrokes(pdfPath, 1);
+        const auto chord = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+        const auto line = std::find_if(strokes.begin(), strokes.end(),
+                                       [](const Stroke& s) { return s.cubics == 0 && s.points.size() > 10; });
+        ASSERT_NE(chord, strokes.end()) << what;
+        ASSERT_NE(line, strokes.end()) << what;
+        const RibFrame pdfFrame{chord->points[0], chord->points[1], true, rib.chordMm};
+        ExpectNotched(line->points, NotchedSurface(exact, pdfFrame, c.insetMm), pdfFrame, c.notches, "pdf " + what);
+
+        const QJsonObject dxf = ReadDxf(dxfPath);
+        EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+        std::vector<Xy> cut;
+        std::optional<RibFrame> dxfFrame;
+        int cuts = 0;
+        for (const QJsonValue& value : dxf["entities"].toArray()) {
+            const QJsonObject entity = value.toObject();
+            if (entity["type"] == "LINE")
+                dxfFrame = RibFrame{XyOf(entity["start"]), XyOf(entity["end"]), false, rib.chordMm};
+            if (entity["type"] == "LWPOLYLINE" && entity["layer"] == "CUT") {
+                ++cuts;
+                EXPECT_TRUE(entity["closed"].toBool());
+                for (const QJsonValue& point : entity["points"].toArray())
+                    cut.push_back(XyOf(point));
+            }
+        }
+        ASSERT_TRUE(dxfFrame) << what;
+        ASSERT_EQ(cuts, 1) << what;
+        ExpectNotched(cut, NotchedSurface(exact, *dxfFrame, c.insetMm), *dxfFrame, c.notches, "dxf " + what);
+    }
+}
+
+// A sheeted rib for a laser: the outline kept on PROFILE as it is without
+// sheeting, the cut line beside it on CUT, and LibreCAD reads and prints both.
+TEST(DxfExport, SheetingCutsOnItsOwnLayerBesideTheOutline)
+{
+    TemporaryFolder folder;
+    const std::string plain = folder.Path("plain.dxf");
+    const std::string sheeted = folder.Path("sheeted.dxf");
+    const std::vector<std::string> set{"--thickness", "12", "--camber", "4", "--chord", "200,180"};
+    std::vector<std::string> arguments{"--export", plain};
+    arguments.insert(arguments.end(), set.begin(), set.end());
+    ExportOrFail(arguments);
+    arguments[1] = sheeted;
+    arguments.insert(arguments.end(), {"--inset", "1.5", "--spar", "25:6x3"});
+    ExportOrFail(arguments);
+    KeepForInspection(sheeted, "ribs-inset.dxf");
+
+    const QJsonObject before = ReadDxf(plain);
+    const QJsonObject after = ReadDxf(sheeted);
+    EXPECT_EQ(after["auditErrors"].toInt(), 0);
+    for (const char* layer : {"PROFILE", "CUT", "CHORD", "TEXT"})
+        EXPECT_TRUE(after["layers"].toArray().contains(QString(layer))) << layer;
+    const auto onLayer = [](const QJsonObject& dxf, const QString& layer) {
+        std::vector<QJsonArray> polylines;
+        for (const QJsonValue& value : dxf["entities"].toArray()) {
+            const QJsonObject entity = value.toObject();
+            if (entity["type"] == "LWPOLYLINE" && entity["layer"] == layer)
+                polylines.push_back(entity["points"].toArray());
+        }
+        return polylines;
+    };
+    EXPECT_TRUE(onLayer(before, "CUT").empty());
+    // The outlines are where they were, to the last digit; each cut line lies
+    // within its rib's outline, the inset inside it.
+    const std::vector<QJsonArray> outlines = onLayer(after, "PROFILE");
+    EXPECT_EQ(outlines, onLayer(before, "PROFILE"));
+    const std::vector<QJsonArray> cuts = onLayer(after, "CUT");
+    ASSERT_EQ(cuts.size(), 2u);
+    for (std::size_t rib = 0; rib < cuts.size(); ++rib) {
+        std::vector<Xy> outline;
+        for (const QJsonValue& point : outlines[rib])
+            outline.push_back(XyOf(point));
+        std::vector<Xy> cut;
+        for (const QJsonValue& point : cuts[rib])
+            cut.push_back(XyOf(point));
+        // No nearer the outline than the inset, give or take the outline's
+        // own chords between its 360 points.
+        for (const Xy& p : cut)
+            EXPECT_GT(DistanceToPolygon(p, outline), 1.5 - 0.02) << rib << ": " << p.x << " " << p.y;
+    }
+
+    // LibreCAD reads it and prints the outline and the cut line of each rib.
+    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
+            "librecad", "dxf2pdf", "-s", "1", "-c", "-t", folder.Path("printed"), sheeted});
+    const std::vector<Stroke> printed = PdfStrokes(folder.Path("printed/sheeted.pdf"), 1);
+    const auto long_ =
+        std::count_if(printed.begin(), printed.end(), [](const Stroke& s) { return s.points.size() > 50; });
+    EXPECT_GE(long_, 4) << "two outlines and two cut lines";
+    double left = 1e9;
+    double right = -1e9;
+    for (const Stroke& stroke : printed) {
+        for (const Xy& p : stroke.points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+    }
+    EXPECT_NEAR(right - left, 200.0, 1.0);
+}
+
+// The cut lines of a set, notched and sheeted, add about as much to a file as
+// its outlines take: simplified to what a cutter resolves.
+TEST(SparNotches, FilesStayTheSizeOfTheUncutOnes)
+{
+    TemporaryFolder folder;
+    const std::vector<std::string> set{"--thickness", "12",      "--camber",
+                                       "4",           "--chord", "300,280,260,240,220,200,180,160"};
+    const std::vector<std::string> cut{"--inset", "1.5", "--spar", "25:6x3", "--spar", "65:3x3:top"};
+    for (const char* format : {"svg", "dxf", "pdf"}) {
+        const std::string plain = folder.Path(std::string("plain.") + format);
+        const std::string notched = folder.Path(std::string("notched.") + format);
+        std::vector<std::string> arguments{"--export", plain};
+        arguments.insert(arguments.end(), set.begin(), set.end());
+        ExportOrFail(arguments);
+        arguments[1] = notched;
+        arguments.insert(arguments.end(), cut.begin(), cut.end());
+        ExportOrFail(arguments);
+        const double ratio =
+            static_cast<double>(ReadBytes(notched).size()) / static_cast<double>(ReadBytes(plain).size());
+        RecordProperty(std::string(format) + "-size-ratio", std::to_string(ratio));
+        std::cout << format << ": " << ReadBytes(plain).size() << " bytes plain, " << ReadBytes(notched).size()
+                  << " sheeted and notched, " << ratio << " times\n";
+        EXPECT_LT(ratio, 2.0) << format;
+    }
 }
 
 } // namespace
