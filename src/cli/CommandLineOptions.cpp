@@ -135,7 +135,8 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .valueName = "MM",
      .help = R"(draw the cut line that far inside the outline, {range} mm,
   for ribs to be covered with sheet of that thickness; the
-  outline stays as a thin line (default 0, none))",
+  outline stays as a thin line, in .dxf on its layer
+  PROFILE with the cut line on CUT (default 0, none))",
      .max = 50.0,
      .uses = kUseSvg | kUsePdf | kUseDxf},
     // A notch as a builder marks one: centred on the spar's line, as deep as
@@ -145,13 +146,15 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .valueName = "POS:WxD[:SIDE]",
      .help = R"(a spar at POS percent of the chord from the leading
   edge (0 to 100), W mm wide and D mm deep (each 0.1 to
-  50): a rectangular notch in every rib, its sides
-  square to the chord's line on the board, W apart about
-  POS, its floor D below the surface at POS; SIDE is
-  top, bottom or both (default both); with --inset the
-  notch is cut into the cut line, since the spar sits
-  under the sheeting; the cut line is then drawn as with
-  --inset; give it once for each spar, up to 20)",
+  50): a rectangular notch in every rib, its sides W
+  apart about POS and square to the datum line (the
+  page's horizontal, as the rib lies on the board), its
+  floor D from the surface at POS, in the top, the
+  bottom or both (SIDE, default both); the notches are
+  cut into the cut line, which is the outline without
+  --inset, since the spar sits under the sheeting, and
+  drawn as --inset draws it; give it once for each
+  spar, up to 20)",
      .uses = kUseSvg | kUsePdf | kUseDxf,
      .repeats = true},
     {.option = Option::Dpi,

@@ -55,8 +55,11 @@ ToolFailure RibFailure(const RenderFailure& failure, const ExportRequest& reques
     }
     const std::string spar =
         std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.spar) + "': the notch ";
-    if (failure.reason == RenderFailure::Reason::NotchPastTheEnds)
-        return ToolFailure{kUsageFailure, spar + "reaches past the ends of " + rib};
+    if (failure.reason == RenderFailure::Reason::NotchPastTheEnds) {
+        // The cut line of a sheeted rib stops short of its thin tail.
+        const std::string line = request.options.insetMm > 0.0 ? "the cut line of " : "";
+        return ToolFailure{kUsageFailure, spar + "reaches past the ends of " + line + rib};
+    }
     return ToolFailure{kUsageFailure, spar + "cuts through " + rib};
 }
 

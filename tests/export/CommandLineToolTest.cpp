@@ -224,6 +224,7 @@ TEST(CommandLineTool, BadSparsAreRefusedByName)
     struct Case {
         std::vector<std::string> spars;
         std::string message;
+        std::vector<std::string> extra = {};
     };
     const std::string form = ": Please enter POS:WxD or POS:WxD:SIDE, such as 25:6x3 or 25:6x3:top.";
     const std::vector<Case> cases{
@@ -251,6 +252,10 @@ TEST(CommandLineTool, BadSparsAreRefusedByName)
          "--spar '99.5:2x0.5:top': the notch reaches past the ends of the rib of chord 200 mm"},
         {{"25:3x2.5"}, "--spar '25:3x2.5': the notch cuts through the rib of chord 20 mm"},
         {{"40:6x12:top", "40:6x12:bottom"}, "--spar '40:6x12:bottom': the notch cuts through the rib of chord 200 mm"},
+        // Sheeted, where the cut line has stopped short of the tail.
+        {{"95:2x0.5:top"},
+         "--spar '95:2x0.5:top': the notch reaches past the ends of the cut line of the rib of chord 200 mm",
+         {"--inset", "1.5"}},
     };
     for (const char* format : {"svg", "pdf", "dxf"}) {
         for (const Case& c : cases) {
@@ -258,6 +263,7 @@ TEST(CommandLineTool, BadSparsAreRefusedByName)
                                                "200,20"};
             for (const std::string& spar : c.spars)
                 arguments.insert(arguments.end(), {"--spar", spar});
+            arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
             const ToolRun run = RunTool(arguments);
             EXPECT_EQ(run.status, 2) << c.message;
             EXPECT_EQ(run.out, "");

@@ -953,6 +953,7 @@ TEST(DxfExport, TheTextKeepsWithinItsRib)
     struct Rib {
         double left = 1e9;
         double right = -1e9;
+        double chord = 0.0;
         QStringList texts;
         std::vector<std::pair<double, double>> boxes;
     };
@@ -965,6 +966,9 @@ TEST(DxfExport, TheTextKeepsWithinItsRib)
                 rib.left = std::min(rib.left, XyOf(point).x);
                 rib.right = std::max(rib.right, XyOf(point).x);
             }
+        } else if (entity["type"] == "LINE") {
+            ASSERT_FALSE(ribs.empty());
+            ribs.back().chord = Distance(XyOf(entity["start"]), XyOf(entity["end"]));
         } else if (entity["type"] == "TEXT") {
             ASSERT_FALSE(ribs.empty());
             ribs.back().texts.push_back(entity["text"].toString());
@@ -978,6 +982,8 @@ TEST(DxfExport, TheTextKeepsWithinItsRib)
             EXPECT_GE(rib.boxes[i].first, rib.left - 1e-9) << rib.texts[i].toStdString();
             EXPECT_LE(rib.boxes[i].second, rib.right + 1e-9)
                 << rib.texts[i].toStdString() << " on a rib " << rib.right - rib.left << " mm wide";
+            // Nor wider than the chord, by which a builder knows the rib.
+            EXPECT_LE(rib.boxes[i].second - rib.boxes[i].first, rib.chord + 1e-9) << rib.texts[i].toStdString();
         }
         // Every word is still there, in order.
         EXPECT_TRUE(rib.texts.join(" ").startsWith("KORVAN Joukowski t=12 c=4, chord "));
