@@ -1078,22 +1078,27 @@ double DistanceToPolygon(Xy p, const std::vector<Xy>& polygon)
 // What the issue asks of a notch's place.
 constexpr double kNotchToleranceMm = 0.05;
 
-// The cut line against the surface it is cut from (the outline, or its inset)
-// and the notches: each notch's four corners where they belong, and every
-// vertex of the line either on the surface or on a notch's walls and floor.
-void ExpectNotched(const std::vector<Xy>& line, const std::vector<Xy>& surface, const RibFrame& frame,
-                   const std::vector<ExpectedNotch>& notches, const std::string& what)
+// One side's notch in a file's frame: its corners from the surface's edge at
+// its left side down to its floor and up to the surface at its right side.
+struct NotchCorners {
+    Xy corners[4];
+    Xy middleOfTheCut;
+    std::string name;
+};
+
+// Where the notches belong on the surface they are cut from (the outline, or
+// its inset).
+std::vector<NotchCorners> CornersOf(const std::vector<Xy>& surface, const RibFrame& frame,
+                                    const std::vector<ExpectedNotch>& notches)
 {
-    ASSERT_GT(line.size(), 20u) << what;
-    // Segments of every notch's walls and floor.
-    std::vector<std::pair<Xy, Xy>> walls;
+    std::vector<NotchCorners> sides;
     for (const ExpectedNotch& notch : notches) {
         const double x = frame.start.x + notch.percent / 100.0 * (frame.end.x - frame.start.x);
         const double left = x - notch.widthMm / 2.0;
         const double right = x + notch.widthMm / 2.0;
+        // The upper surface is the lesser y on a page, the greater in a DXF.
         const auto upperAt = [&](double at) {
             const auto [least, greatest] = CrossingsAt(surface, at);
-            // The upper surface is the lesser y on a page, the greater in a DXF.
             return frame.yDown ? least : greatest;
         };
         const auto lowerAt = [&](double at) {
@@ -1101,38 +1106,80 @@ void ExpectNotched(const std::vector<Xy>& line, const std::vector<Xy>& surface, 
             return frame.yDown ? greatest : least;
         };
         const double down = frame.yDown ? 1.0 : -1.0;
-        struct Side {
-            bool cut;
-            double floor;
-            double leftY;
-            double rightY;
-            const char* name;
-        };
-        const Side sides[] = {
-            {notch.top, upperAt(x) + down * notch.depthMm, upperAt(left), upperAt(right), "top"},
-            {notch.bottom, lowerAt(x) - down * notch.depthMm, lowerAt(left), lowerAt(right), "bottom"},
-        };
-        for (const Side& side : sides) {
-            if (!side.cut)
-                continue;
-            const Xy corners[] = {{left, side.leftY}, {left, side.floor}, {right, side.floor}, {right, side.rightY}};
-            for (const Xy& corner : corners) {
-                double nearest = 1e9;
-                for (const Xy& p : line)
-                    nearest = std::min(nearest, Distance(p, corner));
-                EXPECT_LT(nearest, kNotchToleranceMm) << what << ": no corner at " << corner.x << " " << corner.y
-                                                      << " of the notch at " << notch.percent << " % " << side.name;
-            }
-            walls.push_back({corners[0], corners[1]});
-            walls.push_back({corners[1], corners[2]});
-            walls.push_back({corners[2], corners[3]});
+        const std::string name = "the notch at " + QString::number(notch.percent).toStdString() + " % ";
+        if (notch.top) {
+            const double floor = upperAt(x) + down * notch.depthMm;
+            sides.push_back({{{left, upperAt(left)}, {left, floor}, {right, floor}, {right, upperAt(right)}},
+                             {x, floor - down * notch.depthMm / 2.0},
+                             name + "top"});
+        }
+        if (notch.bottom) {
+            const double floor = lowerAt(x) - down * notch.depthMm;
+            sides.push_back({{{left, lowerAt(left)}, {left, floor}, {right, floor}, {right, lowerAt(right)}},
+                             {x, floor + down * notch.depthMm / 2.0},
+                             name + "bottom"});
+        }
+    }
+    return sides;
+}
+
+// The cut line against the surface it is cut from and the notches: each
+// notch's four corners where they belong, and every vertex of the line either
+// on the surface or on a notch's walls and floor.
+void ExpectNotched(const std::vector<Xy>& line, const std::vector<Xy>& surface, const RibFrame& frame,
+                   const std::vector<ExpectedNotch>& notches, const std::string& what)
+{
+    ASSERT_GT(line.size(), 20u) << what;
+    const std::vector<NotchCorners> sides = CornersOf(surface, frame, notches);
+    for (const NotchCorners& side : sides) {
+        for (const Xy& corner : side.corners) {
+            double nearest = 1e9;
+            for (const Xy& p : line)
+                nearest = std::min(nearest, Distance(p, corner));
+            EXPECT_LT(nearest, kNotchToleranceMm)
+                << what << ": no corner at " << corner.x << " " << corner.y << " of " << side.name;
         }
     }
     for (const Xy& p : line) {
         double nearest = DistanceToPolygon(p, surface);
-        for (const auto& [a, b] : walls)
-            nearest = std::min(nearest, DistanceToSegment(p, a, b));
+        for (const NotchCorners& side : sides) {
+            for (int i = 0; i < 3; ++i)
+                nearest = std::min(nearest, DistanceToSegment(p, side.corners[i], side.corners[i + 1]));
+        }
         EXPECT_LT(nearest, kNotchToleranceMm) << what << ": a vertex at " << p.x << " " << p.y << " off the lines";
+    }
+}
+
+// librsvg, as a viewer or a cutter's import draws the SVG at ten pixels per
+// millimetre: the cut line's black ink along each notch's floor, and none in
+// the notch itself, where only the thin grey outline's reference runs by.
+void ExpectDrawnNotches(const std::string& svgPath, const std::string& pngPath, const std::vector<Xy>& surface,
+                        const RibFrame& frame, const std::vector<ExpectedNotch>& notches, const std::string& what)
+{
+    constexpr double kPixelsPerMm = 10.0;
+    Output({"rsvg-convert", "--dpi-x", "254", "--dpi-y", "254", "--background-color", "white", "-o", pngPath, svgPath});
+    const QImage image(QString::fromStdString(pngPath));
+    ASSERT_FALSE(image.isNull()) << what;
+    const auto grey = [&](Xy p, int reach, bool darkest) {
+        int found = darkest ? 255 : 0;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint at(static_cast<int>(std::lround(p.x * kPixelsPerMm)) + dx,
+                                static_cast<int>(std::lround(p.y * kPixelsPerMm)) + dy);
+                if (!image.valid(at))
+                    continue;
+                const int g = qGray(image.pixel(at));
+                found = darkest ? std::min(found, g) : std::max(found, g);
+            }
+        }
+        return found;
+    };
+    for (const NotchCorners& side : CornersOf(surface, frame, notches)) {
+        for (double s : {0.25, 0.5, 0.75}) {
+            const Xy onTheFloor{side.corners[1].x + s * (side.corners[2].x - side.corners[1].x), side.corners[1].y};
+            EXPECT_LT(grey(onTheFloor, 1, true), 64) << what << ": no ink on the floor of " << side.name;
+        }
+        EXPECT_GE(grey(side.middleOfTheCut, 2, true), 240) << what << ": ink inside " << side.name;
     }
 }
 
@@ -1182,6 +1229,8 @@ TEST(SparNotches, AtTheirPlacesInEveryTemplateFormat)
         ASSERT_EQ(svg.groups.at("cut-line").paths.size(), 1u) << what;
         ExpectNotched(svg.groups.at("cut-line").paths[0], NotchedSurface(exact, svgFrame, c.insetMm), svgFrame,
                       c.notches, "svg " + what);
+        ExpectDrawnNotches(svgPath, folder.Path("notched.png"), NotchedSurface(exact, svgFrame, c.insetMm), svgFrame,
+                           c.notches, "svg drawn " + what);
         // The outline stays whole beside the cut line, as the thin reference.
         EXPECT_EQ(svg.groups.at("outline").stroke.cubics, 120) << what;
 
