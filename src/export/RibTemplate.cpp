@@ -16,6 +16,9 @@ constexpr int kStepsPerSegment = 32;
 // and keeps within it of the exact offset.
 constexpr double kCutterResolutionMm = 0.005;
 
+// How closely the curve is followed before it is offset or cut.
+constexpr double kFollowedMm = kCutterResolutionMm / 50.0;
+
 // A millimetre's hundredth is finer than a pencil line on a template.
 constexpr int kMillimetreDecimals = 2;
 
@@ -89,7 +92,10 @@ korvan::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double in
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
     if (insetMm > 0.0 || !spars.empty()) {
-        std::vector<std::vector<Point>> line{Flattened(rib.curve)};
+        // Clipper's offset slows far faster than the outline's vertices grow:
+        // the steps that lie within a fiftieth of the cutter's resolution of
+        // the curve are left out first, a twentieth as many for the same line.
+        std::vector<std::vector<Point>> line = korvan::exports::SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
         if (insetMm > 0.0) {
             line = korvan::exports::OffsetInwards(line.front(), insetMm);
             if (line.empty())
