@@ -46,7 +46,7 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
 }
 
 // Why the ribs asked for cannot be made, naming the option and the rib.
-ToolFailure RibFailure(const RenderFailure& failure, const ExportRequest& request)
+ToolFailure FailureOfRibs(const RenderFailure& failure, const ExportRequest& request)
 {
     const std::string rib = "the rib of chord " + MillimetreText(failure.chordMm) + " mm";
     if (failure.reason == RenderFailure::Reason::InsetLeavesNoRib) {
@@ -75,7 +75,7 @@ ToolResult<std::string> RenderText(const ExportRequest& request)
     if (const auto* failure = std::get_if<RenderFailure>(&text)) {
         if (failure->reason == RenderFailure::Reason::TooLarge)
             return WriteFailure(request.path);
-        return RibFailure(*failure, request);
+        return FailureOfRibs(*failure, request);
     }
     return std::get<std::string>(std::move(text));
 }
@@ -90,7 +90,7 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     if (request.format == Format::Pdf && !options.pressure) {
         auto made = ProfileExport::RibsFor(parameters, options);
         if (const auto* failure = std::get_if<RenderFailure>(&made))
-            return RibFailure(*failure, request);
+            return FailureOfRibs(*failure, request);
         ribs = std::get<std::vector<RibTemplate>>(std::move(made));
     }
     const PictureExport::EntryPoints* pictures = source();

@@ -100,8 +100,3 @@ std::vector<std::vector<Point>> SimplifiedPolygons(const std::vector<std::vector
 }
 
 } // namespace korvan::exports
-
-std::vector<std::vector<Point>> InsetOutline(const std::vector<Point>& outline, double distance, double tolerance)
-{
-    return korvan::exports::SimplifiedPolygons(korvan::exports::OffsetInwards(outline, distance), tolerance);
-}
