@@ -9,6 +9,9 @@
 #include "BenchPairs.h"
 #include "export/ProfileExport.h"
 
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 constexpr int kRibs = 50;
@@ -26,8 +29,7 @@ ProfileExport::Options SheetedOptions()
 {
     ProfileExport::Options options = PlainOptions();
     options.insetMm = 1.5;
-    options.spars = {{25.0, 6.0, 3.0, korvan::exports::NotchSide::Both},
-                     {65.0, 3.0, 3.0, korvan::exports::NotchSide::Top}};
+    options.spars = {{25.0, 6.0, 3.0, NotchSide::Both}, {65.0, 3.0, 3.0, NotchSide::Top}};
     return options;
 }
 

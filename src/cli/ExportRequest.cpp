@@ -10,6 +10,12 @@
 #include "docview/CFile.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::docview;
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::docview::FileError;
@@ -37,7 +43,7 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
     if (!dpi)
         return dpi.Error();
     options.dpi = *dpi;
-    ToolResult<std::vector<SparNotch>> spars = korvan::cli::ReadSpars(line);
+    ToolResult<std::vector<SparNotch>> spars = ReadSpars(line);
     if (!spars)
         return spars.Error();
     options.spars = std::move(spars).Value();
@@ -137,3 +143,5 @@ ToolResult<int> ExportRequest::CarryOut(PictureSource pictures) const
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
+
+} // namespace korvan::cli

@@ -6,6 +6,10 @@
 #include "resources/FormattedString.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::resources;
+
 std::optional<std::string> NumberError(const std::string& text, double min, double max, double& value)
 {
     const std::optional<double> parsed = korvan::text::ParseDouble(text);
@@ -81,3 +85,5 @@ ToolResult<int> ReadInt(const CommandLineOptions& line, Option option, int fallb
     }
     return *parsed;
 }
+
+} // namespace korvan::cli

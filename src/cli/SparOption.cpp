@@ -12,6 +12,7 @@ namespace korvan::cli {
 namespace {
 
 using korvan::exports::NotchSide;
+using korvan::exports::SparNotch;
 
 // More spars and stringers than a rib carries.
 constexpr int kMaxSpars = 20;
@@ -80,13 +81,13 @@ ToolResult<SparNotch> ReadSpar(const std::string& given)
 
 } // namespace
 
-ToolResult<std::vector<SparNotch>> ReadSpars(const CommandLineOptions& line)
+ToolResult<std::vector<exports::SparNotch>> ReadSpars(const CommandLineOptions& line)
 {
     const std::vector<std::string>& given = line.Every(Option::Spar);
     if (given.size() > static_cast<std::size_t>(kMaxSpars)) {
         return ValueFailure(Option::Spar, "Please enter at most " + korvan::text::FormatInteger(kMaxSpars) + " spars.");
     }
-    std::vector<SparNotch> spars;
+    std::vector<exports::SparNotch> spars;
     for (const std::string& text : given) {
         ToolResult<SparNotch> spar = ReadSpar(text);
         if (!spar)

@@ -5,6 +5,8 @@
 
 #include "export/RibTemplate.h"
 
+namespace korvan::exports {
+
 // The ribs as a DXF drawing in millimetres for a cutter, one below the other:
 // each outline one closed polyline through the rib's polygon on the layer
 // PROFILE, its cut lines, if any, closed polylines on CUT, its chord line on
@@ -12,3 +14,5 @@
 // wider than the rib or its chord, so that a laser's job is no wider than its
 // parts.
 std::string DxfRibs(const std::vector<RibTemplate>& ribs);
+
+} // namespace korvan::exports

@@ -5,9 +5,10 @@
 
 #include "export/ClipperPaths.h"
 
+namespace korvan::exports {
+
 namespace {
 
-using korvan::exports::kClipperSteps;
 using korvan::profile::Point;
 
 // How far a rounded corner of the cut line may stray from its arc.
@@ -71,8 +72,6 @@ std::vector<Point> Simplified(const std::vector<Point>& polygon, double toleranc
 }
 
 } // namespace
-
-namespace korvan::exports {
 
 std::vector<std::vector<Point>> OffsetInwards(const std::vector<Point>& outline, double distance)
 {

@@ -49,7 +49,7 @@ ClipperLib::Path Rectangle(double left, double right, double bottom, double top)
 
 } // namespace
 
-korvan::Result<Polygons, NotchFailure> CutNotches(const Polygons& outlines, const std::vector<Notch>& notches,
+korvan::core::Result<Polygons, NotchFailure> CutNotches(const Polygons& outlines, const std::vector<Notch>& notches,
                                                   double tolerance)
 {
     double lowest = 0.0;

@@ -32,7 +32,7 @@ struct NotchFailure {
 // The closed outlines (in millimetres, y up, x along the datum) with every
 // notch cut out of them, each piece then kept within tolerance of its exact
 // line and with no two neighbouring vertices closer than that.
-korvan::Result<std::vector<std::vector<korvan::profile::Point>>, NotchFailure>
+korvan::core::Result<std::vector<std::vector<korvan::profile::Point>>, NotchFailure>
 CutNotches(const std::vector<std::vector<korvan::profile::Point>>& outlines, const std::vector<Notch>& notches,
            double tolerance);
 

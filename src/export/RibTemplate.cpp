@@ -3,6 +3,9 @@
 #include "export/Inset.h"
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
+using namespace korvan::profile;
 namespace {
 
 using korvan::profile::Point;
@@ -74,8 +77,8 @@ RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
     };
 }
 
-korvan::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm,
-                                                       const std::vector<SparNotch>& spars) const
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm,
+                                                             const std::vector<SparNotch>& spars) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
@@ -95,22 +98,22 @@ korvan::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double in
         // Clipper's offset slows far faster than the outline's vertices grow:
         // the steps that lie within a fiftieth of the cutter's resolution of
         // the curve are left out first, a twentieth as many for the same line.
-        std::vector<std::vector<Point>> line = korvan::exports::SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
+        std::vector<std::vector<Point>> line = SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
         if (insetMm > 0.0) {
-            line = korvan::exports::OffsetInwards(line.front(), insetMm);
+            line = OffsetInwards(line.front(), insetMm);
             if (line.empty())
                 return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
         }
-        std::vector<korvan::exports::Notch> notches;
+        std::vector<Notch> notches;
         for (const SparNotch& spar : spars) {
             notches.push_back({rib.trailingEdge.x * spar.percent / 100.0, spar.widthMm, spar.depthMm, spar.side});
         }
         // Notched or not, the line is simplified once, at the end: a second
         // pass would let it stray farther than the tolerance.
-        auto cut = korvan::exports::CutNotches(line, notches, kCutterResolutionMm);
+        auto cut = CutNotches(line, notches, kCutterResolutionMm);
         if (!cut) {
-            const korvan::exports::NotchFailure& failure = cut.Error();
-            return RibFailure{failure.reason == korvan::exports::NotchFailure::Reason::PastTheEnds
+            const NotchFailure& failure = cut.Error();
+            return RibFailure{failure.reason == NotchFailure::Reason::PastTheEnds
                                   ? RibFailure::Reason::NotchPastTheEnds
                                   : RibFailure::Reason::NotchCutsThrough,
                               failure.notch};
@@ -123,3 +126,5 @@ korvan::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double in
     rib.notes = m_notes;
     return rib;
 }
+
+} // namespace korvan::exports

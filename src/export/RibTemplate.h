@@ -9,6 +9,8 @@
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
 
+namespace korvan::exports {
+
 // One rib of a template: the profile at a chord on paper, in millimetres, y
 // up, the leading edge at the origin, and what a builder reads beside it.
 struct RibTemplate {
@@ -40,7 +42,7 @@ struct SparNotch {
     double percent = 0.0;
     double widthMm = 0.0;
     double depthMm = 0.0;
-    korvan::exports::NotchSide side = korvan::exports::NotchSide::Both;
+    NotchSide side = NotchSide::Both;
 };
 
 // Why a rib cannot be made: the inset leaves nothing of it, or a spar's
@@ -57,12 +59,12 @@ struct RibFailure {
 class RibMaker {
 public:
     // Ribs titled with name and their chord.
-    RibMaker(const AirfoilParameters& parameters, std::string name);
+    RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
     // The rib of that chord, its cut line that far inside the outline and
     // notched for the spars (which sit under the sheeting).
-    korvan::Result<RibTemplate, RibFailure> Make(double chordMm, double insetMm,
-                                                 const std::vector<SparNotch>& spars = {}) const;
+    korvan::core::Result<RibTemplate, RibFailure> Make(double chordMm, double insetMm,
+                                                       const std::vector<SparNotch>& spars = {}) const;
 
 private:
     korvan::profile::Measurement m_measurement;
@@ -71,3 +73,5 @@ private:
     std::string m_name;
     std::vector<std::string> m_notes;
 };
+
+} // namespace korvan::exports

@@ -6,6 +6,8 @@
 
 #include "export/Inset.h"
 
+using namespace korvan::exports;
+
 namespace {
 
 using korvan::profile::Point;
@@ -13,7 +15,7 @@ using korvan::profile::Point;
 // The cut line as a cutter's file takes it: offset, then simplified.
 std::vector<std::vector<Point>> InsetOutline(const std::vector<Point>& outline, double distance, double tolerance)
 {
-    return korvan::exports::SimplifiedPolygons(korvan::exports::OffsetInwards(outline, distance), tolerance);
+    return SimplifiedPolygons(OffsetInwards(outline, distance), tolerance);
 }
 
 double DistanceToSegment(Point p, Point a, Point b)
