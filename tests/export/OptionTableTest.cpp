@@ -119,7 +119,7 @@ TEST(OptionTable, ARowThatRepeatsKeepsEveryValueInOrder)
     const auto line = ParseCommandLineOptions(arguments, rows);
     ASSERT_TRUE(line) << line.Error();
     EXPECT_EQ(line->Every(kColour), (std::vector<std::string>{"3", "5", ""}));
-    EXPECT_EQ(line->operator[](Option::Chord), "200");
+    EXPECT_EQ((*line)[Option::Chord], "200");
     EXPECT_TRUE(line->Every(Option::Chord).empty());
     EXPECT_EQ(line->operands, std::vector<std::string>{"wing.kvn"});
     EXPECT_EQ(Misuse(arguments, rows), "");

@@ -1322,9 +1322,9 @@ TEST(DxfExport, SheetingCutsOnItsOwnLayerBesideTheOutline)
     Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
             "librecad", "dxf2pdf", "-s", "1", "-c", "-t", folder.Path("printed"), sheeted});
     const std::vector<Stroke> printed = PdfStrokes(folder.Path("printed/sheeted.pdf"), 1);
-    const auto long_ =
+    const auto drawn =
         std::count_if(printed.begin(), printed.end(), [](const Stroke& s) { return s.points.size() > 50; });
-    EXPECT_GE(long_, 4) << "two outlines and two cut lines";
+    EXPECT_GE(drawn, 4) << "two outlines and two cut lines";
     double left = 1e9;
     double right = -1e9;
     for (const Stroke& stroke : printed) {
