@@ -163,6 +163,20 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   spar, up to 20)",
      .uses = kUseSvg | kUsePdf | kUseDxf,
      .repeats = true},
+    // Half the depth leaves a quarter above and below, the webs a builder
+    // leaves in a rib that carries no spar there.
+    {.option = Option::Holes,
+     .name = "--holes",
+     .valueName = "POS[,POS...]",
+     .help = R"(round lightening holes at those percents of the chord
+  ({range}), each midway between the surfaces of the cut
+  line there and as wide as half the depth between them;
+  refused where that leaves less than 1 mm of the rib
+  round a hole, as near the trailing edge or a notch; up
+  to 20 holes)",
+     .min = 0.0,
+     .max = 100.0,
+     .uses = kUseSvg | kUsePdf | kUseDxf},
     {.option = Option::Dpi,
      .name = "--dpi",
      .valueName = "N",

@@ -27,12 +27,13 @@ enum class Option {
     LineWidth,
     Inset,
     Spar,
+    Holes,
     Dpi,
     Thumbnail,
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 16;
+inline constexpr std::size_t kOptionCount = 17;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, and --thumbnail.

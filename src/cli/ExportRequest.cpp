@@ -24,6 +24,8 @@ using ProfileExport::RenderFailure;
 
 // More ribs than a wing has; each is a page, or a picture's height, of its own.
 constexpr int kMaxRibs = 1000;
+// More than any rib has room for.
+constexpr int kMaxHoles = 20;
 
 ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
 {
@@ -47,6 +49,10 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
     if (!spars)
         return spars.Error();
     options.spars = std::move(spars).Value();
+    ToolResult<std::vector<double>> holes = ReadDoubles(line, Option::Holes, kMaxHoles, "holes");
+    if (!holes)
+        return holes.Error();
+    options.holesPercent = std::move(holes).Value();
     options.pressure = line[Option::Pressure].has_value();
     return options;
 }
@@ -59,8 +65,15 @@ ToolFailure FailureOfRibs(const RenderFailure& failure, const ExportRequest& req
         return ValueFailure(Option::Inset, korvan::text::FormatDouble(request.options.insetMm) +
                                                " mm inside the outline leaves nothing of " + rib);
     }
+    if (failure.reason == RenderFailure::Reason::HoleWithoutWeb) {
+        const double percent = request.options.holesPercent.at(failure.index);
+        return ToolFailure{kUsageFailure, std::string(OptionName(Option::Holes)) + ", item " +
+                                              std::to_string(failure.index + 1) + " '" +
+                                              korvan::text::FormatDouble(percent) + "': the hole leaves less than " +
+                                              korvan::text::FormatDouble(kHoleWebMm) + " mm of " + rib + " round it"};
+    }
     const std::string spar =
-        std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.spar) + "': the notch ";
+        std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.index) + "': the notch ";
     if (failure.reason == RenderFailure::Reason::NotchPastTheEnds) {
         // The cut line of a sheeted rib stops short of its thin tail.
         const std::string line = request.options.insetMm > 0.0 ? "the cut line of " : "";

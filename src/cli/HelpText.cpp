@@ -12,9 +12,10 @@ constexpr std::string_view kUsage =
     R"(Usage: korvan [DOCUMENT]
   or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
                             [--line-width MM] [--inset MM] [--dpi N]
-                            [--spar POS:WxD[:SIDE]]...
+                            [--spar POS:WxD[:SIDE]]... [--holes POS[,POS...]]
   or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
-                            [--dpi N] [--spar POS:WxD[:SIDE]]... DOCUMENT
+                            [--dpi N] [--spar POS:WxD[:SIDE]]...
+                            [--holes POS[,POS...]] DOCUMENT
   or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
   or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]

@@ -1,6 +1,9 @@
 #include "export/Notches.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 #include <optional>
 
 #include "export/ClipperPaths.h"
@@ -47,10 +50,54 @@ ClipperLib::Path Rectangle(double left, double right, double bottom, double top)
     return ClipperPathOf({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
 }
 
+ClipperLib::Paths Difference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    ClipperLib::Paths pieces;
+    clipper.Execute(ClipperLib::ctDifference, pieces, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return pieces;
+}
+
+// A circle as a polygon whose sides stray half the tolerance inside it: each
+// vertex then lies farther than the tolerance from the line between its
+// neighbours, so that simplifying keeps them all.
+ClipperLib::Path Circle(Point centre, double radius, double tolerance)
+{
+    constexpr int kFewestSides = 8;
+    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - tolerance / 2.0 / radius));
+    const int sides = std::max(kFewestSides, static_cast<int>(std::ceil(2.0 * std::numbers::pi / step)));
+    std::vector<Point> circle;
+    for (int i = 0; i < sides; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / sides;
+        circle.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+    }
+    return ClipperPathOf(circle);
+}
+
+double DistanceToLines(Point p, const Polygons& lines)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const std::vector<Point>& line : lines) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Point a = line[i];
+            const Point b = line[(i + 1) % line.size()];
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double length2 = dx * dx + dy * dy;
+            const double s =
+                length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+            nearest = std::min(nearest, std::hypot(p.x - (a.x + s * dx), p.y - (a.y + s * dy)));
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
-korvan::core::Result<Polygons, NotchFailure> CutNotches(const Polygons& outlines, const std::vector<Notch>& notches,
-                                                  double tolerance)
+korvan::core::Result<Polygons, CutFailure> CutNotches(const Polygons& outlines, const std::vector<Notch>& notches,
+                                                      double tolerance, const std::vector<double>& holeXs)
 {
     double lowest = 0.0;
     double highest = 0.0;
@@ -70,7 +117,7 @@ korvan::core::Result<Polygons, NotchFailure> CutNotches(const Polygons& outlines
         const std::optional<Span> leftSide = SpanAt(outlines, left);
         const std::optional<Span> rightSide = SpanAt(outlines, right);
         if (!middle || !leftSide || !rightSide)
-            return NotchFailure{NotchFailure::Reason::PastTheEnds, n};
+            return CutFailure{CutFailure::Reason::PastTheEnds, n};
 
         const bool top = notch.side != NotchSide::Bottom;
         const bool bottom = notch.side != NotchSide::Top;
@@ -84,22 +131,30 @@ korvan::core::Result<Polygons, NotchFailure> CutNotches(const Polygons& outlines
              (bottomFloor >= leftSide->high || bottomFloor >= rightSide->high || bottomFloor >= middle->high)) ||
             (top && bottom && topFloor <= bottomFloor);
         if (through)
-            return NotchFailure{NotchFailure::Reason::CutsThrough, n};
+            return CutFailure{CutFailure::Reason::CutsThrough, n};
 
         ClipperLib::Paths rectangles;
         if (top)
             rectangles.push_back(Rectangle(left, right, topFloor, highest + kClearanceMm));
         if (bottom)
             rectangles.push_back(Rectangle(left, right, lowest - kClearanceMm, bottomFloor));
-        ClipperLib::Clipper clipper;
-        clipper.AddPaths(cut, ClipperLib::ptSubject, true);
-        clipper.AddPaths(rectangles, ClipperLib::ptClip, true);
-        ClipperLib::Paths pieces;
-        clipper.Execute(ClipperLib::ctDifference, pieces, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        ClipperLib::Paths pieces = Difference(cut, rectangles);
         // Another notch beside this one may leave it nothing to hold on to.
         if (pieces.size() != cut.size())
-            return NotchFailure{NotchFailure::Reason::CutsThrough, n};
+            return CutFailure{CutFailure::Reason::CutsThrough, n};
         cut = std::move(pieces);
+    }
+
+    for (std::size_t h = 0; h < holeXs.size(); ++h) {
+        const std::optional<Span> span = SpanAt(outlines, holeXs[h]);
+        if (!span)
+            return CutFailure{CutFailure::Reason::HoleWithoutWeb, h};
+        const Point centre{holeXs[h], (span->low + span->high) / 2.0};
+        const double radius = (span->high - span->low) / 4.0;
+        // Measured on the line as cut so far: its notches and the holes before.
+        if (DistanceToLines(centre, PolygonsOf(cut)) < radius + kHoleWebMm)
+            return CutFailure{CutFailure::Reason::HoleWithoutWeb, h};
+        cut = Difference(cut, {Circle(centre, radius, tolerance)});
     }
     return SimplifiedPolygons(PolygonsOf(cut), tolerance);
 }

@@ -20,20 +20,28 @@ struct Notch {
     NotchSide side = NotchSide::Both;
 };
 
-// Why a notch cannot be cut: it reaches past the outline's ends, or its floor
-// comes through the other surface (alone or with another notch) and so cuts
-// the outline in two; notch is its index.
-struct NotchFailure {
-    enum class Reason { PastTheEnds, CutsThrough };
+// What a lightening hole must leave of the rib all round it, for a builder's
+// web that does not break when the rib is handled.
+inline constexpr double kHoleWebMm = 1.0;
+
+// Why a notch or a hole cannot be cut: a notch reaches past the outline's
+// ends, or its floor comes through the other surface (alone or with another
+// notch) and so cuts the outline in two; a hole leaves less than kHoleWebMm
+// of the rib round it. index counts the notches, or the holes.
+struct CutFailure {
+    enum class Reason { PastTheEnds, CutsThrough, HoleWithoutWeb };
     Reason reason = Reason::PastTheEnds;
-    std::size_t notch = 0;
+    std::size_t index = 0;
 };
 
 // The closed outlines (in millimetres, y up, x along the datum) with every
-// notch cut out of them, each piece then kept within tolerance of its exact
-// line and with no two neighbouring vertices closer than that.
-korvan::core::Result<std::vector<std::vector<korvan::profile::Point>>, NotchFailure>
+// notch cut out of them, then a round lightening hole at each of holeXs:
+// midway between the surfaces there, as wide as half the depth between them,
+// so that the webs above and below are a quarter of it each. Each piece is
+// then kept within tolerance of its exact line and with no two neighbouring
+// vertices closer than that; a hole is a piece of its own.
+korvan::core::Result<std::vector<std::vector<korvan::profile::Point>>, CutFailure>
 CutNotches(const std::vector<std::vector<korvan::profile::Point>>& outlines, const std::vector<Notch>& notches,
-           double tolerance);
+           double tolerance, const std::vector<double>& holeXs = {});
 
 } // namespace korvan::exports

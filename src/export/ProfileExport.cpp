@@ -39,6 +39,21 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
+RenderFailure::Reason ReasonOf(RibFailure::Reason reason)
+{
+    switch (reason) {
+    case RibFailure::Reason::InsetLeavesNoRib:
+        return RenderFailure::Reason::InsetLeavesNoRib;
+    case RibFailure::Reason::NotchPastTheEnds:
+        return RenderFailure::Reason::NotchPastTheEnds;
+    case RibFailure::Reason::NotchCutsThrough:
+        return RenderFailure::Reason::NotchCutsThrough;
+    case RibFailure::Reason::HoleWithoutWeb:
+        break;
+    }
+    return RenderFailure::Reason::HoleWithoutWeb;
+}
+
 } // namespace
 
 std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
@@ -50,14 +65,10 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
     const RibMaker maker(parameters, AirfoilName(parameters, options.designNote));
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
-        auto rib = maker.Make(chord, options.insetMm, options.spars);
+        auto rib = maker.Make(chord, options.insetMm, options.spars, options.holesPercent);
         if (!rib) {
             const RibFailure& failure = rib.Error();
-            const RenderFailure::Reason reason =
-                failure.reason == RibFailure::Reason::InsetLeavesNoRib   ? RenderFailure::Reason::InsetLeavesNoRib
-                : failure.reason == RibFailure::Reason::NotchPastTheEnds ? RenderFailure::Reason::NotchPastTheEnds
-                                                                         : RenderFailure::Reason::NotchCutsThrough;
-            return RenderFailure{reason, chord, failure.spar};
+            return RenderFailure{ReasonOf(failure.reason), chord, failure.index};
         }
         ribs.push_back(std::move(rib).Value());
     }

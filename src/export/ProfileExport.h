@@ -46,6 +46,8 @@ struct Options {
     double insetMm = 0.0;
     // The spars whose notches are cut into every rib's cut line (.svg, .pdf, .dxf).
     std::vector<SparNotch> spars;
+    // Where lightening holes are cut, in percent of each rib's chord (.svg, .pdf, .dxf).
+    std::vector<double> holesPercent;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
     // .svg, .png and .pdf plot the pressure along the profile instead of its outline.
@@ -59,12 +61,14 @@ struct RenderFailure {
     enum class Reason {
         TooLarge,         // the picture does not fit in memory
         InsetLeavesNoRib, // the inset eats the whole rib of chord chordMm
-        NotchPastTheEnds, // the notch of spar reaches past that rib's ends
-        NotchCutsThrough, // the notch of spar, alone or with another, cuts that rib through
+        NotchPastTheEnds, // the notch of that spar reaches past that rib's ends
+        NotchCutsThrough, // the notch of that spar, alone or with another, cuts that rib through
+        HoleWithoutWeb,   // the hole of that index leaves too thin a web of that rib
     };
     Reason reason;
     double chordMm = 0.0;
-    std::size_t spar = 0;
+    // The spar or the hole, counting from 0.
+    std::size_t index = 0;
 };
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.

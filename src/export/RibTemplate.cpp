@@ -78,7 +78,8 @@ RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
 }
 
 korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm,
-                                                             const std::vector<SparNotch>& spars) const
+                                                             const std::vector<SparNotch>& spars,
+                                                             const std::vector<double>& holesPercent) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
@@ -94,7 +95,7 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, dou
     for (auto p = m_fromTheCusp.begin(); p + 1 != m_fromTheCusp.end(); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
-    if (insetMm > 0.0 || !spars.empty()) {
+    if (insetMm > 0.0 || !spars.empty() || !holesPercent.empty()) {
         // Clipper's offset slows far faster than the outline's vertices grow:
         // the steps that lie within a fiftieth of the cutter's resolution of
         // the curve are left out first, a twentieth as many for the same line.
@@ -110,13 +111,17 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, dou
         }
         // Notched or not, the line is simplified once, at the end: a second
         // pass would let it stray farther than the tolerance.
-        auto cut = CutNotches(line, notches, kCutterResolutionMm);
+        std::vector<double> holes;
+        for (double percent : holesPercent)
+            holes.push_back(rib.trailingEdge.x * percent / 100.0);
+        auto cut = CutNotches(line, notches, kCutterResolutionMm, holes);
         if (!cut) {
-            const NotchFailure& failure = cut.Error();
-            return RibFailure{failure.reason == NotchFailure::Reason::PastTheEnds
-                                  ? RibFailure::Reason::NotchPastTheEnds
-                                  : RibFailure::Reason::NotchCutsThrough,
-                              failure.notch};
+            const CutFailure& failure = cut.Error();
+            const RibFailure::Reason reason =
+                failure.reason == CutFailure::Reason::PastTheEnds   ? RibFailure::Reason::NotchPastTheEnds
+                : failure.reason == CutFailure::Reason::CutsThrough ? RibFailure::Reason::NotchCutsThrough
+                                                                    : RibFailure::Reason::HoleWithoutWeb;
+            return RibFailure{reason, failure.index};
         }
         rib.cutLines = std::move(cut).Value();
         if (rib.cutLines.empty())

@@ -23,8 +23,8 @@ struct RibTemplate {
     std::vector<korvan::profile::Point> polygon;
     korvan::profile::Point trailingEdge;
     // The line to cut along when it is not the outline: inside it when the
-    // rib is to be sheeted, with the spars' notches when there are spars;
-    // none for the outline as it is.
+    // rib is to be sheeted, with the spars' notches and the lightening holes
+    // when there are any; none for the outline as it is.
     std::vector<std::vector<korvan::profile::Point>> cutLines;
     // The airfoil's name and the chord.
     std::string title;
@@ -45,12 +45,13 @@ struct SparNotch {
     NotchSide side = NotchSide::Both;
 };
 
-// Why a rib cannot be made: the inset leaves nothing of it, or a spar's
-// notch reaches past its ends or cuts through it; spar is that notch's index.
+// Why a rib cannot be made: the inset leaves nothing of it, a spar's notch
+// reaches past its ends or cuts through it, or a lightening hole leaves too
+// thin a web; index is that notch's, or that hole's.
 struct RibFailure {
-    enum class Reason { InsetLeavesNoRib, NotchPastTheEnds, NotchCutsThrough };
+    enum class Reason { InsetLeavesNoRib, NotchPastTheEnds, NotchCutsThrough, HoleWithoutWeb };
     Reason reason = Reason::InsetLeavesNoRib;
-    std::size_t spar = 0;
+    std::size_t index = 0;
 };
 
 // Ribs of one profile at any chord. The profile is measured and its outline
@@ -61,10 +62,12 @@ public:
     // Ribs titled with name and their chord.
     RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
-    // The rib of that chord, its cut line that far inside the outline and
-    // notched for the spars (which sit under the sheeting).
+    // The rib of that chord, its cut line that far inside the outline,
+    // notched for the spars (which sit under the sheeting) and with a
+    // lightening hole at each of holesPercent of the chord.
     korvan::core::Result<RibTemplate, RibFailure> Make(double chordMm, double insetMm,
-                                                       const std::vector<SparNotch>& spars = {}) const;
+                                                       const std::vector<SparNotch>& spars = {},
+                                                       const std::vector<double>& holesPercent = {}) const;
 
 private:
     korvan::profile::Measurement m_measurement;

@@ -11,7 +11,7 @@ namespace {
 
 using korvan::exports::CutNotches;
 using korvan::exports::Notch;
-using korvan::exports::NotchFailure;
+using korvan::exports::CutFailure;
 using korvan::exports::NotchSide;
 using korvan::profile::Point;
 using Polygons = std::vector<std::vector<Point>>;
@@ -153,31 +153,31 @@ TEST(CutNotches, RefusesANotchThatTheOutlineCannotTake)
 {
     struct Case {
         std::vector<Notch> notches;
-        NotchFailure::Reason reason;
+        CutFailure::Reason reason;
         std::size_t notch;
         const char* what;
     };
     const Case cases[] = {
-        {{{1.0, 3.0, 0.5, NotchSide::Top}}, NotchFailure::Reason::PastTheEnds, 0, "past the leading end"},
+        {{{1.0, 3.0, 0.5, NotchSide::Top}}, CutFailure::Reason::PastTheEnds, 0, "past the leading end"},
         {{{25.0, 6.0, 1.0, NotchSide::Top}, {99.0, 3.0, 0.1, NotchSide::Top}},
-         NotchFailure::Reason::PastTheEnds,
+         CutFailure::Reason::PastTheEnds,
          1,
          "the second past the trailing end"},
-        {{{-10.0, 3.0, 1.0, NotchSide::Both}}, NotchFailure::Reason::PastTheEnds, 0, "off the outline"},
-        {{{50.0, 6.0, 15.5, NotchSide::Top}}, NotchFailure::Reason::CutsThrough, 0, "deeper than the outline"},
-        {{{50.0, 6.0, 8.0, NotchSide::Both}}, NotchFailure::Reason::CutsThrough, 0, "two floors that cross"},
+        {{{-10.0, 3.0, 1.0, NotchSide::Both}}, CutFailure::Reason::PastTheEnds, 0, "off the outline"},
+        {{{50.0, 6.0, 15.5, NotchSide::Top}}, CutFailure::Reason::CutsThrough, 0, "deeper than the outline"},
+        {{{50.0, 6.0, 8.0, NotchSide::Both}}, CutFailure::Reason::CutsThrough, 0, "two floors that cross"},
         {{{50.0, 6.0, 9.0, NotchSide::Top}, {50.0, 6.0, 7.0, NotchSide::Bottom}},
-         NotchFailure::Reason::CutsThrough,
+         CutFailure::Reason::CutsThrough,
          1,
          "a top and a bottom notch that meet"},
         // Only at its sides does its floor come through the lower surface.
-        {{{92.0, 14.0, 2.7, NotchSide::Top}}, NotchFailure::Reason::CutsThrough, 0, "through at the sides"},
+        {{{92.0, 14.0, 2.7, NotchSide::Top}}, CutFailure::Reason::CutsThrough, 0, "through at the sides"},
     };
     for (const Case& c : cases) {
         const auto cut = CutNotches({Lens()}, c.notches, kTolerance);
         ASSERT_FALSE(cut) << c.what;
         EXPECT_EQ(cut.Error().reason, c.reason) << c.what;
-        EXPECT_EQ(cut.Error().notch, c.notch) << c.what;
+        EXPECT_EQ(cut.Error().index, c.notch) << c.what;
     }
 }
 
