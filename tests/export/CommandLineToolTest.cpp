@@ -105,6 +105,7 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
         {{"--export", svg, "--pressure", "--spar", "25:6x3"}, "--spar cannot be combined with --pressure"},
         {{"--info", "--spar", "25:6x3"}, "--spar applies to --export only"},
+        {{"--export", folder.Path("out.png"), "--holes", "40"}, "--holes applies to .svg, .pdf and .dxf only"},
         {{"--info", "--inset", "1"}, "--inset applies to --export only"},
         {{"--export", dat, "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
         {{"--export", folder.Path("out.csv"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
@@ -270,6 +271,44 @@ TEST(CommandLineTool, BadSparsAreRefusedByName)
             for (const std::string& spar : c.spars)
                 arguments.insert(arguments.end(), {"--spar", spar});
             arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+            const ToolRun run = RunTool(arguments);
+            EXPECT_EQ(run.status, 2) << c.message;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
+        }
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// Each wrong --holes is told as a list's item is, with its range, or with the
+// rib it leaves no web in; nothing is written in any template format.
+TEST(CommandLineTool, BadHolesAreRefusedByName)
+{
+    TemporaryFolder folder;
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--holes", "abc"}, "--holes: Please enter a number."},
+        {{"--holes", "101"}, "--holes: Please enter a number between 0 and 100."},
+        {{"--holes", "40,-1"}, "--holes, item 2 '-1': Please enter a number between 0 and 100."},
+        {{"--holes", "40,,60"}, "--holes, item 2 '': Please enter a number."},
+        {{"--holes", "40 %"}, "--holes: Please enter a number."},
+        {{"--holes", Repeated("50", 21)}, "--holes: Please enter at most 20 holes."},
+        {{"--holes", "40,97"},
+         "--holes, item 2 '97': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
+        {{"--holes", "40,42"},
+         "--holes, item 2 '42': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
+        {{"--holes", "50"}, "--holes, item 1 '50': the hole leaves less than 1 mm of the rib of chord 20 mm round it"},
+        {{"--holes", "26", "--spar", "25:6x4"},
+         "--holes, item 1 '26': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
+    };
+    for (const char* format : {"svg", "pdf", "dxf"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments{"--export", folder.Path(std::string("ribs.") + format), "--chord",
+                                               "200,20"};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
             const ToolRun run = RunTool(arguments);
             EXPECT_EQ(run.status, 2) << c.message;
             EXPECT_EQ(run.out, "");

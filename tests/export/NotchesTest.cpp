@@ -9,9 +9,9 @@
 
 namespace {
 
+using korvan::exports::CutFailure;
 using korvan::exports::CutNotches;
 using korvan::exports::Notch;
-using korvan::exports::CutFailure;
 using korvan::exports::NotchSide;
 using korvan::profile::Point;
 using Polygons = std::vector<std::vector<Point>>;
@@ -178,6 +178,61 @@ TEST(CutNotches, RefusesANotchThatTheOutlineCannotTake)
         ASSERT_FALSE(cut) << c.what;
         EXPECT_EQ(cut.Error().reason, c.reason) << c.what;
         EXPECT_EQ(cut.Error().index, c.notch) << c.what;
+    }
+}
+
+// A hole sits midway between the surfaces at its x, half their distance
+// across, a piece of its own inside the lens; the rest stays as it was.
+TEST(CutNotches, AHoleMidwayBetweenTheSurfacesHalfTheirDistanceAcross)
+{
+    for (const double x : {20.0, 50.0, 75.0}) {
+        const auto cut = CutNotches({Lens()}, {}, kTolerance, {x});
+        ASSERT_TRUE(cut) << x;
+        ASSERT_EQ(cut->size(), 2u) << x;
+        const auto hole =
+            std::min_element(cut->begin(), cut->end(), [](const auto& p, const auto& q) { return Area(p) < Area(q); });
+        const Point centre{x, (Upper(x) + Lower(x)) / 2.0};
+        const double radius = (Upper(x) - Lower(x)) / 4.0;
+        ASSERT_GE(hole->size(), 8u);
+        for (const Point& p : *hole) {
+            const double r = std::hypot(p.x - centre.x, p.y - centre.y);
+            EXPECT_LE(r, radius + 1e-5) << x;
+            EXPECT_GE(r, radius - kTolerance) << x;
+        }
+        // Its sides stray no farther than the tolerance inside the circle.
+        for (std::size_t i = 0; i < hole->size(); ++i) {
+            const Point a = (*hole)[i];
+            const Point b = (*hole)[(i + 1) % hole->size()];
+            const double middle = std::hypot((a.x + b.x) / 2.0 - centre.x, (a.y + b.y) / 2.0 - centre.y);
+            EXPECT_GE(middle, radius - kTolerance) << x;
+        }
+        const auto outer = hole == cut->begin() ? cut->begin() + 1 : cut->begin();
+        // Simplified from another start, within a few hundred-thousandths.
+        EXPECT_NEAR(Area(*outer), Area(CutNotches({Lens()}, {}, kTolerance)->front()), 1e-3) << x;
+    }
+}
+
+TEST(CutNotches, RefusesAHoleWithoutAWebRoundIt)
+{
+    struct Case {
+        std::vector<Notch> notches;
+        std::vector<double> holes;
+        std::size_t hole;
+        const char* what;
+    };
+    const Case cases[] = {
+        // The lens is 15 deep at most: near its ends a quarter of the depth is under 1.
+        {{}, {50.0, 97.0}, 1, "near the tail"},
+        {{}, {1.0}, 0, "near the nose"},
+        {{}, {-5.0}, 0, "off the lens"},
+        {{}, {50.0, 54.0}, 1, "into the hole before it"},
+        {{{50.0, 6.0, 3.0, NotchSide::Top}}, {52.0}, 0, "under a notch's floor"},
+    };
+    for (const Case& c : cases) {
+        const auto cut = CutNotches({Lens()}, c.notches, kTolerance, c.holes);
+        ASSERT_FALSE(cut) << c.what;
+        EXPECT_EQ(cut.Error().reason, CutFailure::Reason::HoleWithoutWeb) << c.what;
+        EXPECT_EQ(cut.Error().index, c.hole) << c.what;
     }
 }
 

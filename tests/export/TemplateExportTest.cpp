@@ -1268,6 +1268,83 @@ TEST(SparNotches, AtTheirPlacesInEveryTemplateFormat)
     }
 }
 
+// Lightening holes read back from each format: round, midway between the cut
+// line's surfaces at their places, half the depth there across.
+TEST(LighteningHoles, AtTheirPlacesInEveryTemplateFormat)
+{
+    TemporaryFolder folder;
+    const Case rib{12.0, 4.0, 200.0};
+    const ExactProfile exact(rib.t, rib.c);
+    const std::vector<std::string> options{"--inset", "1.5", "--spar", "25:6x3", "--holes", "40,60,72.5"};
+    const double percents[] = {40.0, 60.0, 72.5};
+    const auto expectHoles = [&](const std::vector<std::vector<Xy>>& lines, const RibFrame& frame,
+                                 const std::string& what) {
+        const std::vector<Xy> surface = NotchedSurface(exact, frame, 1.5);
+        // Each line's box: a hole's centre is its middle.
+        std::vector<std::pair<Xy, double>> boxes;
+        for (const std::vector<Xy>& line : lines) {
+            const auto [left, right] =
+                std::minmax_element(line.begin(), line.end(), [](Xy p, Xy q) { return p.x < q.x; });
+            const auto [low, high] =
+                std::minmax_element(line.begin(), line.end(), [](Xy p, Xy q) { return p.y < q.y; });
+            boxes.push_back({{(left->x + right->x) / 2.0, (low->y + high->y) / 2.0}, right->x - left->x});
+        }
+        for (double percent : percents) {
+            const double x = frame.start.x + percent / 100.0 * (frame.end.x - frame.start.x);
+            const auto [least, greatest] = CrossingsAt(surface, x);
+            const Xy centre{x, (least + greatest) / 2.0};
+            const double radius = (greatest - least) / 4.0;
+            const auto hole = std::find_if(boxes.begin(), boxes.end(), [&](const auto& box) {
+                return Distance(box.first, centre) < kNotchToleranceMm;
+            });
+            ASSERT_NE(hole, boxes.end()) << what << ": no hole at " << percent << " %";
+            for (const Xy& p : lines[static_cast<std::size_t>(hole - boxes.begin())])
+                EXPECT_NEAR(Distance(p, centre), radius, kNotchToleranceMm) << what << " at " << percent << " %";
+        }
+        EXPECT_EQ(lines.size(), 1 + std::size(percents)) << what;
+    };
+
+    const std::string svgPath = folder.Path("holes.svg");
+    const std::string pdfPath = folder.Path("holes.pdf");
+    const std::string dxfPath = folder.Path("holes.dxf");
+    for (const std::string& path : {svgPath, pdfPath, dxfPath})
+        ExportOrFail(Arguments(path, rib, options));
+    KeepForInspection(svgPath, "holes.svg");
+    KeepForInspection(dxfPath, "holes.dxf");
+
+    const SvgTemplate svg = ReadSvg(ReadBytes(svgPath));
+    const std::vector<Xy>& chord = svg.groups.at("chord-line").paths.at(0);
+    expectHoles(svg.groups.at("cut-line").paths, {chord[0], chord[1], true, rib.chordMm}, "svg");
+
+    const std::vector<Stroke> strokes = PdfStrokes(pdfPath, 1);
+    const auto dashed = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+    ASSERT_NE(dashed, strokes.end());
+    std::vector<std::vector<Xy>> pdfLines;
+    for (const Stroke& stroke : strokes) {
+        if (stroke.cubics == 0 && stroke.points.size() > 10)
+            pdfLines.push_back(stroke.points);
+    }
+    expectHoles(pdfLines, {dashed->points[0], dashed->points[1], true, rib.chordMm}, "pdf");
+
+    const QJsonObject dxf = ReadDxf(dxfPath);
+    EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+    std::vector<std::vector<Xy>> cuts;
+    std::optional<RibFrame> frame;
+    for (const QJsonValue& value : dxf["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (entity["type"] == "LINE")
+            frame = RibFrame{XyOf(entity["start"]), XyOf(entity["end"]), false, rib.chordMm};
+        if (entity["type"] == "LWPOLYLINE" && entity["layer"] == "CUT") {
+            EXPECT_TRUE(entity["closed"].toBool());
+            std::vector<Xy>& line = cuts.emplace_back();
+            for (const QJsonValue& point : entity["points"].toArray())
+                line.push_back(XyOf(point));
+        }
+    }
+    ASSERT_TRUE(frame);
+    expectHoles(cuts, *frame, "dxf");
+}
+
 // A sheeted rib for a laser: the outline kept on PROFILE as it is without
 // sheeting, the cut line beside it on CUT, and LibreCAD reads and prints both.
 TEST(DxfExport, SheetingCutsOnItsOwnLayerBesideTheOutline)
