@@ -169,11 +169,11 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .name = "--holes",
      .valueName = "POS[,POS...]",
      .help = R"(round lightening holes at those percents of the chord
-  ({range}), each midway between the surfaces of the cut
-  line there and as wide as half the depth between them;
-  refused where that leaves less than 1 mm of the rib
-  round a hole, as near the trailing edge or a notch; up
-  to 20 holes)",
+  ({range}), each midway between the cut line's surfaces
+  there (the outline's, without --inset) and as wide as
+  half the depth between them; refused where that leaves
+  less than 1 mm of the rib round a hole, as near the
+  trailing edge or a notch; up to 20 holes)",
      .min = 0.0,
      .max = 100.0,
      .uses = kUseSvg | kUsePdf | kUseDxf},
