@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <variant>
 
 #include "BenchPairs.h"
 #include "export/ProfileExport.h"
@@ -38,8 +37,7 @@ template <ProfileExport::Options (*Of)()> struct Dxf {
 
     void operator()()
     {
-        const std::string dxf =
-            std::get<std::string>(ProfileExport::Render(ProfileExport::Format::Dxf, kParameters, options));
+        const std::string dxf = ProfileExport::Render(ProfileExport::Format::Dxf, kParameters, options).Value();
         benchmark::DoNotOptimize(dxf.data());
     }
 };

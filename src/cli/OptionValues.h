@@ -14,9 +14,9 @@ namespace korvan::cli {
 // its fields and checked against the range of the option's row, each failure
 // in the dialog's words after the option's name.
 
-// What is wrong with text as a number between min and max, in the parameters
-// dialog's words; nothing when it is one, then in value.
-std::optional<std::string> NumberError(const std::string& text, double min, double max, double& value);
+// text as the parameters dialog reads a number between min and max, or what
+// is wrong with it, in the dialog's words.
+korvan::core::Result<double, std::string> NumberBetween(const std::string& text, double min, double max);
 
 // The number given to option; nothing when it was not given.
 ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option);

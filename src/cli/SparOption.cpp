@@ -66,8 +66,10 @@ ToolResult<SparNotch> ReadSpar(const std::string& given)
                            Part{"width", size.substr(0, times), kMinSizeMm, kMaxSizeMm, &spar.widthMm},
                            Part{"depth", size.substr(times + 1), kMinSizeMm, kMaxSizeMm, &spar.depthMm}};
     for (const Part& part : parts) {
-        if (std::optional<std::string> error = NumberError(part.text, part.min, part.max, *part.value))
-            return SparFailure(given, ", " + std::string(part.name) + " " + Quoted(part.text) + ": " + *error);
+        const auto value = NumberBetween(part.text, part.min, part.max);
+        if (!value)
+            return SparFailure(given, ", " + std::string(part.name) + " " + Quoted(part.text) + ": " + value.Error());
+        *part.value = *value;
     }
     if (second != std::string::npos) {
         const std::string side = given.substr(second + 1);
