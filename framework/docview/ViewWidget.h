@@ -2,14 +2,19 @@
 
 #include <QWidget>
 
-class CView;
+class CDC;
+class CWnd;
 
 namespace korvan::docview {
 
-// The Qt side of a CView: paints through the view's OnDraw.
+// Draws the window that pWnd wraps: the view's OnDraw, handed to its widget
+// when the view makes it, so that the widget needs to know nothing of views.
+using DrawHandler = void (*)(CWnd* pWnd, CDC* pDC);
+
+// The Qt side of a CView: paints through onDraw, for the window it wraps then.
 class ViewWidget : public QWidget {
 public:
-    explicit ViewWidget(QWidget* parent);
+    ViewWidget(QWidget* parent, DrawHandler onDraw);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +26,8 @@ protected:
 
 private:
     static void ExitAfterFirstPaintIfAsked();
+
+    DrawHandler m_onDraw;
 };
 
 } // namespace korvan::docview
