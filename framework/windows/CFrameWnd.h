@@ -112,6 +112,8 @@ public:
 
 protected:
     virtual HWND CreateFrameWidget(CWnd* pParentWnd);
+    // What a frame's widget does with a close request: OnClose of the frame pWnd is.
+    static void CloseRequested(CWnd* pWnd);
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     korvan::windows::FrameView* CreateView(CCreateContext* pContext);
     // Puts a new view's window into the frame.
@@ -121,6 +123,7 @@ protected:
     void SetMenu(CMenu* pMenu);
     CMenu* GetMenu() const { return m_pMenuShown; }
     void OnDestroy() override;
+    CFrameWnd* AsFrameWnd() override { return this; }
 
     void SetActiveContext(CCreateContext* pContext) { m_pCreateContext = pContext; }
 
