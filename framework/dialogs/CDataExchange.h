@@ -2,7 +2,7 @@
 
 #include "core/Types.h"
 
-class CDialog;
+class CWnd;
 
 // One run of a dialog's data exchange, in one direction: loading the members'
 // values into the controls, or saving and validating the controls' text into
@@ -10,7 +10,8 @@ class CDialog;
 // control in question has the focus, and every later exchange call does nothing.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+    // pDlgWnd is the dialog whose controls are exchanged: a CDialog.
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
     // The control with id nIDC, remembered as the one a later failure points
     // at; null (after a trace) when the dialog has no such control.
@@ -23,7 +24,7 @@ public:
     bool Failed() const { return m_bFailed; }
 
     BOOL m_bSaveAndValidate;
-    CDialog* m_pDlgWnd;
+    CWnd* m_pDlgWnd;
     HWND m_hWndLastControl = nullptr;
     BOOL m_bEditLastControl = FALSE;
 
