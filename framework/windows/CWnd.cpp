@@ -96,6 +96,11 @@ int CWnd::SendCreate(CREATESTRUCT& cs)
     return entry != nullptr ? entry->create(*this, &cs) : 0;
 }
 
+CFrameWnd* CWnd::AsFrameWnd()
+{
+    return nullptr;
+}
+
 CFrameWnd* CWnd::GetParentFrame() const
 {
     if (m_hWnd == nullptr)

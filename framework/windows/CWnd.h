@@ -88,10 +88,7 @@ protected:
     virtual void PostNcDestroy();
     // This window as a frame, null when it is none: a window finds its frame
     // among its parents knowing no more of frames than their name.
-    virtual CFrameWnd* AsFrameWnd()
-    {
-        return nullptr;
-    }
+    virtual CFrameWnd* AsFrameWnd();
 
     HWND m_hWnd = nullptr;
 
