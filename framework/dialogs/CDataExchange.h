@@ -2,7 +2,11 @@
 
 #include "core/Types.h"
 
+namespace korvan::windows {
 class CWnd;
+}
+
+namespace korvan::dialogs {
 
 // One run of a dialog's data exchange, in one direction: loading the members'
 // values into the controls, or saving and validating the controls' text into
@@ -11,22 +15,22 @@ class CWnd;
 class CDataExchange {
 public:
     // pDlgWnd is the dialog whose controls are exchanged: a CDialog.
-    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(windows::CWnd* pDlgWnd, core::BOOL bSaveAndValidate);
 
     // The control with id nIDC, remembered as the one a later failure points
     // at; null (after a trace) when the dialog has no such control.
-    HWND PrepareCtrl(int nIDC);
-    HWND PrepareEditCtrl(int nIDC);
+    core::HWND PrepareCtrl(int nIDC);
+    core::HWND PrepareEditCtrl(int nIDC);
 
     // Ends the run. When saving, the last prepared control gets the focus and,
     // for an edit box, all of its text selected.
     void Fail();
     bool Failed() const { return m_bFailed; }
 
-    BOOL m_bSaveAndValidate;
-    CWnd* m_pDlgWnd;
-    HWND m_hWndLastControl = nullptr;
-    BOOL m_bEditLastControl = FALSE;
+    core::BOOL m_bSaveAndValidate;
+    windows::CWnd* m_pDlgWnd;
+    core::HWND m_hWndLastControl = nullptr;
+    core::BOOL m_bEditLastControl = core::FALSE;
 
 private:
     bool m_bFailed = false;
@@ -42,3 +46,5 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 // range, saving is refused with the platform's message; loading only traces.
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+
+} // namespace korvan::dialogs

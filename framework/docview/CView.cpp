@@ -4,6 +4,12 @@
 #include "docview/ViewWidget.h"
 #include "windows/CFrameWnd.h"
 
+namespace korvan::docview {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 const CRuntimeClass* CView::GetThisClass()
 {
     static constexpr CRuntimeClass record = IdentifiedClass<CView, CWnd>("CView");
@@ -29,7 +35,7 @@ BOOL CView::Create(HWND hParent, const CREATESTRUCT& createStruct)
     CREATESTRUCT cs = createStruct;
     if (!PreCreateWindow(cs))
         return FALSE;
-    auto* widget = new korvan::docview::ViewWidget(hParent, [](CWnd* pWnd, CDC* pDC) {
+    auto* widget = new korvan::docview::ViewWidget(hParent, [](CWnd* pWnd, drawing::CDC* pDC) {
         if (CView* view = DynamicDowncast<CView>(pWnd))
             view->OnDraw(pDC);
     });
@@ -97,3 +103,5 @@ void CView::Dump(CDumpContext& dc) const
     dc << "document " << reinterpret_cast<long long>(m_pDocument) << "\n";
 }
 #endif
+
+} // namespace korvan::docview

@@ -2,14 +2,19 @@
 
 #include <QWidget>
 
+namespace korvan::drawing {
 class CDC;
+}
+
+namespace korvan::windows {
 class CWnd;
+}
 
 namespace korvan::docview {
 
 // Draws the window that pWnd wraps: the view's OnDraw, handed to its widget
 // when the view makes it, so that the widget needs to know nothing of views.
-using DrawHandler = void (*)(CWnd* pWnd, CDC* pDC);
+using DrawHandler = void (*)(windows::CWnd* pWnd, drawing::CDC* pDC);
 
 // The Qt side of a CView: paints through onDraw, for the window it wraps then.
 class ViewWidget : public QWidget {

@@ -22,6 +22,12 @@
 #include "windows/LockKeys.h"
 #include "windows/ResourceIcons.h"
 
+namespace korvan::windows {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace {
 
 constexpr UINT kFirstSystemCommand = SC_SIZE;
@@ -243,7 +249,7 @@ bool CFrameWnd::OnCmdMsg(const CommandRequest& request)
         return true;
     if (CWnd::OnCmdMsg(request))
         return true;
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     return pApp != nullptr && pApp->GetLastCommandTarget().OnCmdMsg(request);
 }
 
@@ -251,7 +257,7 @@ void CFrameWnd::OnMenuOrKeyCommand(UINT nID)
 {
     // In help mode a chosen menu command asks for its help instead of running.
     if (korvan::windows::IsInHelpMode() && nID != ID_CONTEXT_HELP) {
-        if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
+        if (korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace())
             pApp->WinHelp(korvan::windows::kHelpCommandBase + nID, HELP_CONTEXT);
         return;
     }
@@ -315,7 +321,7 @@ void CFrameWnd::OnMenuClosed()
 
 void CFrameWnd::OnHelp()
 {
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     CFrameWnd* pFrame = GetActiveFrame();
     if (pApp == nullptr)
         return;
@@ -448,7 +454,7 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 
 void CFrameWnd::OnClose()
 {
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     if (pApp != nullptr && pApp->GetMainWindow() == this) {
         if (!pApp->SaveAllModified())
             return;
@@ -474,7 +480,7 @@ void CFrameWnd::OnDestroy()
     for (const std::unique_ptr<korvan::windows::FrameView>& view : m_views)
         view->DestroyWindow();
     m_pViewActive = nullptr;
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     if (pApp != nullptr && pApp->GetMainWindow() == this) {
         korvan::windows::ExitHelpMode();
         pApp->WinHelp(0, HELP_QUIT);
@@ -482,3 +488,5 @@ void CFrameWnd::OnDestroy()
         QApplication::quit();
     }
 }
+
+} // namespace korvan::windows

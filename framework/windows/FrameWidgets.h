@@ -2,9 +2,9 @@
 
 #include <QMainWindow>
 
-class CWnd;
-
 namespace korvan::windows {
+
+class CWnd;
 
 // Asks the frame that pWnd is to close: its OnClose, which decides whether and
 // how the window goes. Handed to a frame's widget when the frame makes it, so

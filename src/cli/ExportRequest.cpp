@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "cli/OptionValues.h"
-#include "text/NumberText.h"
 #include "docview/CFile.h"
+#include "text/NumberText.h"
+
+namespace korvan::cli {
+
+using namespace korvan::docview;
+using namespace korvan::exports;
+using namespace korvan::profile;
 
 namespace {
 
@@ -120,3 +126,5 @@ ToolResult<int> ExportRequest::CarryOut(PictureSource pictures) const
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
+
+} // namespace korvan::cli
