@@ -117,9 +117,6 @@ MUTUAL_BY_DESIGN = {
     # A frame keeps, shows, docks and updates its bars; a bar joins its frame's list when it
     # is made and leaves it when it goes, so that the frame never holds a bar that is gone.
     frozenset({"windows/CControlBar", "windows/CFrameWnd"}),
-    # Help mode is a mode of the frame: the frame enters and ends it, help mode takes over
-    # the frame's status line and reads the help number of the frame a click lands in.
-    frozenset({"windows/CFrameWnd", "windows/HelpMode"}),
     # Doc/view: a document keeps its views and tells them of changes, a view joins and
     # leaves its document; a template makes documents and their frames, a document asks
     # its template for another frame and leaves it when it closes; the manager prompts

@@ -40,6 +40,7 @@ cases=(
   'framework/dialogs/CDataExchange.cpp|#include "CDialog.h"|framework/dialogs/CDataExchange.cpp:2: dialogs/CDataExchange and dialogs/CDialog include each other'
   'framework/help/HelpWindow.cpp|#include "help/HelpEngine.h"|framework/help/HelpWindow.cpp:2: help/HelpWindow and help/HelpEngine include each other'
   'framework/windows/CWnd.cpp|#include "windows/CFrameWnd.h"|framework/windows/CWnd.cpp:2: windows/CWnd and windows/CFrameWnd include each other'
+  'framework/windows/HelpMode.cpp|#include "windows/CFrameWnd.h"|framework/windows/HelpMode.cpp:2: windows/HelpMode and windows/CFrameWnd include each other'
 )
 for each in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$each"
