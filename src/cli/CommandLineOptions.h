@@ -26,12 +26,13 @@ enum class Option {
     Chord,
     LineWidth,
     Inset,
+    TeThickness,
     Dpi,
     Thumbnail,
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 15;
+inline constexpr std::size_t kOptionCount = 16;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, and --thumbnail.
@@ -70,6 +71,12 @@ struct OptionRow {
     bool describesTheAirfoil = false;
     // The option that it takes the place of, which cannot be given beside it.
     std::optional<Option> replaces = std::nullopt;
+    // More uses it applies to, but only beside another option.
+    struct Beside {
+        Option option;
+        unsigned uses = 0;
+    };
+    std::optional<Beside> alsoBeside = std::nullopt;
     // What follows it does not matter (--help, --version).
     bool endsTheLine = false;
 };
