@@ -24,12 +24,20 @@ enum class Option {
     Chord,
     LineWidth,
     Inset,
+    Span,
+    Ribs,
+    Stations,
+    Sweep,
+    Washout,
+    TipThickness,
+    TipCamber,
+    Datum,
     Dpi,
     Thumbnail,
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 15;
+inline constexpr std::size_t kOptionCount = 23;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, and --thumbnail.
@@ -68,6 +76,8 @@ struct OptionRow {
     bool describesTheAirfoil = false;
     // The option that it takes the place of, which cannot be given beside it.
     std::optional<Option> replaces = std::nullopt;
+    // The option without which it means nothing.
+    std::optional<Option> needs = std::nullopt;
     // What follows it does not matter (--help, --version).
     bool endsTheLine = false;
 };
@@ -99,7 +109,8 @@ korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const st
 
 // What is wrong with the options' combination: no action or two, a thumbnail
 // without its input and output or with anything else, an option that the
-// action or the export's format does not take, parameters next to a
+// action or the export's format does not take, one without the option it
+// needs, parameters next to a
 // document, more than one document, an export format that the file's name
 // does not tell.
 std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<const OptionRow> rows = OptionRows());

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "cli/OptionValues.h"
-#include "text/NumberText.h"
+#include "cli/WingChoice.h"
 #include "docview/CFile.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
         return chords.Error();
     options.chordsMm = std::move(chords).Value();
     for (const auto& [option, value] :
-         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm}}) {
+         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm},
+          std::pair{Option::Datum, &options.datumMm}}) {
         const ToolResult<double> given = ReadDouble(line, option, *value);
         if (!given)
             return given.Error();
@@ -107,6 +109,11 @@ ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
     }
     ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value()};
     request.options.designNote = request.airfoil.designNote;
+    ToolResult<std::optional<korvan::wing::Planform>> wing =
+        korvan::cli::WingOf(line, request.airfoil.parameters, request.options.chordsMm);
+    if (!wing)
+        return wing.Error();
+    request.options.wing = std::move(wing).Value();
     return request;
 }
 

@@ -12,6 +12,10 @@ constexpr std::string_view kUsage =
                             [--line-width MM] [--inset MM] [--dpi N]
   or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
                             [--dpi N] DOCUMENT
+  or:  korvan --export FILE --span MM [--ribs N|--stations MM,MM...]
+                            [--chord MM[,MM...]] [--sweep DEG[:le|:spar]]
+                            [--washout DEG] [--tip-thickness T]
+                            [--tip-camber C] [--datum MM] [DOCUMENT]
   or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
   or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "text/NumberText.h"
 #include "resources/FormattedString.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -33,6 +33,14 @@ ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Opt
     if (std::optional<std::string> error = DoubleError(*line[option], RowOf(option).min, RowOf(option).max, value))
         return ValueFailure(option, *error);
     return std::optional<double>(value);
+}
+
+ToolResult<double> ReadNumberText(Option option, const std::string& text)
+{
+    double value = 0.0;
+    if (std::optional<std::string> error = DoubleError(text, RowOf(option).min, RowOf(option).max, value))
+        return ValueFailure(option, *error);
+    return value;
 }
 
 ToolResult<double> ReadDouble(const CommandLineOptions& line, Option option, double fallback)

@@ -37,11 +37,34 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
+// A wing's ribs, each section measured once for the ribs that share it, as
+// every rib does without a blend between the root and the tip.
+std::variant<std::vector<RibTemplate>, RenderFailure> WingRibs(const Options& options)
+{
+    std::optional<RibMaker> maker;
+    AirfoilParameters made;
+    std::vector<RibTemplate> ribs;
+    for (const korvan::wing::Rib& wingRib : korvan::wing::RibsOf(*options.wing)) {
+        const AirfoilParameters& section = wingRib.section;
+        if (!maker || section.dThickness != made.dThickness || section.dCamber != made.dCamber) {
+            maker.emplace(section, AirfoilName(section, options.designNote));
+            made = section;
+        }
+        std::optional<RibTemplate> rib = maker->MakeOnTheBoard(wingRib, options.insetMm, options.datumMm);
+        if (!rib)
+            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, wingRib.chordMm};
+        ribs.push_back(std::move(*rib));
+    }
+    return ribs;
+}
+
 } // namespace
 
 std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
                                                               const Options& options)
 {
+    if (options.wing)
+        return WingRibs(options);
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
         chords.push_back(korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit);

@@ -10,6 +10,7 @@
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
+#include "wing/Planform.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
 namespace ProfileExport {
@@ -50,6 +51,12 @@ struct Options {
     bool pressure = false;
     // What the parameters were chosen for, after the name wherever it is written.
     std::string designNote;
+    // A half wing's ribs in place of the chords' (.svg, .pdf, .dxf), its root
+    // section the airfoil's, with a plan of it.
+    std::optional<korvan::wing::Planform> wing;
+    // How far below the spar line, the root's chord line, a wing's ribs are
+    // built on the board's datum line.
+    double datumMm = 0.0;
 };
 
 // Why there is no file to write.
@@ -83,7 +90,7 @@ korvan::profile::Points SeligPoints(const AirfoilParameters& parameters);
 // y and the pressure coefficient there at the angle of incidence.
 std::string PressureTable(const AirfoilParameters& parameters);
 
-// One rib template for each of the options' chords.
+// One rib template for each of the options' chords, or for each rib of their wing.
 std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
                                                               const Options& options);
 

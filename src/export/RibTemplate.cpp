@@ -1,5 +1,8 @@
 #include "export/RibTemplate.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "export/Inset.h"
 #include "text/NumberText.h"
 
@@ -49,6 +52,24 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
     return polygon;
 }
 
+// A rigid turn of the rib's every point, its curve's control points with them.
+template <class Turn> void TurnEveryPoint(RibTemplate& rib, const Turn& turn)
+{
+    for (Point& p : rib.curve)
+        p = turn(p);
+    for (Point& p : rib.polygon)
+        p = turn(p);
+    for (auto& line : rib.cutLines) {
+        for (Point& p : line)
+            p = turn(p);
+    }
+    rib.leadingEdge = turn(rib.leadingEdge);
+    rib.trailingEdge = turn(rib.trailingEdge);
+}
+
+// A degree to a hundredth is finer than a builder sets a rib.
+constexpr int kDegreeDecimals = 2;
+
 } // namespace
 
 std::string MillimetreText(double mm)
@@ -94,5 +115,36 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
     }
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;
+    return rib;
+}
+
+std::optional<RibTemplate> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& wingRib, double insetMm,
+                                                    double datumMm) const
+{
+    std::optional<RibTemplate> rib = Make(wingRib.chordMm, insetMm);
+    if (!rib)
+        return std::nullopt;
+    // The chord line is brought level first, the leading edge staying at the
+    // origin; then the whole rib is turned nose down about its spar point.
+    const double level = -std::atan2(rib->trailingEdge.y, rib->trailingEdge.x);
+    const double twist = wingRib.twistDeg * std::numbers::pi / 180.0;
+    const Point spar{wingRib.sparMm, 0.0};
+    const double cosLevel = std::cos(level);
+    const double sinLevel = std::sin(level);
+    const double cosTwist = std::cos(twist);
+    const double sinTwist = std::sin(twist);
+    TurnEveryPoint(*rib, [&](Point p) {
+        const Point levelled{p.x * cosLevel - p.y * sinLevel, p.x * sinLevel + p.y * cosLevel};
+        const double dx = levelled.x - spar.x;
+        const double dy = levelled.y - spar.y;
+        return Point{spar.x + dx * cosTwist - dy * sinTwist, spar.y + dx * sinTwist + dy * cosTwist};
+    });
+    rib->board = RibOnTheBoard{wingRib, -datumMm, spar};
+    rib->title = "rib " + std::to_string(wingRib.number) + ", station " + MillimetreText(wingRib.stationMm) +
+                 " mm: " + rib->title;
+    rib->notes.insert(rib->notes.begin(),
+                      "twist " + korvan::text::FormatUpToDecimals(wingRib.twistDeg, kDegreeDecimals) +
+                          " degrees nose down about the spar line, " + MillimetreText(wingRib.sparMm) +
+                          " mm behind the leading edge and " + MillimetreText(datumMm) + " mm above the datum line");
     return rib;
 }

@@ -7,9 +7,20 @@
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
+#include "wing/Planform.h"
+
+// Where a rib of a wing stands on the building board: the datum line, level
+// along x at datumY, and the spar line's point on it, about which the rib's
+// chord is turned by its twist.
+struct RibOnTheBoard {
+    korvan::wing::Rib rib;
+    double datumY = 0.0;
+    korvan::profile::Point spar;
+};
 
 // One rib of a template: the profile at a chord on paper, in millimetres, y
-// up, the leading edge at the origin, and what a builder reads beside it.
+// up, the leading edge at the origin unless the rib is turned on its board,
+// and what a builder reads beside it.
 struct RibTemplate {
     double chordMm = 0.0;
     // The 361 points of the view's curve, untruncated: a start point and then
@@ -18,6 +29,7 @@ struct RibTemplate {
     // The outline as the coordinates file samples it, from the cusp round to
     // just before it again.
     std::vector<korvan::profile::Point> polygon;
+    korvan::profile::Point leadingEdge;
     korvan::profile::Point trailingEdge;
     // The line to cut along inside the outline when the rib is to be sheeted;
     // none without.
@@ -26,6 +38,8 @@ struct RibTemplate {
     std::string title;
     // The nominal parameters, then what the profile measures.
     std::vector<std::string> notes;
+    // Only for a rib of a wing.
+    std::optional<RibOnTheBoard> board;
 };
 
 // A length on paper in millimetres to a hundredth, without trailing zeros:
@@ -42,6 +56,11 @@ public:
 
     // The rib of that chord; nothing when an inset that far leaves nothing of it.
     std::optional<RibTemplate> Make(double chordMm, double insetMm) const;
+
+    // The wing's rib of the maker's profile, turned by its twist about its spar
+    // point on the spar line, which lies on the root's chord line; the datum
+    // line datumMm below it. Titled with its number and station.
+    std::optional<RibTemplate> MakeOnTheBoard(const korvan::wing::Rib& rib, double insetMm, double datumMm) const;
 
 private:
     korvan::profile::Measurement m_measurement;

@@ -1,7 +1,10 @@
 #include "export/TemplateSheets.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+
+#include "export/PlanView.h"
 
 namespace TemplateSheets {
 namespace {
@@ -26,6 +29,9 @@ constexpr double kTextGapMm = 8.0;
 constexpr double kScaleBarMm = 50.0;
 constexpr double kScaleTickMm = 10.0;
 constexpr double kScaleTickHeightMm = 2.0;
+// How far the datum line runs beyond a rib each way, and the spar mark across it.
+constexpr double kDatumOverhangMm = 5.0;
+constexpr double kSparMarkMm = 3.0;
 // A sans-serif letter is about half as wide as it is high; this errs wide, so
 // that the page's choice leaves room for the longest line.
 constexpr double kLetterWidth = 0.6;
@@ -51,16 +57,33 @@ double TextWidth(const std::string& text, double heightMm)
     return static_cast<double>(text.size()) * heightMm * kLetterWidth;
 }
 
-// The rib in the block's frame: y down, the outline's box, pen included,
-// starting at the block's top-left corner.
+// The datum line of a rib on its board, across the rib and beyond it, and the
+// mark of the spar line's point across it; nothing for a rib of no wing.
+std::vector<std::vector<Point>> DatumLines(const RibTemplate& rib)
+{
+    if (!rib.board)
+        return {};
+    const auto [minX, maxX] =
+        std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
+    const double y = rib.board->datumY;
+    const double x = rib.board->spar.x;
+    return {{{minX->x - kDatumOverhangMm, y}, {maxX->x + kDatumOverhangMm, y}},
+            {{x, y - kSparMarkMm}, {x, y + kSparMarkMm}}};
+}
+
+// The rib in the block's frame: y down, the box of the outline and its datum
+// lines, pen included, starting at the block's top-left corner.
 class RibFrame {
 public:
     RibFrame(const RibTemplate& rib, double pad)
     {
+        std::vector<Point> points = rib.curve;
+        for (const auto& line : DatumLines(rib))
+            points.insert(points.end(), line.begin(), line.end());
         const auto [minX, maxX] =
-            std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
+            std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.x < q.x; });
         const auto [minY, maxY] =
-            std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.y < q.y; });
+            std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.y < q.y; });
         m_left = minX->x - pad;
         m_top = maxY->y + pad;
         m_width = maxX->x + pad - m_left;
@@ -125,8 +148,14 @@ Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
     }
     PaperGroup chord = Group(prefix + "chord-line", kThinPenMm, kGrey);
     chord.dashMm = kDashMm;
-    chord.paths.push_back(PathOf({Point{0.0, 0.0}, rib.trailingEdge}, frame, PaperPath::Kind::Lines, false));
+    chord.paths.push_back(PathOf({rib.leadingEdge, rib.trailingEdge}, frame, PaperPath::Kind::Lines, false));
     block.groups.push_back(chord);
+    if (rib.board) {
+        PaperGroup datum = Group(prefix + "datum-line", kScalePenMm, kBlack);
+        for (const auto& line : DatumLines(rib))
+            datum.paths.push_back(PathOf(line, frame, PaperPath::Kind::Lines, false));
+        block.groups.push_back(datum);
+    }
 
     double y = frame.Height() + kTextGapMm + kTitleMm;
     double width = std::max({frame.Width(), kScaleBarMm, TextWidth(kScaleCheck, kLabelMm)});
@@ -145,6 +174,34 @@ Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
     block.width = width;
     block.height = y + kNoteMm + kLabelMm + 2.0 * kScaleTickHeightMm + kLineSpacing * kLabelMm + kLabelMm;
     return block;
+}
+
+// The plan of the wing whose ribs these are, with its scale bar; nothing for
+// ribs of no wing.
+std::optional<Block> PlanBlock(const std::vector<RibTemplate>& ribs, double penMm)
+{
+    if (ribs.empty() || !ribs.front().board)
+        return std::nullopt;
+    std::vector<korvan::wing::Rib> wingRibs;
+    for (const RibTemplate& rib : ribs)
+        wingRibs.push_back(rib.board->rib);
+    PaperSheet plan = korvan::exports::PlanView(wingRibs, penMm);
+    Block block{plan.widthMm, plan.heightMm, std::move(plan.groups)};
+    block.groups.push_back(ScaleBar("plan-scale-bar", block.height));
+    block.width = std::max({block.width, kScaleBarMm, TextWidth(kScaleCheck, kLabelMm)});
+    block.height += kLabelMm + 2.0 * kScaleTickHeightMm + kLineSpacing * kLabelMm + kLabelMm;
+    return block;
+}
+
+// A page for blocks of that size: A4 in landscape while they fit, then A3,
+// then their own size and margins.
+PaperSheet PageFor(double width, double height)
+{
+    if (width <= kA4LongMm && height <= kA4ShortMm)
+        return {kA4LongMm, kA4ShortMm, {}};
+    if (width <= kA3LongMm && height <= kA3ShortMm)
+        return {kA3LongMm, kA3ShortMm, {}};
+    return {width, height, {}};
 }
 
 void Place(const Block& block, PaperPoint at, PaperSheet& sheet)
@@ -177,18 +234,15 @@ std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm
         width = std::max(width, blocks.back().width + 2.0 * kMarginMm);
         height = std::max(height, blocks.back().height + 2.0 * kMarginMm);
     }
-    PaperSheet page;
-    if (width <= kA4LongMm && height <= kA4ShortMm)
-        page = {kA4LongMm, kA4ShortMm, {}};
-    else if (width <= kA3LongMm && height <= kA3ShortMm)
-        page = {kA3LongMm, kA3ShortMm, {}};
-    else
-        page = {width, height, {}};
-
+    const PaperSheet page = PageFor(width, height);
     std::vector<PaperSheet> pages;
     for (const Block& block : blocks) {
         PaperSheet& sheet = pages.emplace_back(page);
         Place(block, {(page.widthMm - block.width) / 2.0, (page.heightMm - block.height) / 2.0}, sheet);
+    }
+    if (const std::optional<Block> plan = PlanBlock(ribs, penMm)) {
+        PaperSheet& sheet = pages.emplace_back(PageFor(plan->width + 2.0 * kMarginMm, plan->height + 2.0 * kMarginMm));
+        Place(*plan, {(sheet.widthMm - plan->width) / 2.0, (sheet.heightMm - plan->height) / 2.0}, sheet);
     }
     return pages;
 }
@@ -204,6 +258,12 @@ PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
         Place(block, {kMarginMm, y}, sheet);
         y += block.height;
         sheet.widthMm = std::max(sheet.widthMm, block.width + 2.0 * kMarginMm);
+    }
+    if (const std::optional<Block> plan = PlanBlock(ribs, penMm)) {
+        y += kRibGapMm;
+        Place(*plan, {kMarginMm, y}, sheet);
+        y += plan->height;
+        sheet.widthMm = std::max(sheet.widthMm, plan->width + 2.0 * kMarginMm);
     }
     sheet.heightMm = y + kMarginMm;
     return sheet;
