@@ -142,8 +142,8 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .name = "--span",
      .valueName = "MM",
      .help = R"(make the ribs of a half wing of that span, root to tip,
-  {range} mm: the ribs stand at stations along it (--ribs,
-  --stations); --chord gives one chord for every rib, the
+  {range} mm, at stations along it (--ribs, --stations);
+  --chord gives one chord for every rib, the
   root's and the tip's (ROOT,TIP: the ribs between of a
   straight taper), or one for all. Each rib is drawn as
   it sits on the building board, its number and station
