@@ -502,4 +502,99 @@ TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
         << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
 }
 
+struct Refusal {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+// A wing's options out of place: a usage error, with the hint to --help.
+TEST(WingOptions, MisplacedAreUsageErrors)
+{
+    TemporaryFolder folder;
+    const std::string svg = folder.Path("wing.svg");
+    std::vector<Refusal> refusals{
+        {{"--export", folder.Path("wing.dat"), "--span", "600"}, "--span applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("wing.png"), "--span", "600"}, "--span applies to .svg, .pdf and .dxf only"},
+        {{"--info", "--span", "600"}, "--span applies to --export only"},
+        {{"--export", svg, "--pressure", "--span", "600"}, "--span cannot be combined with --pressure"},
+        {{"--export", svg, "--span", "600", "--ribs", "5", "--stations", "0,600"},
+         "--stations cannot be combined with --ribs"},
+    };
+    // Every other option of the wing means nothing without a span.
+    for (const auto& [option, value] :
+         {std::pair{"--ribs", "9"}, std::pair{"--stations", "0,600"}, std::pair{"--sweep", "3"},
+          std::pair{"--washout", "2"}, std::pair{"--tip-thickness", "8"}, std::pair{"--tip-camber", "2"},
+          std::pair{"--datum", "20"}}) {
+        refusals.push_back(
+            {{"--export", svg, "--chord", "200,150", option, value}, std::string(option) + " needs --span"});
+    }
+    for (const Refusal& refusal : refusals) {
+        const ToolRun run = RunTool(refusal.arguments);
+        EXPECT_EQ(run.status, 2) << refusal.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\nTry 'korvan --help' for more information.\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// A bad value, named with its option and what it may be, and nothing written.
+TEST(WingOptions, BadValuesNamedWithTheirRange)
+{
+    TemporaryFolder folder;
+    const std::string svg = folder.Path("wing.svg");
+    const std::string pdf = folder.Path("wing.pdf");
+    const std::string dxf = folder.Path("wing.dxf");
+    const auto wing = [](const std::string& path, std::vector<std::string> extra) {
+        std::vector<std::string> arguments{"--export", path, "--thickness", "12", "--camber", "4"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
+    };
+    const std::string stations =
+        "--stations: Please enter stations increasing from 0 at the root to the span, 600, at the tip.";
+    const Refusal refusals[] = {
+        {wing(svg, {"--span", "10"}), "--span: Please enter a number between 20 and 5000."},
+        {wing(pdf, {"--span", "5001"}), "--span: Please enter a number between 20 and 5000."},
+        {wing(dxf, {"--span", "wide"}), "--span: Please enter a number."},
+        {wing(svg, {"--span", "600", "--ribs", "1"}), "--ribs: Please enter an integer between 2 and 1000."},
+        {wing(pdf, {"--span", "600", "--ribs", "1001"}), "--ribs: Please enter an integer between 2 and 1000."},
+        {wing(dxf, {"--span", "600", "--ribs", "2.5"}), "--ribs: Please enter an integer."},
+        {wing(svg, {"--span", "600", "--stations", "0,300"}), stations},
+        {wing(pdf, {"--span", "600", "--stations", "10,300,600"}), stations},
+        {wing(dxf, {"--span", "600", "--stations", "0,300,300,600"}), stations},
+        {wing(svg, {"--span", "600", "--stations", "0,400,300,600"}), stations},
+        {wing(pdf, {"--span", "600", "--stations", "0"}), stations},
+        {wing(dxf, {"--span", "600", "--stations", "0,-5,600"}),
+         "--stations, item 2 '-5': Please enter a number between 0 and 5000."},
+        {wing(svg, {"--span", "600", "--sweep", "50"}), "--sweep: Please enter a number between -45 and 45."},
+        {wing(pdf, {"--span", "600", "--sweep", "-46:spar"}), "--sweep: Please enter a number between -45 and 45."},
+        {wing(dxf, {"--span", "600", "--sweep", "5:tip"}),
+         "--sweep: Please enter degrees, followed by :le for the leading edge or :spar for the spar line."},
+        {wing(svg, {"--span", "600", "--sweep", ":spar"}), "--sweep: Please enter a number."},
+        {wing(pdf, {"--span", "600", "--washout", "11"}), "--washout: Please enter a number between -10 and 10."},
+        {wing(dxf, {"--span", "600", "--washout", "2deg"}), "--washout: Please enter a number."},
+        {wing(svg, {"--span", "600", "--tip-thickness", "41"}),
+         "--tip-thickness: Please enter a number between 0 and 40."},
+        {wing(pdf, {"--span", "600", "--tip-camber", "-1"}), "--tip-camber: Please enter a number between 0 and 20."},
+        {wing(dxf, {"--span", "600", "--datum", "-1"}), "--datum: Please enter a number between 0 and 500."},
+        {wing(svg, {"--span", "600", "--datum", "501"}), "--datum: Please enter a number between 0 and 500."},
+        // A list of chords that is neither one, the root's and the tip's, nor one per rib.
+        {wing(pdf, {"--span", "600", "--ribs", "9", "--chord", "220,200,150"}),
+         "--chord: Please enter one chord, the root's and the tip's, or one for each of the 9 ribs."},
+        // A straight spar from 25 % of the root's chord to 25 % of the tip's
+        // passes behind a rib much narrower than both.
+        {wing(dxf, {"--span", "600", "--stations", "0,300,600", "--chord", "200,40,200"}),
+         "--chord: the spar line, straight from the root to the tip, runs outside rib 2, of chord 40 mm"},
+        // Inside the range, but more than the tip's rib holds.
+        {wing(svg, {"--span", "600", "--chord", "200,20", "--inset", "2"}),
+         "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const ToolRun run = RunTool(refusal.arguments);
+        EXPECT_EQ(run.status, 2) << refusal.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
 } // namespace
