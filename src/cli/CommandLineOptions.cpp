@@ -147,10 +147,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   root's and the tip's (ROOT,TIP: the ribs between of a
   straight taper), or one for all. Each rib is drawn as
   it sits on the building board, its number and station
-  in its title: the datum line (--datum) level across it,
-  its chord turned by its twist about the spar line,
-  which runs straight from 25 % of the root's chord to
-  25 % of the tip's and lies on the root's chord line. A
+  in its title: the datum line (--datum) level across it
+  with a mark where the spar line stands on it (the group
+  rib-N-datum-line in .svg, the layer DATUM in .dxf), its
+  chord turned by its twist about the spar line, which
+  runs straight from 25 % of the root's chord to 25 % of
+  the tip's and lies on the root's chord line. A
   plan of the half wing follows the ribs: its outline,
   the ribs at their stations and the spar line, true to
   size (a page of its own in .pdf, the group plan in

@@ -64,7 +64,7 @@ Examples:
   korvan --info --target-thickness 12 --target-camber 3
       the values that measure 12 % thick with 3 % camber
   korvan --export wing.pdf --span 600 --ribs 9 --chord 220,150 --washout 2
-      the ribs of a tapered half wing as they sit on the building board, and its plan
+      a tapered half wing's ribs on the building board, and its plan
 )";
 
 // Where an option's help starts: after two blanks and its name and value,
