@@ -142,9 +142,13 @@ std::optional<RibTemplate> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& win
     rib->board = RibOnTheBoard{wingRib, -datumMm, spar};
     rib->title = "rib " + std::to_string(wingRib.number) + ", station " + MillimetreText(wingRib.stationMm) +
                  " mm: " + rib->title;
-    rib->notes.insert(rib->notes.begin(),
-                      "twist " + korvan::text::FormatUpToDecimals(wingRib.twistDeg, kDegreeDecimals) +
-                          " degrees nose down about the spar line, " + MillimetreText(wingRib.sparMm) +
-                          " mm behind the leading edge and " + MillimetreText(datumMm) + " mm above the datum line");
+    const double degrees = std::abs(wingRib.twistDeg);
+    const std::string twisted = degrees == 0.0
+                                    ? "no twist"
+                                    : "twisted " + korvan::text::FormatUpToDecimals(degrees, kDegreeDecimals) +
+                                          " degrees nose " + (wingRib.twistDeg > 0.0 ? "down" : "up") + " about it";
+    rib->notes.insert(rib->notes.begin(), "the spar line " + MillimetreText(wingRib.sparMm) +
+                                              " mm behind the leading edge, " + MillimetreText(datumMm) +
+                                              " mm above the datum line; " + twisted);
     return rib;
 }
