@@ -221,6 +221,27 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .max = P::kMaxCamber,
      .uses = kUseTemplates,
      .needs = Option::Span},
+    {.option = Option::TipTargetThickness,
+     .name = "--tip-target-thickness",
+     .valueName = "PERCENT",
+     .help = R"(with --span, instead of --tip-thickness: the tip's
+  thickness ratio whose profile measures PERCENT thick, as
+  --target-thickness chooses the root's)",
+     .max = 100.0,
+     .uses = kUseTemplates,
+     .replaces = Option::TipThickness,
+     .needs = Option::Span},
+    {.option = Option::TipTargetCamber,
+     .name = "--tip-target-camber",
+     .valueName = "PERCENT",
+     .help = R"(with --span, instead of --tip-camber: the tip's camber
+  whose profile measures PERCENT of camber; given both,
+  the two are met together; the tip's rib names what its
+  parameters were chosen for)",
+     .max = 100.0,
+     .uses = kUseTemplates,
+     .replaces = Option::TipCamber,
+     .needs = Option::Span},
     // Below the lowest rib of a deep section on a tall jig.
     {.option = Option::Datum,
      .name = "--datum",

@@ -31,13 +31,15 @@ enum class Option {
     Washout,
     TipThickness,
     TipCamber,
+    TipTargetThickness,
+    TipTargetCamber,
     Datum,
     Dpi,
     Thumbnail,
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 23;
+inline constexpr std::size_t kOptionCount = 25;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, and --thumbnail.

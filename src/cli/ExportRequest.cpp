@@ -109,11 +109,14 @@ ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
     }
     ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value()};
     request.options.designNote = request.airfoil.designNote;
-    ToolResult<std::optional<korvan::wing::Planform>> wing =
+    ToolResult<std::optional<korvan::cli::WingChoice>> wing =
         korvan::cli::WingOf(line, request.airfoil.parameters, request.options.chordsMm);
     if (!wing)
         return wing.Error();
-    request.options.wing = std::move(wing).Value();
+    if (*wing) {
+        request.options.wing = (*wing)->planform;
+        request.options.tipDesignNote = (*wing)->tipDesignNote;
+    }
     return request;
 }
 

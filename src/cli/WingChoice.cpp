@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "cli/AirfoilChoice.h"
 #include "cli/OptionValues.h"
 #include "export/ProfileExport.h"
 #include "export/RibTemplate.h"
@@ -93,14 +94,14 @@ std::optional<ToolFailure> SparOutsideARib(const Planform& planform)
 
 } // namespace
 
-ToolResult<std::optional<Planform>> WingOf(const CommandLineOptions& line, const AirfoilParameters& root,
-                                           const std::vector<double>& chordsMm)
+ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, const AirfoilParameters& root,
+                                             const std::vector<double>& chordsMm)
 {
     const ToolResult<std::optional<double>> span = ReadNumber(line, Option::Span);
     if (!span)
         return span.Error();
     if (!*span)
-        return std::optional<Planform>();
+        return std::optional<WingChoice>();
     Planform planform;
     ToolResult<std::vector<double>> stations = StationsOf(line, **span, chordsMm.size());
     if (!stations)
@@ -127,11 +128,17 @@ ToolResult<std::optional<Planform>> WingOf(const CommandLineOptions& line, const
             return given.Error();
         *value = *given;
     }
+    ToolResult<Airfoil> tip = AirfoilForTargets(
+        line, planform.tipSection,
+        {Option::TipTargetThickness, Option::TipTargetCamber, Option::TipThickness, Option::TipCamber});
+    if (!tip)
+        return tip.Error();
+    planform.tipSection = tip->parameters;
     // The twist axis: the spar's position once a spar is given.
     planform.sparFraction = korvan::wing::kSparFraction;
     if (std::optional<ToolFailure> failure = SparOutsideARib(planform))
         return *failure;
-    return std::optional<Planform>(std::move(planform));
+    return std::optional<WingChoice>(WingChoice{std::move(planform), tip->designNote});
 }
 
 } // namespace korvan::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cli/CommandLineOptions.h"
@@ -10,9 +11,15 @@
 
 namespace korvan::cli {
 
+struct WingChoice {
+    korvan::wing::Planform planform;
+    // What the tip's parameters were chosen for, when targets chose them.
+    std::string tipDesignNote;
+};
+
 // The half wing the command line names, its root section root, on the chords
 // of --chord (none: the view's chord for every rib); nothing without --span.
-ToolResult<std::optional<korvan::wing::Planform>> WingOf(const CommandLineOptions& line, const AirfoilParameters& root,
-                                                         const std::vector<double>& chordsMm);
+ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, const AirfoilParameters& root,
+                                             const std::vector<double>& chordsMm);
 
 } // namespace korvan::cli

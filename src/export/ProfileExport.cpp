@@ -37,6 +37,13 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
+bool SameSection(const AirfoilParameters& one, const AirfoilParameters& other)
+{
+    return one.dThickness == other.dThickness && one.dCamber == other.dCamber;
+}
+
+const std::string kNoNote;
+
 // A wing's ribs, each section measured once for the ribs that share it, as
 // every rib does without a blend between the root and the tip.
 std::variant<std::vector<RibTemplate>, RenderFailure> WingRibs(const Options& options)
@@ -46,8 +53,11 @@ std::variant<std::vector<RibTemplate>, RenderFailure> WingRibs(const Options& op
     std::vector<RibTemplate> ribs;
     for (const korvan::wing::Rib& wingRib : korvan::wing::RibsOf(*options.wing)) {
         const AirfoilParameters& section = wingRib.section;
-        if (!maker || section.dThickness != made.dThickness || section.dCamber != made.dCamber) {
-            maker.emplace(section, AirfoilName(section, options.designNote));
+        if (!maker || !SameSection(section, made)) {
+            const std::string& note = SameSection(section, options.wing->rootSection)  ? options.designNote
+                                      : SameSection(section, options.wing->tipSection) ? options.tipDesignNote
+                                                                                       : kNoNote;
+            maker.emplace(section, AirfoilName(section, note));
             made = section;
         }
         std::optional<RibTemplate> rib = maker->MakeOnTheBoard(wingRib, options.insetMm, options.datumMm);

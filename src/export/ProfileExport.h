@@ -54,6 +54,9 @@ struct Options {
     // A half wing's ribs in place of the chords' (.svg, .pdf, .dxf), its root
     // section the airfoil's, with a plan of it.
     std::optional<korvan::wing::Planform> wing;
+    // What the wing's tip section was chosen for, after the tip rib's name;
+    // the ribs between, blended, were chosen for nothing of either.
+    std::string tipDesignNote;
     // How far below the spar line, the root's chord line, a wing's ribs are
     // built on the board's datum line.
     double datumMm = 0.0;

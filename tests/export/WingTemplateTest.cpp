@@ -502,6 +502,64 @@ TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
         << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
 }
 
+// The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
+std::pair<double, double> NamedParameters(const QString& name)
+{
+    const QString t = name.section(" t=", 1).section(' ', 0, 0);
+    const QString c = name.section(" c=", 1).section(' ', 0, 0).section(',', 0, 0);
+    bool tRead = false;
+    bool cRead = false;
+    const std::pair parameters{t.toDouble(&tRead), c.toDouble(&cRead)};
+    EXPECT_TRUE(tRead && cRead) << name.toStdString();
+    return parameters;
+}
+
+// The tip's targets choose its section as the root's targets choose the
+// airfoil's; the ribs between blend the parameters, and only the ends are
+// named for what they were chosen for.
+TEST(WingTemplates, TipTargetsChooseTheTipsSection)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("wing.svg");
+    ExportOrFail({"--export", path, "--target-thickness", "12", "--span", "600", "--ribs", "3", "--chord", "220,150",
+                  "--tip-target-thickness", "9", "--tip-target-camber", "1.5"});
+    QStringList names;
+    QStringList measured;
+    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(path)));
+    QString group;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"g") {
+            group = xml.attributes().value("id").toString();
+        } else if (xml.name() == u"text" && group.endsWith("-name")) {
+            names.push_back(xml.readElementText());
+        } else if (xml.name() == u"text" && group.endsWith("-parameters")) {
+            const QString text = xml.readElementText();
+            if (text.startsWith("measured: "))
+                measured.push_back(text);
+        }
+    }
+    ASSERT_EQ(names.size(), 3);
+    ASSERT_EQ(measured.size(), 3);
+    // The section --info chooses for the same targets.
+    const std::string info = RunTool({"--info", "--target-thickness", "9", "--target-camber", "1.5"}).out;
+    const QString chosen = QString::fromStdString(info.substr(0, info.find('\n')));
+    EXPECT_EQ(NamedParameters(names[2]), NamedParameters(chosen)) << info;
+    EXPECT_TRUE(names[2].contains("for measured thickness 9 %, camber 1.5 %")) << names[2].toStdString();
+    EXPECT_TRUE(measured[2].startsWith("measured: thickness 9.00 % at")) << measured[2].toStdString();
+    EXPECT_TRUE(measured[2].contains("camber 1.50 % at")) << measured[2].toStdString();
+    EXPECT_TRUE(names[0].contains("for measured thickness 12 %")) << names[0].toStdString();
+    EXPECT_TRUE(measured[0].startsWith("measured: thickness 12.00 % at")) << measured[0].toStdString();
+    // Halfway, halfway in each parameter, and chosen for nothing.
+    const auto [rootT, rootC] = NamedParameters(names[0]);
+    const auto [tipT, tipC] = NamedParameters(names[2]);
+    const auto [midT, midC] = NamedParameters(names[1]);
+    EXPECT_NEAR(midT, (rootT + tipT) / 2.0, 1e-12);
+    EXPECT_NEAR(midC, (rootC + tipC) / 2.0, 1e-12);
+    EXPECT_FALSE(names[1].contains("for measured")) << names[1].toStdString();
+}
+
 struct Refusal {
     std::vector<std::string> arguments;
     std::string message;
@@ -519,12 +577,17 @@ TEST(WingOptions, MisplacedAreUsageErrors)
         {{"--export", svg, "--pressure", "--span", "600"}, "--span cannot be combined with --pressure"},
         {{"--export", svg, "--span", "600", "--ribs", "5", "--stations", "0,600"},
          "--stations cannot be combined with --ribs"},
+        {{"--export", svg, "--span", "600", "--tip-target-thickness", "9", "--tip-thickness", "8"},
+         "--tip-target-thickness cannot be combined with --tip-thickness"},
+        {{"--export", svg, "--span", "600", "--tip-target-camber", "1", "--tip-camber", "2"},
+         "--tip-target-camber cannot be combined with --tip-camber"},
     };
     // Every other option of the wing means nothing without a span.
     for (const auto& [option, value] :
          {std::pair{"--ribs", "9"}, std::pair{"--stations", "0,600"}, std::pair{"--sweep", "3"},
           std::pair{"--washout", "2"}, std::pair{"--tip-thickness", "8"}, std::pair{"--tip-camber", "2"},
-          std::pair{"--datum", "20"}}) {
+          std::pair{"--datum", "20"}, std::pair{"--tip-target-thickness", "9"},
+          std::pair{"--tip-target-camber", "1"}}) {
         refusals.push_back(
             {{"--export", svg, "--chord", "200,150", option, value}, std::string(option) + " needs --span"});
     }
@@ -576,6 +639,16 @@ TEST(WingOptions, BadValuesNamedWithTheirRange)
          "--tip-thickness: Please enter a number between 0 and 40."},
         {wing(pdf, {"--span", "600", "--tip-camber", "-1"}), "--tip-camber: Please enter a number between 0 and 20."},
         {wing(dxf, {"--span", "600", "--datum", "-1"}), "--datum: Please enter a number between 0 and 500."},
+        {wing(svg, {"--span", "600", "--tip-target-thickness", "101"}),
+         "--tip-target-thickness: Please enter a number between 0 and 100."},
+        {wing(pdf, {"--span", "600", "--tip-target-camber", "flat"}), "--tip-target-camber: Please enter a number."},
+        // Out of the parameters' reach, as the root's targets are refused.
+        {wing(dxf, {"--span", "600", "--tip-target-thickness", "31", "--tip-camber", "0"}),
+         "--tip-target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to "
+         "30.15 % with --tip-camber 0"},
+        {wing(svg, {"--span", "600", "--tip-target-thickness", "12", "--tip-target-camber", "10.5"}),
+         "--tip-target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 8.93 % "
+         "with a measured thickness of 12 %"},
         {wing(svg, {"--span", "600", "--datum", "501"}), "--datum: Please enter a number between 0 and 500."},
         // A list of chords that is neither one, the root's and the tip's, nor one per rib.
         {wing(pdf, {"--span", "600", "--ribs", "9", "--chord", "220,200,150"}),
