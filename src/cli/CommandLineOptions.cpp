@@ -12,6 +12,8 @@ using P = AirfoilParameters;
 
 constexpr unsigned kUseAirfoil = kUseInfo | kUseExports;
 constexpr unsigned kUseTemplates = kUseSvg | kUsePdf | kUseDxf;
+// --info lists a wing's ribs; only the templates draw them on a board.
+constexpr unsigned kUseWing = kUseTemplates | kUseInfo;
 
 constexpr std::array<OptionRow, kOptionCount> kRows{{
     {.option = Option::Export,
@@ -120,7 +122,8 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   1000 ribs)",
      .min = 10.0,
      .max = 1000.0,
-     .uses = kUseSvg | kUsePdf | kUseDxf},
+     .uses = kUseSvg | kUsePdf | kUseDxf,
+     .usesBeside = UsesBeside{Option::Span, kUseInfo}},
     {.option = Option::LineWidth,
      .name = "--line-width",
      .valueName = "MM",
@@ -156,10 +159,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   plan of the half wing follows the ribs: its outline,
   the ribs at their stations and the spar line, true to
   size (a page of its own in .pdf, the group plan in
-  .svg, the layer PLAN in .dxf))",
+  .svg, the layer PLAN in .dxf). With --info, list the
+  ribs: number, station, chord, twist, place in plan and
+  section)",
      .min = 20.0,
      .max = 5000.0,
-     .uses = kUseTemplates},
+     .uses = kUseWing},
     {.option = Option::Ribs,
      .name = "--ribs",
      .valueName = "N",
@@ -168,7 +173,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   and two at least))",
      .min = 2,
      .max = 1000,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .needs = Option::Span},
     {.option = Option::Stations,
      .name = "--stations",
@@ -177,7 +182,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   from the root, increasing from 0 to the span, up to 1000)",
      .min = 0.0,
      .max = 5000.0,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .replaces = Option::Ribs,
      .needs = Option::Span},
     {.option = Option::Sweep,
@@ -189,7 +194,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   across, as a rib set stacks its ribs))",
      .min = -45.0,
      .max = 45.0,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .needs = Option::Span},
     {.option = Option::Washout,
      .name = "--washout",
@@ -200,7 +205,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   point on the spar line)",
      .min = -10.0,
      .max = 10.0,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .needs = Option::Span},
     {.option = Option::TipThickness,
      .name = "--tip-thickness",
@@ -210,7 +215,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   are blended linearly in the parameters)",
      .min = P::kMinThickness,
      .max = P::kMaxThickness,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .needs = Option::Span},
     {.option = Option::TipCamber,
      .name = "--tip-camber",
@@ -219,7 +224,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   root's), blended as --tip-thickness)",
      .min = P::kMinCamber,
      .max = P::kMaxCamber,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .needs = Option::Span},
     {.option = Option::TipTargetThickness,
      .name = "--tip-target-thickness",
@@ -228,7 +233,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   thickness ratio whose profile measures PERCENT thick, as
   --target-thickness chooses the root's)",
      .max = 100.0,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .replaces = Option::TipThickness,
      .needs = Option::Span},
     {.option = Option::TipTargetCamber,
@@ -239,7 +244,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   the two are met together; the tip's rib names what its
   parameters were chosen for)",
      .max = 100.0,
-     .uses = kUseTemplates,
+     .uses = kUseWing,
      .replaces = Option::TipCamber,
      .needs = Option::Span},
     // Below the lowest rib of a deep section on a tall jig.
@@ -312,6 +317,12 @@ bool Given(const CommandLineOptions& line, const OptionRow& row)
     return line[row.option].has_value();
 }
 
+// The uses row applies to on this line.
+unsigned UsesOn(const CommandLineOptions& line, const OptionRow& row)
+{
+    return row.uses | (row.usesBeside && line[row.usesBeside->other] ? row.usesBeside->uses : 0u);
+}
+
 // ".svg, .pdf and .dxf": what uses name, in the order of Use, each once;
 // the three plots together are "--pressure" for any option but that one.
 std::string UsesText(const OptionRow& row)
@@ -380,7 +391,7 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::s
     if (!use)
         return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf or .dxf";
     for (const OptionRow& row : rows) {
-        if (!Given(line, row) || (row.uses & *use) != 0)
+        if (!Given(line, row) || (UsesOn(line, row) & *use) != 0)
             continue;
         if ((*use & kUsePlots) != 0 && (row.uses & kUsePlots) == 0)
             return std::string(row.name) + " cannot be combined with --pressure";
@@ -489,7 +500,7 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<co
     if (exporting)
         return MisuseOfExport(line, rows);
     for (const OptionRow& row : rows) {
-        if (Given(line, row) && (row.uses & kUseInfo) == 0)
+        if (Given(line, row) && (UsesOn(line, row) & kUseInfo) == 0)
             return std::string(row.name) + " applies to --export only";
     }
     return std::nullopt;

@@ -59,6 +59,12 @@ enum Use : unsigned {
 inline constexpr unsigned kUsePlots = kUseSvgPlot | kUsePngPlot | kUsePdfPlot;
 inline constexpr unsigned kUseExports = kUseDat | kUseCsv | kUseSvg | kUsePng | kUsePdf | kUseDxf | kUsePlots;
 
+// More uses an option applies to when another option is given beside it.
+struct UsesBeside {
+    Option other;
+    unsigned uses = 0;
+};
+
 // One option: everything --help, the manual page written from it, and the
 // checks of a command line know of it.
 struct OptionRow {
@@ -74,6 +80,7 @@ struct OptionRow {
     double max = 0.0;
     // The uses it applies to; one given to any other is a misuse.
     unsigned uses = 0;
+    std::optional<UsesBeside> usesBeside = std::nullopt;
     // It says what the airfoil is, as a document does.
     bool describesTheAirfoil = false;
     // The option that it takes the place of, which cannot be given beside it.

@@ -3,7 +3,10 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/OptionValues.h"
+#include "cli/WingChoice.h"
 #include "export/ProfileExport.h"
+#include "export/RibTemplate.h"
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
@@ -31,6 +34,28 @@ std::string InfoText(const AirfoilParameters& parameters, const std::string& des
     return text;
 }
 
+// As many ribs as a rib set takes.
+constexpr int kMaxRibs = 1000;
+
+// A degree to a hundredth, as the templates write a twist.
+constexpr int kDegreeDecimals = 2;
+
+// One line per rib, in the templates' words and lengths.
+std::string RibLines(const korvan::wing::Planform& wing)
+{
+    const std::vector<korvan::wing::Rib> ribs = korvan::wing::RibsOf(wing);
+    std::string text = "half wing: span " + MillimetreText(wing.stationsMm.back()) + " mm, " +
+                       korvan::text::FormatInteger(static_cast<int>(ribs.size())) + " ribs\n";
+    for (const korvan::wing::Rib& rib : ribs) {
+        text += "rib " + korvan::text::FormatInteger(rib.number) + ": station " + MillimetreText(rib.stationMm) +
+                " mm, chord " + MillimetreText(rib.chordMm) + " mm, twist " +
+                korvan::text::FormatUpToDecimals(rib.twistDeg, kDegreeDecimals) + " degrees nose down, leading edge " +
+                MillimetreText(rib.leadingEdgeMm) + " mm behind the root's, spar line " + MillimetreText(rib.sparMm) +
+                " mm behind it, " + ProfileExport::AirfoilName(rib.section) + "\n";
+    }
+    return text;
+}
+
 } // namespace
 
 ToolResult<InfoRequest> InfoRequest::From(const CommandLineOptions& line)
@@ -38,10 +63,19 @@ ToolResult<InfoRequest> InfoRequest::From(const CommandLineOptions& line)
     ToolResult<Airfoil> airfoil = AirfoilOf(line);
     if (!airfoil)
         return airfoil.Error();
-    return InfoRequest{std::move(airfoil).Value()};
+    const ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
+    if (!chords)
+        return chords.Error();
+    ToolResult<std::optional<korvan::cli::WingChoice>> wing = korvan::cli::WingOf(line, airfoil->parameters, *chords);
+    if (!wing)
+        return wing.Error();
+    InfoRequest request{std::move(airfoil).Value(), std::nullopt};
+    if (*wing)
+        request.wing = (*wing)->planform;
+    return request;
 }
 
 ToolResult<int> InfoRequest::CarryOut(PictureSource) const
 {
-    return Print(InfoText(airfoil.parameters, airfoil.designNote));
+    return Print(InfoText(airfoil.parameters, airfoil.designNote) + (wing ? RibLines(*wing) : std::string()));
 }
