@@ -16,13 +16,10 @@ using korvan::docview::FileError;
 using ProfileExport::Format;
 using ProfileExport::RenderFailure;
 
-// More ribs than a wing has; each is a page, or a picture's height, of its own.
-constexpr int kMaxRibs = 1000;
-
 ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
 {
     ProfileExport::Options options;
-    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
+    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, korvan::cli::kMaxRibs, "chords");
     if (!chords)
         return chords.Error();
     options.chordsMm = std::move(chords).Value();

@@ -34,9 +34,6 @@ std::string InfoText(const AirfoilParameters& parameters, const std::string& des
     return text;
 }
 
-// As many ribs as a rib set takes.
-constexpr int kMaxRibs = 1000;
-
 // A degree to a hundredth, as the templates write a twist.
 constexpr int kDegreeDecimals = 2;
 
@@ -63,7 +60,7 @@ ToolResult<InfoRequest> InfoRequest::From(const CommandLineOptions& line)
     ToolResult<Airfoil> airfoil = AirfoilOf(line);
     if (!airfoil)
         return airfoil.Error();
-    const ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
+    const ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, korvan::cli::kMaxRibs, "chords");
     if (!chords)
         return chords.Error();
     ToolResult<std::optional<korvan::cli::WingChoice>> wing = korvan::cli::WingOf(line, airfoil->parameters, *chords);

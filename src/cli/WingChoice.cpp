@@ -1,6 +1,7 @@
 #include "cli/WingChoice.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,9 +18,6 @@ namespace {
 
 using korvan::wing::Planform;
 using korvan::wing::SweptLine;
-
-// As many ribs as a rib set takes.
-constexpr int kMaxRibs = 1000;
 
 ToolResult<std::vector<double>> StationsOf(const CommandLineOptions& line, double spanMm, std::size_t chords)
 {

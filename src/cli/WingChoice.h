@@ -11,6 +11,9 @@
 
 namespace korvan::cli {
 
+// More ribs than a wing has; each is a page, or a picture's height, of its own.
+inline constexpr int kMaxRibs = 1000;
+
 struct WingChoice {
     korvan::wing::Planform planform;
     // What the tip's parameters were chosen for, when targets chose them.
