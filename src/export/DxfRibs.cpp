@@ -31,10 +31,8 @@ constexpr double kRibGapMm = 15.0;
 // high, and LibreCAD's stroke font is narrower: measured so, no line runs past
 // its rib in either.
 constexpr double kLetterWidth = 1.0;
-// A wing's datum lines and plan are drawn with a thin pen, as on paper.
+// The plan is laid out as on paper, where its pen is thin.
 constexpr double kPlanPenMm = 0.1;
-constexpr double kDatumOverhangMm = 5.0;
-constexpr double kSparMarkMm = 3.0;
 
 const char* const kStyle = "Standard";
 
@@ -205,13 +203,9 @@ double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double to
         DL_LineData(rib.leadingEdge.x, rib.leadingEdge.y + dy, 0.0, rib.trailingEdge.x, rib.trailingEdge.y + dy, 0.0),
         On("CHORD"));
     double bottom = low->y;
-    if (rib.board) {
-        const double datum = rib.board->datumY + dy;
-        const double spar = rib.board->spar.x;
-        dxf.writeLine(dw, DL_LineData(left->x - kDatumOverhangMm, datum, 0.0, right->x + kDatumOverhangMm, datum, 0.0),
-                      On("DATUM"));
-        dxf.writeLine(dw, DL_LineData(spar, datum - kSparMarkMm, 0.0, spar, datum + kSparMarkMm, 0.0), On("DATUM"));
-        bottom = std::min(bottom, rib.board->datumY - kSparMarkMm);
+    for (const auto& line : BoardLines(rib)) {
+        dxf.writeLine(dw, DL_LineData(line[0].x, line[0].y + dy, 0.0, line[1].x, line[1].y + dy, 0.0), On("DATUM"));
+        bottom = std::min({bottom, line[0].y, line[1].y});
     }
 
     const Lines title = Wrapped(rib.title, kTitleMm, width);

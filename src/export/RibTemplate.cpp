@@ -1,5 +1,6 @@
 #include "export/RibTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,10 +68,26 @@ template <class Turn> void TurnEveryPoint(RibTemplate& rib, const Turn& turn)
     rib.trailingEdge = turn(rib.trailingEdge);
 }
 
+// How far the datum line runs beyond a rib each way, and the spar mark across it.
+constexpr double kDatumOverhangMm = 5.0;
+constexpr double kSparMarkMm = 3.0;
+
 // A degree to a hundredth is finer than a builder sets a rib.
 constexpr int kDegreeDecimals = 2;
 
 } // namespace
+
+std::vector<std::vector<Point>> BoardLines(const RibTemplate& rib)
+{
+    if (!rib.board)
+        return {};
+    const auto [minX, maxX] =
+        std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
+    const double y = rib.board->datumY;
+    const double x = rib.board->spar.x;
+    return {{{minX->x - kDatumOverhangMm, y}, {maxX->x + kDatumOverhangMm, y}},
+            {{x, y - kSparMarkMm}, {x, y + kSparMarkMm}}};
+}
 
 std::string MillimetreText(double mm)
 {

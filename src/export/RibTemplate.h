@@ -42,6 +42,11 @@ struct RibTemplate {
     std::optional<RibOnTheBoard> board;
 };
 
+// The lines of a rib's board in the rib's frame: the datum line, level across
+// the outline and a little beyond it each way, then the mark of the spar
+// line's point, square across it; none for a rib of no wing.
+std::vector<std::vector<korvan::profile::Point>> BoardLines(const RibTemplate& rib);
+
 // A length on paper in millimetres to a hundredth, without trailing zeros:
 // "200", "180.5", "100.51".
 std::string MillimetreText(double mm);

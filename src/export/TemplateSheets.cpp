@@ -29,9 +29,6 @@ constexpr double kTextGapMm = 8.0;
 constexpr double kScaleBarMm = 50.0;
 constexpr double kScaleTickMm = 10.0;
 constexpr double kScaleTickHeightMm = 2.0;
-// How far the datum line runs beyond a rib each way, and the spar mark across it.
-constexpr double kDatumOverhangMm = 5.0;
-constexpr double kSparMarkMm = 3.0;
 // A sans-serif letter is about half as wide as it is high; this errs wide, so
 // that the page's choice leaves room for the longest line.
 constexpr double kLetterWidth = 0.6;
@@ -57,20 +54,6 @@ double TextWidth(const std::string& text, double heightMm)
     return static_cast<double>(text.size()) * heightMm * kLetterWidth;
 }
 
-// The datum line of a rib on its board, across the rib and beyond it, and the
-// mark of the spar line's point across it; nothing for a rib of no wing.
-std::vector<std::vector<Point>> DatumLines(const RibTemplate& rib)
-{
-    if (!rib.board)
-        return {};
-    const auto [minX, maxX] =
-        std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
-    const double y = rib.board->datumY;
-    const double x = rib.board->spar.x;
-    return {{{minX->x - kDatumOverhangMm, y}, {maxX->x + kDatumOverhangMm, y}},
-            {{x, y - kSparMarkMm}, {x, y + kSparMarkMm}}};
-}
-
 // The rib in the block's frame: y down, the box of the outline and its datum
 // lines, pen included, starting at the block's top-left corner.
 class RibFrame {
@@ -78,7 +61,7 @@ public:
     RibFrame(const RibTemplate& rib, double pad)
     {
         std::vector<Point> points = rib.curve;
-        for (const auto& line : DatumLines(rib))
+        for (const auto& line : BoardLines(rib))
             points.insert(points.end(), line.begin(), line.end());
         const auto [minX, maxX] =
             std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.x < q.x; });
@@ -152,7 +135,7 @@ Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
     block.groups.push_back(chord);
     if (rib.board) {
         PaperGroup datum = Group(prefix + "datum-line", kScalePenMm, kBlack);
-        for (const auto& line : DatumLines(rib))
+        for (const auto& line : BoardLines(rib))
             datum.paths.push_back(PathOf(line, frame, PaperPath::Kind::Lines, false));
         block.groups.push_back(datum);
     }
