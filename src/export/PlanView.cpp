@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "text/NumberText.h"
+#include "export/RibTemplate.h"
 
 namespace korvan::exports {
 namespace {
@@ -19,11 +19,6 @@ constexpr double kGapMm = 2.0;
 constexpr double kTextGapMm = 8.0;
 // As the templates' text estimates a sans-serif letter's width: erring wide.
 constexpr double kLetterWidth = 0.6;
-
-std::string Length(double mm)
-{
-    return korvan::text::FormatUpToDecimals(mm, 2);
-}
 
 } // namespace
 
@@ -66,7 +61,7 @@ PaperSheet PlanView(const std::vector<korvan::wing::Rib>& ribs, double penMm)
          false});
 
     const double span = tip.stationMm;
-    const std::string note = "plan of the half wing, span " + Length(span) + " mm, " + std::to_string(ribs.size()) +
+    const std::string note = "plan of the half wing, span " + MillimetreText(span) + " mm, " + std::to_string(ribs.size()) +
                              " ribs; the root at the left, the line across the ribs is the spar line";
     const double noteY = top + back + kTextGapMm + kNoteMm;
     plan.texts.push_back({{pad, noteY}, kNoteMm, note});
