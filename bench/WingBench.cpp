@@ -14,6 +14,9 @@
 #include "export/TemplateSheets.h"
 #include "wing/Planform.h"
 
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 const AirfoilParameters kRoot{12.0, 4.0, 0};

@@ -7,9 +7,11 @@
 #include "cli/ToolFailure.h"
 #include "profile/AirfoilParameters.h"
 
+namespace korvan::cli {
+
 // The parameters to draw, and what they were chosen for when targets chose them.
 struct Airfoil {
-    AirfoilParameters parameters;
+    profile::AirfoilParameters parameters;
     std::string designNote;
 };
 
@@ -23,7 +25,7 @@ struct TargetOptions {
 
 // The airfoil that meets the targets given to options, nominal's parameters
 // where none is given; a target out of reach is named with its option.
-ToolResult<Airfoil> AirfoilForTargets(const CommandLineOptions& line, const AirfoilParameters& nominal,
+ToolResult<Airfoil> AirfoilForTargets(const CommandLineOptions& line, const profile::AirfoilParameters& nominal,
                                       const TargetOptions& options);
 
 // The airfoil the command line names: its parameters, checked in the dialog's
@@ -36,3 +38,5 @@ ToolResult<Airfoil> ReadDocument(const std::string& path);
 // Writing over the document that is read would lose it, under whichever of its
 // names or links the output goes: the failure that says so, or nothing.
 std::optional<ToolFailure> OutputOverDocument(const std::string& output, const std::string& document);
+
+} // namespace korvan::cli

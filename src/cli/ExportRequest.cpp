@@ -10,6 +10,12 @@
 #include "docview/CFile.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::docview;
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::docview::FileError;
@@ -19,7 +25,7 @@ using ProfileExport::RenderFailure;
 ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
 {
     ProfileExport::Options options;
-    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, korvan::cli::kMaxRibs, "chords");
+    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
     if (!chords)
         return chords.Error();
     options.chordsMm = std::move(chords).Value();
@@ -127,3 +133,5 @@ ToolResult<int> ExportRequest::CarryOut(PictureSource pictures) const
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
+
+} // namespace korvan::cli

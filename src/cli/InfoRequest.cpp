@@ -10,6 +10,12 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::exports;
+
+using namespace korvan::profile;
+
 namespace {
 
 std::string MaximumLine(std::string_view name, double value, std::optional<double> at)
@@ -60,7 +66,7 @@ ToolResult<InfoRequest> InfoRequest::From(const CommandLineOptions& line)
     ToolResult<Airfoil> airfoil = AirfoilOf(line);
     if (!airfoil)
         return airfoil.Error();
-    const ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, korvan::cli::kMaxRibs, "chords");
+    const ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
     if (!chords)
         return chords.Error();
     ToolResult<std::optional<korvan::cli::WingChoice>> wing = korvan::cli::WingOf(line, airfoil->parameters, *chords);
@@ -76,3 +82,5 @@ ToolResult<int> InfoRequest::CarryOut(PictureSource) const
 {
     return Print(InfoText(airfoil.parameters, airfoil.designNote) + (wing ? RibLines(*wing) : std::string()));
 }
+
+} // namespace korvan::cli

@@ -6,6 +6,8 @@
 #include "cli/PictureSource.h"
 #include "wing/Planform.h"
 
+namespace korvan::cli {
+
 // --info: what the airfoil measures, and its lift coefficient, on standard
 // output; with a wing, its ribs after them.
 struct InfoRequest {
@@ -15,3 +17,5 @@ struct InfoRequest {
     static ToolResult<InfoRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;
 };
+
+} // namespace korvan::cli

@@ -6,6 +6,10 @@
 #include "resources/FormattedString.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::resources;
+
 namespace {
 
 // What is wrong with text as the parameters dialog reads a number between
@@ -95,3 +99,5 @@ ToolResult<int> ReadInt(const CommandLineOptions& line, Option option, int fallb
     }
     return *parsed;
 }
+
+} // namespace korvan::cli

@@ -14,6 +14,10 @@
 #include "text/NumberText.h"
 
 namespace korvan::cli {
+
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::wing::Planform;

@@ -22,7 +22,7 @@ struct WingChoice {
 
 // The half wing the command line names, its root section root, on the chords
 // of --chord (none: the view's chord for every rib); nothing without --span.
-ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, const AirfoilParameters& root,
+ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, const profile::AirfoilParameters& root,
                                              const std::vector<double>& chordsMm);
 
 } // namespace korvan::cli

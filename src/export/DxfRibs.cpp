@@ -9,6 +9,8 @@
 #include "export/PlanView.h"
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
 namespace {
 
 using korvan::drawing::PaperPath;
@@ -276,3 +278,5 @@ std::string DxfRibs(const std::vector<RibTemplate>& ribs)
     dw.dxfEOF();
     return dw.Text();
 }
+
+} // namespace korvan::exports

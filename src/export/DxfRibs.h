@@ -5,6 +5,8 @@
 
 #include "export/RibTemplate.h"
 
+namespace korvan::exports {
+
 // The ribs as a DXF drawing in millimetres for a cutter, one below the other:
 // each outline one closed polyline through the rib's polygon on the layer
 // PROFILE, its chord line on CHORD, its title and notes on TEXT, below the
@@ -13,3 +15,5 @@
 // with the mark of its spar point (layer DATUM), and the plan of the wing
 // follows them on the layer PLAN.
 std::string DxfRibs(const std::vector<RibTemplate>& ribs);
+
+} // namespace korvan::exports

@@ -61,7 +61,8 @@ PaperSheet PlanView(const std::vector<korvan::wing::Rib>& ribs, double penMm)
          false});
 
     const double span = tip.stationMm;
-    const std::string note = "plan of the half wing, span " + MillimetreText(span) + " mm, " + std::to_string(ribs.size()) +
+    const std::string note = "plan of the half wing, span " + MillimetreText(span) + " mm, " +
+                             std::to_string(ribs.size()) +
                              " ribs; the root at the left, the line across the ribs is the spar line";
     const double noteY = top + back + kTextGapMm + kNoteMm;
     plan.texts.push_back({{pad, noteY}, kNoteMm, note});

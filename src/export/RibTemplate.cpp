@@ -7,6 +7,9 @@
 #include "export/Inset.h"
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
+using namespace korvan::profile;
 namespace {
 
 using korvan::profile::Point;
@@ -169,3 +172,5 @@ std::optional<RibTemplate> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& win
                                               " mm above the datum line; " + twisted);
     return rib;
 }
+
+} // namespace korvan::exports

@@ -9,6 +9,8 @@
 #include "profile/ProfileGeometry.h"
 #include "wing/Planform.h"
 
+namespace korvan::exports {
+
 // Where a rib of a wing stands on the building board: the datum line, level
 // along x at datumY, and the spar line's point on it, about which the rib's
 // chord is turned by its twist.
@@ -57,7 +59,7 @@ std::string MillimetreText(double mm);
 class RibMaker {
 public:
     // Ribs titled with name and their chord.
-    RibMaker(const AirfoilParameters& parameters, std::string name);
+    RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
     // The rib of that chord; nothing when an inset that far leaves nothing of it.
     std::optional<RibTemplate> Make(double chordMm, double insetMm) const;
@@ -74,3 +76,5 @@ private:
     std::string m_name;
     std::vector<std::string> m_notes;
 };
+
+} // namespace korvan::exports

@@ -6,7 +6,7 @@
 
 #include "export/PlanView.h"
 
-namespace TemplateSheets {
+namespace korvan::exports::TemplateSheets {
 namespace {
 
 using korvan::drawing::PaperGroup;
@@ -252,4 +252,4 @@ PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
     return sheet;
 }
 
-} // namespace TemplateSheets
+} // namespace korvan::exports::TemplateSheets

@@ -33,8 +33,8 @@ struct Planform {
     double washoutDeg = 0.0;
     double sparFraction = kSparFraction;
     // Blended linearly in their parameters between the root and the tip.
-    AirfoilParameters rootSection;
-    AirfoilParameters tipSection;
+    profile::AirfoilParameters rootSection;
+    profile::AirfoilParameters tipSection;
 };
 
 struct Rib {
@@ -48,7 +48,7 @@ struct Rib {
     double leadingEdgeMm = 0.0;
     // Where the spar line crosses the rib's chord, from its leading edge.
     double sparMm = 0.0;
-    AirfoilParameters section;
+    profile::AirfoilParameters section;
 };
 
 // ribs stations from 0 to spanMm, evenly spaced; the last is the span exactly.

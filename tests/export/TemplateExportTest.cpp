@@ -29,6 +29,9 @@
 #include "ToolTestSupport.h"
 #include "export/ProfileExport.h"
 
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 struct SvgGroup {
