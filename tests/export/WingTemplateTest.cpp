@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -500,6 +501,76 @@ TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
     EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
                             [rootChord](double length) { return std::abs(length / rootChord - 1.0) < 1e-3; }))
         << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
+}
+
+// The points of a closed path of cubic segments, finely: each segment in a
+// hundred steps.
+std::vector<Xy> Followed(const std::vector<Xy>& curve)
+{
+    std::vector<Xy> fine;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < 100; ++step) {
+            const double u = step / 100.0;
+            const double v = 1.0 - u;
+            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+            Xy p;
+            for (int k = 0; k < 4; ++k) {
+                p.x += b[k] * curve[i + k].x;
+                p.y += b[k] * curve[i + k].y;
+            }
+            fine.push_back(p);
+        }
+    }
+    return fine;
+}
+
+// The paths of each group of an SVG sheet, by the group's id.
+std::map<QString, std::vector<std::vector<Xy>>> SvgPaths(const std::string& text)
+{
+    std::map<QString, std::vector<std::vector<Xy>>> groups;
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    QString group;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"g")
+            group = xml.attributes().value("id").toString();
+        else if (xml.name() == u"path")
+            groups[group].push_back(Pairs(xml.attributes().value("d").toString(), 1.0, {1, 0, 0, 1, 0, 0}));
+    }
+    return groups;
+}
+
+// A sheeted wing's cut lines are turned with their ribs: each runs the
+// sheet's thickness inside its own rib's outline as drawn on the board.
+TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
+{
+    TemporaryFolder folder;
+    const WingCase& wing = kWings[0];
+    const std::string path = folder.Path("sheeted.svg");
+    std::vector<std::string> arguments = Arguments(wing, path);
+    arguments.insert(arguments.end(), {"--inset", "1.5"});
+    ExportOrFail(arguments);
+    const auto groups = SvgPaths(ReadBytes(path));
+    const std::size_t ribs = ExpectedRibs(wing).size();
+    for (std::size_t rib = 1; rib <= ribs; ++rib) {
+        const QString prefix = "rib-" + QString::number(rib) + "-";
+        ASSERT_EQ(groups.count(prefix + "cut-line"), 1u) << rib;
+        const std::vector<Xy> outline = Followed(groups.at(prefix + "outline").at(0));
+        const std::vector<Xy>& cut = groups.at(prefix + "cut-line").at(0);
+        ASSERT_GT(cut.size(), 50u) << rib;
+        double nearest = 1e9;
+        double farthest = 0.0;
+        for (const Xy& p : cut) {
+            double distance = 1e9;
+            for (const Xy& q : outline)
+                distance = std::min(distance, Distance(p, q));
+            nearest = std::min(nearest, distance);
+            farthest = std::max(farthest, distance);
+        }
+        EXPECT_NEAR(nearest, 1.5, 0.01) << "rib " << rib;
+        EXPECT_NEAR(farthest, 1.5, 0.01) << "rib " << rib;
+    }
 }
 
 // The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
