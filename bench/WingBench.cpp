@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "BenchPairs.h"
@@ -40,10 +39,10 @@ template <int kRibs> struct WingFiles {
     void operator()()
     {
         for (const ProfileExport::Format format : {ProfileExport::Format::Svg, ProfileExport::Format::Dxf}) {
-            const std::string text = std::get<std::string>(ProfileExport::Render(format, kRoot, options));
+            const std::string text = ProfileExport::Render(format, kRoot, options).Value();
             benchmark::DoNotOptimize(text.data());
         }
-        const auto ribs = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(kRoot, options));
+        const auto ribs = ProfileExport::RibsFor(kRoot, options).Value();
         // As the windows module draws it.
         const std::string pdf = korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(ribs, options.lineWidthMm),
                                                                  ProfileExport::AirfoilName(kRoot));

@@ -11,10 +11,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick xtrace openbox util-linux
   # XFOIL reads the exported files in the tests; its plot window needs the "fixed" font.
   xfoil xfonts-base
-  # The exported files are read back through poppler, ezdxf and LibreCAD in the tests.
-  poppler-utils python3-ezdxf librecad
-  # librsvg draws the SVG templates back in the tests, as an SVG of its own.
-  librsvg2-bin
+  # The exported files are read back through poppler, ezdxf and LibreCAD in the tests,
+  # and the SVG drawn by librsvg.
+  poppler-utils python3-ezdxf librecad librsvg2-bin
   appstream desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin xdg-utils man-db binutils
   dbus dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <utility>
-#include <variant>
 
 #include "cli/OptionValues.h"
 #include "document/AirfoilFileForm.h"
@@ -17,7 +16,6 @@
 namespace korvan::cli {
 
 using namespace korvan::document;
-
 using namespace korvan::docview;
 using namespace korvan::profile;
 using namespace korvan::resources;
@@ -130,9 +128,9 @@ ToolResult<Airfoil> AirfoilForTargets(const CommandLineOptions& line, const Airf
     if (!*targetThickness && !*targetCamber)
         return Airfoil{nominal, {}};
     const auto designed = korvan::profile::DesignFor(nominal, {Fraction(*targetThickness), Fraction(*targetCamber)});
-    if (const auto* unreachable = std::get_if<korvan::profile::Unreachable>(&designed))
-        return UnreachableFailure(*unreachable, nominal, *targetThickness, *targetCamber, options);
-    return Airfoil{std::get<AirfoilParameters>(designed), DesignNote(*targetThickness, *targetCamber)};
+    if (!designed)
+        return UnreachableFailure(designed.Error(), nominal, *targetThickness, *targetCamber, options);
+    return Airfoil{*designed, DesignNote(*targetThickness, *targetCamber)};
 }
 
 ToolResult<Airfoil> ReadDocument(const std::string& path)
@@ -140,7 +138,7 @@ ToolResult<Airfoil> ReadDocument(const std::string& path)
     const auto content = CFile(path.c_str()).ReadAll(korvan::text::kMaxDocumentBytes);
     if (!content)
         return FileFailure(content.Error(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
-    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
+    const auto parameters = AirfoilFileForm::Read(*content);
     if (!parameters)
         return ToolFailure{kFileFailure, path + ": " + Message(AFX_IDP_FAILED_INVALID_FORMAT)};
     return Airfoil{*parameters, {}};

@@ -9,7 +9,6 @@
 namespace korvan::cli {
 
 using namespace korvan::exports;
-
 using namespace korvan::profile;
 
 namespace {
@@ -18,8 +17,6 @@ using P = AirfoilParameters;
 
 constexpr unsigned kUseAirfoil = kUseInfo | kUseExports;
 constexpr unsigned kUseTemplates = kUseSvg | kUsePdf | kUseDxf;
-// --info lists a wing's ribs; only the templates draw them on a board.
-constexpr unsigned kUseWing = kUseTemplates | kUseInfo;
 
 constexpr std::array<OptionRow, kOptionCount> kRows{{
     {.option = Option::Export,
@@ -125,11 +122,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .help = R"(the chord's length on paper, {range} mm (default: as
   the window draws it, about 100 mm); a list such as
   200,180,160 makes a rib set, one rib per chord, up to
-  1000 ribs)",
+  1000 ribs; with --te-thickness, one chord for .dat and
+  --info: the one the trailing edge is meant for)",
      .min = 10.0,
      .max = 1000.0,
      .uses = kUseSvg | kUsePdf | kUseDxf,
-     .usesBeside = UsesBeside{Option::Span, kUseInfo}},
+     .alsoBeside = OptionRow::Beside{Option::TeThickness, kUseDat | kUseInfo}},
     {.option = Option::LineWidth,
      .name = "--line-width",
      .valueName = "MM",
@@ -146,6 +144,26 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   outline stays as a thin line (default 0, none))",
      .max = 50.0,
      .uses = kUseSvg | kUsePdf},
+    // A rib's edge from the thinnest a knife leaves to a sailplane's; the
+    // profile's own thickness bounds it at each chord.
+    {.option = Option::TeThickness,
+     .name = "--te-thickness",
+     .valueName = "MM",
+     .help = R"(give the trailing edge that thickness, {range} mm, at
+  each rib's chord, so that it can be cut: as XFOIL's
+  GDES TGAP opens it over the whole chord, the upper
+  surface moves up and the lower one down, square to the
+  chord line, by half the thickness times the point's
+  fraction of the chord from the leading edge, so the
+  thickness added grows from nothing there and the mean
+  line stays; at most half the profile's thickness at
+  that chord; the templates show the blunt edge, the
+  .dat (at --chord, or the window's chord, about 100 mm,
+  without it) starts and ends at its two ends, and
+  --info measures the opened profile, the lift still the
+  sharp one's (default 0, the cusp))",
+     .max = 10.0,
+     .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf},
     // From a park flyer's to a large sailplane's half wing.
     {.option = Option::Span,
      .name = "--span",
@@ -165,12 +183,10 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   plan of the half wing follows the ribs: its outline,
   the ribs at their stations and the spar line, true to
   size (a page of its own in .pdf, the group plan in
-  .svg, the layer PLAN in .dxf). With --info, list the
-  ribs: number, station, chord, twist, place in plan and
-  section)",
+  .svg, the layer PLAN in .dxf))",
      .min = 20.0,
      .max = 5000.0,
-     .uses = kUseWing},
+     .uses = kUseTemplates},
     {.option = Option::Ribs,
      .name = "--ribs",
      .valueName = "N",
@@ -179,7 +195,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   and two at least))",
      .min = 2,
      .max = 1000,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .needs = Option::Span},
     {.option = Option::Stations,
      .name = "--stations",
@@ -188,7 +204,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   from the root, increasing from 0 to the span, up to 1000)",
      .min = 0.0,
      .max = 5000.0,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .replaces = Option::Ribs,
      .needs = Option::Span},
     {.option = Option::Sweep,
@@ -200,7 +216,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   across, as a rib set stacks its ribs))",
      .min = -45.0,
      .max = 45.0,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .needs = Option::Span},
     {.option = Option::Washout,
      .name = "--washout",
@@ -211,7 +227,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   point on the spar line)",
      .min = -10.0,
      .max = 10.0,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .needs = Option::Span},
     {.option = Option::TipThickness,
      .name = "--tip-thickness",
@@ -221,7 +237,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   are blended linearly in the parameters)",
      .min = P::kMinThickness,
      .max = P::kMaxThickness,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .needs = Option::Span},
     {.option = Option::TipCamber,
      .name = "--tip-camber",
@@ -230,7 +246,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   root's), blended as --tip-thickness)",
      .min = P::kMinCamber,
      .max = P::kMaxCamber,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .needs = Option::Span},
     {.option = Option::TipTargetThickness,
      .name = "--tip-target-thickness",
@@ -239,7 +255,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   thickness ratio whose profile measures PERCENT thick, as
   --target-thickness chooses the root's)",
      .max = 100.0,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .replaces = Option::TipThickness,
      .needs = Option::Span},
     {.option = Option::TipTargetCamber,
@@ -250,7 +266,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   the two are met together; the tip's rib names what its
   parameters were chosen for)",
      .max = 100.0,
-     .uses = kUseWing,
+     .uses = kUseTemplates,
      .replaces = Option::TipCamber,
      .needs = Option::Span},
     // Below the lowest rib of a deep section on a tall jig.
@@ -323,15 +339,9 @@ bool Given(const CommandLineOptions& line, const OptionRow& row)
     return line[row.option].has_value();
 }
 
-// The uses row applies to on this line.
-unsigned UsesOn(const CommandLineOptions& line, const OptionRow& row)
-{
-    return row.uses | (row.usesBeside && line[row.usesBeside->other] ? row.usesBeside->uses : 0u);
-}
-
 // ".svg, .pdf and .dxf": what uses name, in the order of Use, each once;
 // the three plots together are "--pressure" for any option but that one.
-std::string UsesText(const OptionRow& row)
+std::string UsesText(const OptionRow& row, unsigned uses)
 {
     static constexpr std::array<std::pair<unsigned, std::string_view>, 10> kNames{{
         {kUseInfo, "--info"},
@@ -345,7 +355,6 @@ std::string UsesText(const OptionRow& row)
         {kUsePngPlot, ".png"},
         {kUsePdfPlot, ".pdf"},
     }};
-    unsigned uses = row.uses;
     std::vector<std::string_view> names;
     const bool pressure = (uses & kUsePlots) == kUsePlots && row.option != Option::Pressure;
     if (pressure)
@@ -360,6 +369,25 @@ std::string UsesText(const OptionRow& row)
     for (std::size_t i = 0; i < names.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
     return text;
+}
+
+// It applies to use as given beside the other options of line.
+bool AppliesTo(const CommandLineOptions& line, const OptionRow& row, unsigned use)
+{
+    if ((row.uses & use) != 0)
+        return true;
+    return row.alsoBeside && (row.alsoBeside->uses & use) != 0 && line[row.alsoBeside->option].has_value();
+}
+
+// "--chord applies to .svg, .pdf and .dxf only", and where else it would
+// beside another option.
+std::string AppliesOnlyText(const OptionRow& row, std::span<const OptionRow> rows, std::string_view uses)
+{
+    std::string text = std::string(row.name) + " applies to " + std::string(uses);
+    if (!row.alsoBeside)
+        return text + " only";
+    return text + ", or to " + UsesText(row, row.alsoBeside->uses) + " with " +
+           std::string(rows[static_cast<std::size_t>(row.alsoBeside->option)].name);
 }
 
 // What the export to the file's format makes.
@@ -397,11 +425,11 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::s
     if (!use)
         return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf or .dxf";
     for (const OptionRow& row : rows) {
-        if (!Given(line, row) || (UsesOn(line, row) & *use) != 0)
+        if (!Given(line, row) || AppliesTo(line, row, *use))
             continue;
         if ((*use & kUsePlots) != 0 && (row.uses & kUsePlots) == 0)
             return std::string(row.name) + " cannot be combined with --pressure";
-        return std::string(row.name) + " applies to " + UsesText(row) + " only";
+        return AppliesOnlyText(row, rows, UsesText(row, row.uses));
     }
     return std::nullopt;
 }
@@ -506,8 +534,8 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<co
     if (exporting)
         return MisuseOfExport(line, rows);
     for (const OptionRow& row : rows) {
-        if (Given(line, row) && (UsesOn(line, row) & kUseInfo) == 0)
-            return std::string(row.name) + " applies to --export only";
+        if (Given(line, row) && !AppliesTo(line, row, kUseInfo))
+            return AppliesOnlyText(row, rows, "--export");
     }
     return std::nullopt;
 }

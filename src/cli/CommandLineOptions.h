@@ -26,6 +26,7 @@ enum class Option {
     Chord,
     LineWidth,
     Inset,
+    TeThickness,
     Span,
     Ribs,
     Stations,
@@ -41,7 +42,7 @@ enum class Option {
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 25;
+inline constexpr std::size_t kOptionCount = 26;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, and --thumbnail.
@@ -61,12 +62,6 @@ enum Use : unsigned {
 inline constexpr unsigned kUsePlots = kUseSvgPlot | kUsePngPlot | kUsePdfPlot;
 inline constexpr unsigned kUseExports = kUseDat | kUseCsv | kUseSvg | kUsePng | kUsePdf | kUseDxf | kUsePlots;
 
-// More uses an option applies to when another option is given beside it.
-struct UsesBeside {
-    Option other;
-    unsigned uses = 0;
-};
-
 // One option: everything --help, the manual page written from it, and the
 // checks of a command line know of it.
 struct OptionRow {
@@ -82,13 +77,18 @@ struct OptionRow {
     double max = 0.0;
     // The uses it applies to; one given to any other is a misuse.
     unsigned uses = 0;
-    std::optional<UsesBeside> usesBeside = std::nullopt;
     // It says what the airfoil is, as a document does.
     bool describesTheAirfoil = false;
     // The option that it takes the place of, which cannot be given beside it.
     std::optional<Option> replaces = std::nullopt;
     // The option without which it means nothing.
     std::optional<Option> needs = std::nullopt;
+    // More uses it applies to, but only beside another option.
+    struct Beside {
+        Option option;
+        unsigned uses = 0;
+    };
+    std::optional<Beside> alsoBeside = std::nullopt;
     // What follows it does not matter (--help, --version).
     bool endsTheLine = false;
 };

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <optional>
-
 #include "cli/AirfoilChoice.h"
 #include "cli/PictureSource.h"
-#include "wing/Planform.h"
 
 namespace korvan::cli {
 
-// --info: what the airfoil measures, and its lift coefficient, on standard
-// output; with a wing, its ribs after them.
+// --info: what the airfoil measures, and its lift coefficient, on standard output.
 struct InfoRequest {
     Airfoil airfoil;
-    std::optional<korvan::wing::Planform> wing;
+    // The trailing edge opened to trailingEdgeMm at chordMm; the cusp at 0.
+    double trailingEdgeMm = 0.0;
+    double chordMm = 0.0;
 
     static ToolResult<InfoRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;

@@ -631,44 +631,6 @@ TEST(WingTemplates, TipTargetsChooseTheTipsSection)
     EXPECT_FALSE(names[1].contains("for measured")) << names[1].toStdString();
 }
 
-// --info lists the ribs of the wing the templates draw, in their words.
-TEST(WingInfo, ListsEveryRib)
-{
-    for (const WingCase& wing : kWings) {
-        std::vector<std::string> arguments = Arguments(wing, "");
-        arguments.erase(arguments.begin(), arguments.begin() + 2);
-        if (const auto datum = std::find(arguments.begin(), arguments.end(), "--datum"); datum != arguments.end())
-            arguments.erase(datum, datum + 2);
-        arguments.insert(arguments.begin(), "--info");
-        const ToolRun run = RunTool(arguments);
-        ASSERT_EQ(run.status, 0) << run.err;
-        const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
-        std::vector<std::string> lines;
-        for (const std::string& line : Lines(run.out)) {
-            if (line.rfind("rib ", 0) == 0)
-                lines.push_back(line);
-        }
-        ASSERT_EQ(lines.size(), ribs.size()) << run.out;
-        for (std::size_t i = 0; i < ribs.size(); ++i) {
-            const QString line = QString::fromStdString(lines[i]);
-            // "rib 2: station 75 mm, chord 211.25 mm, twist 0.25 degrees nose down, leading edge 0 mm behind the
-            // root's, spar line 52.81 mm behind it, KORVAN Joukowski t=11.625 c=4"
-            const std::vector<double> n = Numbers(line.section(", KORVAN", 0, 0));
-            ASSERT_EQ(n.size(), 6u) << lines[i];
-            const ExpectedRib& e = ribs[i];
-            EXPECT_EQ(n[0], static_cast<double>(i + 1)) << lines[i];
-            // Lengths to a hundredth of a millimetre, twists to a hundredth of a degree.
-            for (const auto& [got, expected] :
-                 {std::pair{n[1], e.station}, std::pair{n[2], e.chord}, std::pair{n[3], e.twistDeg},
-                  std::pair{n[4], e.leadingEdge}, std::pair{n[5], e.spar}})
-                EXPECT_NEAR(got, expected, 0.005 + 1e-9) << wing.name << ": " << lines[i];
-            const auto [t, c] = NamedParameters(line);
-            EXPECT_NEAR(t, e.thickness, 1e-9) << lines[i];
-            EXPECT_NEAR(c, e.camber, 1e-9) << lines[i];
-        }
-    }
-}
-
 struct Refusal {
     std::vector<std::string> arguments;
     std::string message;
@@ -680,11 +642,10 @@ TEST(WingOptions, MisplacedAreUsageErrors)
     TemporaryFolder folder;
     const std::string svg = folder.Path("wing.svg");
     std::vector<Refusal> refusals{
-        {{"--export", folder.Path("wing.dat"), "--span", "600"}, "--span applies to --info, .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("wing.dat"), "--span", "600"}, "--span applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("wing.png"), "--span", "600", "--washout", "2"},
-         "--span applies to --info, .svg, .pdf and .dxf only"},
-        // Only the templates build on a board.
-        {{"--info", "--span", "600", "--datum", "20"}, "--datum applies to --export only"},
+         "--span applies to .svg, .pdf and .dxf only"},
+        {{"--info", "--span", "600"}, "--span applies to --export only"},
         {{"--export", svg, "--pressure", "--span", "600"}, "--span cannot be combined with --pressure"},
         {{"--export", svg, "--span", "600", "--ribs", "5", "--stations", "0,600"},
          "--stations cannot be combined with --ribs"},
