@@ -53,6 +53,8 @@ Examples:
       Selig coordinates for analysis programs
   korvan --export rib.pdf --chord 200 wing.kvn
       a printable template of a saved drawing, 200 mm chord
+  korvan --export ribs.dxf --chord 220,185,150 --inset 1.5 --spar 25:6x3
+      sheeted ribs with a spar's notches, for a laser cutter
   korvan --info --thickness 12 --camber 4 --angle 3
       the measured geometry and the lift coefficient
   korvan --export cp.csv --thickness 12 --camber 4 --angle 3
@@ -116,18 +118,19 @@ std::vector<std::string_view> Words(std::string_view form)
     return words;
 }
 
-// A usage line for form, continued under its third word, after the action and
-// its value, where it would run past the line's width.
+// A usage line for form, continued under its first option, after the action
+// and its value if it takes one, where it would run past the line's width.
 std::string UsageLine(std::string_view form)
 {
     const std::vector<std::string_view> words = Words(form);
+    const std::size_t firstOption = words.size() > 1 && words[1].starts_with('[') ? 1 : 2;
     std::string text(kFormStart);
     std::size_t column = text.size();
     std::size_t indent = column;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i == 2)
+        if (i == firstOption)
             indent = column + 1;
-        if (i > 2 && column + 1 + words[i].size() > kLineWidth) {
+        if (i > firstOption && column + 1 + words[i].size() > kLineWidth) {
             text += "\n" + std::string(indent, ' ');
             column = indent;
         } else if (i > 0) {

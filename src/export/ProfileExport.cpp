@@ -40,6 +40,21 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
+RenderFailure::Reason ReasonOf(RibFailure::Reason reason)
+{
+    switch (reason) {
+    case RibFailure::Reason::InsetLeavesNoRib:
+        return RenderFailure::Reason::InsetLeavesNoRib;
+    case RibFailure::Reason::NotchPastTheEnds:
+        return RenderFailure::Reason::NotchPastTheEnds;
+    case RibFailure::Reason::NotchCutsThrough:
+        return RenderFailure::Reason::NotchCutsThrough;
+    case RibFailure::Reason::HoleWithoutWeb:
+        break;
+    }
+    return RenderFailure::Reason::HoleWithoutWeb;
+}
+
 bool SameSection(const AirfoilParameters& one, const AirfoilParameters& other)
 {
     return one.dThickness == other.dThickness && one.dCamber == other.dCamber;
@@ -65,11 +80,13 @@ RenderResult<std::vector<RibTemplate>> WingRibs(const Options& options)
         }
         if (const double limit = maker->ThickestTrailingEdgeMm(wingRib.chordMm); options.trailingEdgeMm > limit)
             return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, wingRib.chordMm, limit};
-        std::optional<RibTemplate> rib =
-            maker->MakeOnTheBoard(wingRib, options.insetMm, options.trailingEdgeMm, options.datumMm);
-        if (!rib)
-            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, wingRib.chordMm};
-        ribs.push_back(std::move(*rib));
+        auto rib = maker->MakeOnTheBoard(wingRib, options.insetMm, options.trailingEdgeMm, options.spars,
+                                         options.holesPercent, options.datumMm);
+        if (!rib) {
+            const RibFailure& failure = rib.Error();
+            return RenderFailure{ReasonOf(failure.reason), wingRib.chordMm, 0.0, failure.index};
+        }
+        ribs.push_back(std::move(rib).Value());
     }
     return ribs;
 }
@@ -88,10 +105,12 @@ RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& paramete
     for (double chord : chords) {
         if (const double limit = maker.ThickestTrailingEdgeMm(chord); options.trailingEdgeMm > limit)
             return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, chord, limit};
-        std::optional<RibTemplate> rib = maker.Make(chord, options.insetMm, options.trailingEdgeMm);
-        if (!rib)
-            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
-        ribs.push_back(std::move(*rib));
+        auto rib = maker.Make(chord, options.insetMm, options.trailingEdgeMm, options.spars, options.holesPercent);
+        if (!rib) {
+            const RibFailure& failure = rib.Error();
+            return RenderFailure{ReasonOf(failure.reason), chord, 0.0, failure.index};
+        }
+        ribs.push_back(std::move(rib).Value());
     }
     return ribs;
 }

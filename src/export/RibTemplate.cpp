@@ -24,6 +24,9 @@ constexpr int kStepsPerSegment = 32;
 // and keeps within it of the exact offset.
 constexpr double kCutterResolutionMm = 0.005;
 
+// How closely the curve is followed before it is offset or cut.
+constexpr double kFollowedMm = kCutterResolutionMm / 50.0;
+
 // A millimetre's hundredth is finer than a pencil line on a template.
 constexpr int kMillimetreDecimals = 2;
 
@@ -127,7 +130,9 @@ double RibMaker::ThickestTrailingEdgeMm(double chordMm) const
     return profile::WidestGap(m_measurement.maxThickness) * chordMm;
 }
 
-std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm) const
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm,
+                                                             const std::vector<SparNotch>& spars,
+                                                             const std::vector<double>& holesPercent) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
@@ -151,10 +156,37 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double
     for (auto p = fromTheCusp.begin(); p != (opened ? fromTheCusp.end() : fromTheCusp.end() - 1); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
-    if (insetMm > 0.0) {
-        rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm, kCutterResolutionMm);
+    if (insetMm > 0.0 || !spars.empty() || !holesPercent.empty()) {
+        // Clipper's offset slows far faster than the outline's vertices grow:
+        // the steps that lie within a fiftieth of the cutter's resolution of
+        // the curve are left out first, a twentieth as many for the same line.
+        std::vector<std::vector<Point>> line = SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
+        if (insetMm > 0.0) {
+            line = OffsetInwards(line.front(), insetMm);
+            if (line.empty())
+                return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
+        }
+        std::vector<Notch> notches;
+        for (const SparNotch& spar : spars) {
+            notches.push_back({rib.trailingEdge.x * spar.percent / 100.0, spar.widthMm, spar.depthMm, spar.side});
+        }
+        // Notched or not, the line is simplified once, at the end: a second
+        // pass would let it stray farther than the tolerance.
+        std::vector<double> holes;
+        for (double percent : holesPercent)
+            holes.push_back(rib.trailingEdge.x * percent / 100.0);
+        auto cut = CutNotches(line, notches, kCutterResolutionMm, holes);
+        if (!cut) {
+            const CutFailure& failure = cut.Error();
+            const RibFailure::Reason reason =
+                failure.reason == CutFailure::Reason::PastTheEnds   ? RibFailure::Reason::NotchPastTheEnds
+                : failure.reason == CutFailure::Reason::CutsThrough ? RibFailure::Reason::NotchCutsThrough
+                                                                    : RibFailure::Reason::HoleWithoutWeb;
+            return RibFailure{reason, failure.index};
+        }
+        rib.cutLines = std::move(cut).Value();
         if (rib.cutLines.empty())
-            return std::nullopt;
+            return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
     }
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;
@@ -167,38 +199,43 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double
     return rib;
 }
 
-std::optional<RibTemplate> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& wingRib, double insetMm,
-                                                    double trailingEdgeMm, double datumMm) const
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& wingRib, double insetMm,
+                                                                       double trailingEdgeMm,
+                                                                       const std::vector<SparNotch>& spars,
+                                                                       const std::vector<double>& holesPercent,
+                                                                       double datumMm) const
 {
-    std::optional<RibTemplate> rib = Make(wingRib.chordMm, insetMm, trailingEdgeMm);
-    if (!rib)
-        return std::nullopt;
+    // The notches are cut square to the rib's own chord, before it is turned.
+    auto made = Make(wingRib.chordMm, insetMm, trailingEdgeMm, spars, holesPercent);
+    if (!made)
+        return made.Error();
+    RibTemplate rib = std::move(made).Value();
     // The chord line is brought level first, the leading edge staying at the
     // origin; then the whole rib is turned nose down about its spar point.
-    const double level = -std::atan2(rib->trailingEdge.y, rib->trailingEdge.x);
+    const double level = -std::atan2(rib.trailingEdge.y, rib.trailingEdge.x);
     const double twist = wingRib.twistDeg * std::numbers::pi / 180.0;
     const Point spar{wingRib.sparMm, 0.0};
     const double cosLevel = std::cos(level);
     const double sinLevel = std::sin(level);
     const double cosTwist = std::cos(twist);
     const double sinTwist = std::sin(twist);
-    TurnEveryPoint(*rib, [&](Point p) {
+    TurnEveryPoint(rib, [&](Point p) {
         const Point levelled{p.x * cosLevel - p.y * sinLevel, p.x * sinLevel + p.y * cosLevel};
         const double dx = levelled.x - spar.x;
         const double dy = levelled.y - spar.y;
         return Point{spar.x + dx * cosTwist - dy * sinTwist, spar.y + dx * sinTwist + dy * cosTwist};
     });
-    rib->board = RibOnTheBoard{wingRib, -datumMm, spar};
-    rib->title = "rib " + std::to_string(wingRib.number) + ", station " + MillimetreText(wingRib.stationMm) +
-                 " mm: " + rib->title;
+    rib.board = RibOnTheBoard{wingRib, -datumMm, spar};
+    rib.title = "rib " + std::to_string(wingRib.number) + ", station " + MillimetreText(wingRib.stationMm) +
+                " mm: " + rib.title;
     const double degrees = std::abs(wingRib.twistDeg);
     const std::string twisted = degrees == 0.0
                                     ? "no twist"
                                     : "twisted " + korvan::text::FormatUpToDecimals(degrees, kDegreeDecimals) +
                                           " degrees nose " + (wingRib.twistDeg > 0.0 ? "down" : "up") + " about it";
-    rib->notes.insert(rib->notes.begin(), "the spar line " + MillimetreText(wingRib.sparMm) +
-                                              " mm behind the leading edge, " + MillimetreText(datumMm) +
-                                              " mm above the datum line; " + twisted);
+    rib.notes.insert(rib.notes.begin(), "the spar line " + MillimetreText(wingRib.sparMm) +
+                                            " mm behind the leading edge, " + MillimetreText(datumMm) +
+                                            " mm above the datum line; " + twisted);
     return rib;
 }
 
