@@ -8,6 +8,7 @@
 
 #include "cli/AirfoilChoice.h"
 #include "cli/OptionValues.h"
+#include "cli/SparOption.h"
 #include "export/ProfileExport.h"
 #include "export/RibTemplate.h"
 #include "profile/ProfileGeometry.h"
@@ -136,8 +137,12 @@ ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, con
     if (!tip)
         return tip.Error();
     planform.tipSection = tip->parameters;
-    // The twist axis: the spar's position once a spar is given.
-    planform.sparFraction = korvan::wing::kSparFraction;
+    // The twist axis: the first spar's position once a spar is given, so
+    // that the ribs turn about the spar they are threaded on.
+    const ToolResult<std::vector<exports::SparNotch>> spars = ReadSpars(line);
+    if (!spars)
+        return spars.Error();
+    planform.sparFraction = spars->empty() ? korvan::wing::kSparFraction : spars->front().percent / 100.0;
     if (std::optional<ToolFailure> failure = SparOutsideARib(planform))
         return *failure;
     return std::optional<WingChoice>(WingChoice{std::move(planform), tip->designNote});

@@ -130,9 +130,8 @@ double RibMaker::ThickestTrailingEdgeMm(double chordMm) const
     return profile::WidestGap(m_measurement.maxThickness) * chordMm;
 }
 
-korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm,
-                                                             const std::vector<SparNotch>& spars,
-                                                             const std::vector<double>& holesPercent) const
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::Shape(double chordMm, double insetMm, double trailingEdgeMm,
+                                                              bool cutLineWanted) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
@@ -156,37 +155,16 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, dou
     for (auto p = fromTheCusp.begin(); p != (opened ? fromTheCusp.end() : fromTheCusp.end() - 1); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
-    if (insetMm > 0.0 || !spars.empty() || !holesPercent.empty()) {
+    if (insetMm > 0.0 || cutLineWanted) {
         // Clipper's offset slows far faster than the outline's vertices grow:
         // the steps that lie within a fiftieth of the cutter's resolution of
         // the curve are left out first, a twentieth as many for the same line.
-        std::vector<std::vector<Point>> line = SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
+        rib.cutLines = SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
         if (insetMm > 0.0) {
-            line = OffsetInwards(line.front(), insetMm);
-            if (line.empty())
+            rib.cutLines = OffsetInwards(rib.cutLines.front(), insetMm);
+            if (rib.cutLines.empty())
                 return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
         }
-        std::vector<Notch> notches;
-        for (const SparNotch& spar : spars) {
-            notches.push_back({rib.trailingEdge.x * spar.percent / 100.0, spar.widthMm, spar.depthMm, spar.side});
-        }
-        // Notched or not, the line is simplified once, at the end: a second
-        // pass would let it stray farther than the tolerance.
-        std::vector<double> holes;
-        for (double percent : holesPercent)
-            holes.push_back(rib.trailingEdge.x * percent / 100.0);
-        auto cut = CutNotches(line, notches, kCutterResolutionMm, holes);
-        if (!cut) {
-            const CutFailure& failure = cut.Error();
-            const RibFailure::Reason reason =
-                failure.reason == CutFailure::Reason::PastTheEnds   ? RibFailure::Reason::NotchPastTheEnds
-                : failure.reason == CutFailure::Reason::CutsThrough ? RibFailure::Reason::NotchCutsThrough
-                                                                    : RibFailure::Reason::HoleWithoutWeb;
-            return RibFailure{reason, failure.index};
-        }
-        rib.cutLines = std::move(cut).Value();
-        if (rib.cutLines.empty())
-            return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
     }
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;
@@ -199,17 +177,55 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, dou
     return rib;
 }
 
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::Cut(RibTemplate rib, const std::vector<Notch>& notches,
+                                                            const std::vector<double>& holeXs)
+{
+    if (rib.cutLines.empty())
+        return rib;
+    // Notched or not, the line is simplified once, at the end: a second pass
+    // would let it stray farther than the tolerance.
+    auto cut = CutNotches(rib.cutLines, notches, kCutterResolutionMm, holeXs);
+    if (!cut) {
+        const CutFailure& failure = cut.Error();
+        const RibFailure::Reason reason =
+            failure.reason == CutFailure::Reason::PastTheEnds   ? RibFailure::Reason::NotchPastTheEnds
+            : failure.reason == CutFailure::Reason::CutsThrough ? RibFailure::Reason::NotchCutsThrough
+                                                                : RibFailure::Reason::HoleWithoutWeb;
+        return RibFailure{reason, failure.index};
+    }
+    rib.cutLines = std::move(cut).Value();
+    if (rib.cutLines.empty())
+        return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
+    return rib;
+}
+
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm,
+                                                             const std::vector<SparNotch>& spars,
+                                                             const std::vector<double>& holesPercent) const
+{
+    auto shaped = Shape(chordMm, insetMm, trailingEdgeMm, !spars.empty() || !holesPercent.empty());
+    if (!shaped)
+        return shaped.Error();
+    const double chordX = shaped->trailingEdge.x;
+    std::vector<Notch> notches;
+    for (const SparNotch& spar : spars)
+        notches.push_back({chordX * spar.percent / 100.0, spar.widthMm, spar.depthMm, spar.side});
+    std::vector<double> holes;
+    for (double percent : holesPercent)
+        holes.push_back(chordX * percent / 100.0);
+    return Cut(std::move(shaped).Value(), notches, holes);
+}
+
 korvan::core::Result<RibTemplate, RibFailure> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& wingRib, double insetMm,
                                                                        double trailingEdgeMm,
                                                                        const std::vector<SparNotch>& spars,
                                                                        const std::vector<double>& holesPercent,
                                                                        double datumMm) const
 {
-    // The notches are cut square to the rib's own chord, before it is turned.
-    auto made = Make(wingRib.chordMm, insetMm, trailingEdgeMm, spars, holesPercent);
-    if (!made)
-        return made.Error();
-    RibTemplate rib = std::move(made).Value();
+    auto shaped = Shape(wingRib.chordMm, insetMm, trailingEdgeMm, !spars.empty() || !holesPercent.empty());
+    if (!shaped)
+        return shaped.Error();
+    RibTemplate rib = std::move(shaped).Value();
     // The chord line is brought level first, the leading edge staying at the
     // origin; then the whole rib is turned nose down about its spar point.
     const double level = -std::atan2(rib.trailingEdge.y, rib.trailingEdge.x);
@@ -225,6 +241,21 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::MakeOnTheBoard(const kor
         const double dy = levelled.y - spar.y;
         return Point{spar.x + dx * cosTwist - dy * sinTwist, spar.y + dx * sinTwist + dy * cosTwist};
     });
+    // A spar stands square to the board: it crosses the turned chord where
+    // the chord's point at its percent has come to lie along the datum.
+    const auto alongTheDatum = [&](double percent) {
+        return spar.x + (wingRib.chordMm * percent / 100.0 - spar.x) * cosTwist;
+    };
+    std::vector<Notch> notches;
+    for (const SparNotch& s : spars)
+        notches.push_back({alongTheDatum(s.percent), s.widthMm, s.depthMm, s.side});
+    std::vector<double> holes;
+    for (double percent : holesPercent)
+        holes.push_back(alongTheDatum(percent));
+    auto cut = Cut(std::move(rib), notches, holes);
+    if (!cut)
+        return cut.Error();
+    rib = std::move(cut).Value();
     rib.board = RibOnTheBoard{wingRib, -datumMm, spar};
     rib.title = "rib " + std::to_string(wingRib.number) + ", station " + MillimetreText(wingRib.stationMm) +
                 " mm: " + rib.title;

@@ -97,13 +97,24 @@ public:
 
     // The wing's rib of the maker's profile, made as Make makes it, then
     // turned by its twist about its spar point on the spar line, which lies
-    // on the root's chord line; the datum line datumMm below it. Titled with
-    // its number and station.
+    // on the root's chord line; the datum line datumMm below it. Its notches
+    // are cut after the turn, square to the datum, where each spar crosses
+    // the rib's chord. Titled with its number and station.
     korvan::core::Result<RibTemplate, RibFailure>
     MakeOnTheBoard(const korvan::wing::Rib& rib, double insetMm, double trailingEdgeMm,
                    const std::vector<SparNotch>& spars, const std::vector<double>& holesPercent, double datumMm) const;
 
 private:
+    // The rib before any notch or hole: its outline, and with an inset, a
+    // spar or a hole the line they will be cut into.
+    korvan::core::Result<RibTemplate, RibFailure> Shape(double chordMm, double insetMm, double trailingEdgeMm,
+                                                        bool cutLineWanted) const;
+
+    // Cuts the notches and holes, each at x along the datum, into the rib's
+    // cut line, which is simplified then.
+    static korvan::core::Result<RibTemplate, RibFailure> Cut(RibTemplate rib, const std::vector<Notch>& notches,
+                                                             const std::vector<double>& holeXs);
+
     korvan::profile::OpenedMeasure m_opened;
     korvan::profile::Measurement m_measurement;
     korvan::profile::Points m_outline;

@@ -789,6 +789,32 @@ struct PaperCase {
 
 // With --paper alone every rib has a page of that paper, the rib true to size
 // on it; one page of each rib, as without.
+// A wing's plan wider than the paper is tiled as a rib is: each of its tiles
+// names it and carries the scale bar, after the ribs' own pages.
+TEST(TiledTemplate, AWingsPlanIsTiledAfterItsRibs)
+{
+    TemporaryFolder folder;
+    const std::string pdf = folder.Path("wing.pdf");
+    ASSERT_EQ(
+        RunTool({"--export", pdf, "--span", "600", "--ribs", "3", "--chord", "200,150", "--paper", "a4", "--tile"})
+            .status,
+        0);
+    const int pages = PageCount(pdf);
+    ASSERT_GT(pages, 4);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = PageText(pdf, page);
+        EXPECT_NE(text.find("50 mm"), std::string::npos) << page;
+        const bool plan = QRegularExpression(R"(plan: row \d+ of \d+, column \d+ of \d+)")
+                              .match(QString::fromStdString(text))
+                              .hasMatch();
+        EXPECT_EQ(plan, page > 3) << page << ": " << text;
+    }
+    for (const Xy& size : PageSizesMm(pdf, pages)) {
+        EXPECT_NEAR(std::max(size.x, size.y), 297.0, 0.5);
+        EXPECT_NEAR(std::min(size.x, size.y), 210.0, 0.5);
+    }
+}
+
 TEST(PaperOption, EachRibOnAPageOfThePaperAsked)
 {
     const PaperCase cases[] = {
@@ -846,6 +872,9 @@ TEST(PaperOption, BadValuesAreRefusedAndNothingIsWritten)
         {{"--export", "t.pdf", "--chord", "270", "--paper", "letter"},
          "korvan: --paper: the rib of chord 270 mm fits on no page of Letter: add --tile to print it on several "
          "pages\n"},
+        // Every rib of this wing fits the page; its plan does not.
+        {{"--export", "t.pdf", "--span", "600", "--ribs", "3", "--chord", "200,150", "--paper", "a4"},
+         "korvan: --paper: the plan fits on no page of A4: add --tile to print it on several pages\n"},
     };
     for (const Refusal& c : cases) {
         TemporaryFolder folder;

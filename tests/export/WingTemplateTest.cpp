@@ -573,6 +573,50 @@ TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
     }
 }
 
+// The ribs turn about the first spar, and every notch is cut after the turn:
+// its walls stand square to the datum, and the first spar's notch is centred
+// on the rib's spar mark.
+TEST(WingTemplates, NotchesStandSquareToTheBoardAboutTheFirstSpar)
+{
+    TemporaryFolder folder;
+    const WingCase& wing = kWings[0];
+    ASSERT_NE(wing.washoutDeg, 0.0);
+    const std::string path = folder.Path("notched.svg");
+    std::vector<std::string> arguments = Arguments(wing, path);
+    arguments.insert(arguments.end(), {"--spar", "30:6x3", "--spar", "60:4x2:top"});
+    ExportOrFail(arguments);
+    const auto groups = SvgPaths(ReadBytes(path));
+    const std::size_t ribs = ExpectedRibs(wing).size();
+    for (std::size_t rib = 1; rib <= ribs; ++rib) {
+        const QString prefix = "rib-" + QString::number(rib) + "-";
+        ASSERT_EQ(groups.count(prefix + "cut-line"), 1u) << rib;
+        ASSERT_EQ(groups.at(prefix + "datum-line").size(), 2u) << rib;
+        const std::vector<Xy>& mark = groups.at(prefix + "datum-line").at(1);
+        ASSERT_TRUE(Upright(mark.front(), mark.back())) << rib;
+        // The walls: the cut line's steps more than a millimetre long that
+        // run more across the datum than along it.
+        std::vector<double> wallXs;
+        for (const std::vector<Xy>& line : groups.at(prefix + "cut-line")) {
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const Xy p = line[i];
+                const Xy q = line[(i + 1) % line.size()];
+                if (std::abs(q.y - p.y) > 1.0 && std::abs(q.y - p.y) > 5.0 * std::abs(q.x - p.x)) {
+                    EXPECT_LT(Degrees(std::atan2(std::abs(q.x - p.x), std::abs(q.y - p.y))), 0.01)
+                        << "rib " << rib << ": a notch wall leans";
+                    wallXs.push_back((p.x + q.x) / 2.0);
+                }
+            }
+        }
+        std::sort(wallXs.begin(), wallXs.end());
+        // Top and bottom of the first spar, then the top of the second.
+        ASSERT_EQ(wallXs.size(), 6u) << "rib " << rib;
+        const double firstSpar = (wallXs[0] + wallXs[1] + wallXs[2] + wallXs[3]) / 4.0;
+        EXPECT_NEAR(firstSpar, mark.front().x, 0.05) << "rib " << rib;
+        EXPECT_NEAR(wallXs[3] - wallXs[0], 6.0, 0.05) << "rib " << rib;
+        EXPECT_NEAR(wallXs[5] - wallXs[4], 4.0, 0.05) << "rib " << rib;
+    }
+}
+
 // The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
 std::pair<double, double> NamedParameters(const QString& name)
 {
