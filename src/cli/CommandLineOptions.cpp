@@ -241,8 +241,10 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   rib-N-datum-line in .svg, the layer DATUM in .dxf), its
   chord turned by its twist about the spar line, which
   runs straight from 25 % of the root's chord to 25 % of
-  the tip's and lies on the root's chord line. A
-  plan of the half wing follows the ribs: its outline,
+  the tip's, or at the first --spar's percent, and lies
+  on the root's chord line; the notches are cut square
+  to the datum where each spar crosses the turned chord.
+  A plan of the half wing follows the ribs: its outline,
   the ribs at their stations and the spar line, true to
   size (a page of its own in .pdf, the group plan in
   .svg, the layer PLAN in .dxf))",
