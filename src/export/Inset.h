@@ -9,6 +9,7 @@
 // point repeated; so is every piece that remains, the inset of a thin tail
 // being nothing rather than a line that crosses itself. Each piece keeps within
 // tolerance of the exact offset and has no two neighbouring vertices closer
-// than tolerance: detail finer than that only makes a cutter's file long.
+// than tolerance: detail finer than that only makes a cutter's file long. A
+// negative distance moves the outline outwards, as a hot wire's path runs.
 std::vector<std::vector<korvan::profile::Point>> InsetOutline(const std::vector<korvan::profile::Point>& outline,
                                                               double distance, double tolerance);
