@@ -46,7 +46,16 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         of the rib's size
   .dxf  for cutters, in millimetres: each outline one
         closed polyline from the cusp (layer PROFILE),
-        the chord line (CHORD), the text (TEXT))",
+        the chord line (CHORD), the text (TEXT)
+  .ngc  G-code for a four-axis hot-wire foam cutter: the
+        wire round a core from the root's --chord to the
+        tip's, with --towers, --core-length, --kerf,
+        --feed and --axes; in mm, absolute (G21 G90),
+        zero at the root's leading edge on its chord,
+        x towards the trailing edge, y up; the wire rises
+        10 mm above the cut, comes down 20 mm behind the
+        trailing edge, leads in level with it, goes over
+        the upper surface first, and leads out and up)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",
@@ -116,10 +125,11 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .help = R"(the chord's length on paper, {range} mm (default: as
   the window draws it, about 100 mm); a list such as
   200,180,160 makes a rib set, one rib per chord, up to
-  1000 ribs)",
+  1000 ribs; for .ngc the root's and the tip's, or one
+  for both)",
      .min = 10.0,
      .max = 1000.0,
-     .uses = kUseSvg | kUsePdf | kUseDxf},
+     .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc},
     {.option = Option::LineWidth,
      .name = "--line-width",
      .valueName = "MM",
@@ -143,6 +153,53 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .min = 10,
      .max = 1200,
      .uses = kUsePng | kUsePngPlot},
+    // A hobby foam cutter's towers stand from half a metre to a few metres apart.
+    {.option = Option::Towers,
+     .name = "--towers",
+     .valueName = "MM[,ROOT]",
+     .help = R"(for .ngc, needed: the distance between the cutter's
+  two towers, {range} mm, and the root's face that far
+  from the X/Y tower (default: the core in the middle);
+  the wire's ends are driven there, beyond the core's
+  faces, so that the wire passes both outlines)",
+     .min = 100.0,
+     .max = 5000.0,
+     .uses = kUseNgc},
+    {.option = Option::CoreLength,
+     .name = "--core-length",
+     .valueName = "MM",
+     .help = R"(for .ngc, needed: the core's length from the root's face
+  to the tip's, {range} mm)",
+     .min = 10.0,
+     .max = 5000.0,
+     .uses = kUseNgc},
+    // A wire's slot in foam is about a millimetre wide; more is a wire too hot to cut cleanly.
+    {.option = Option::Kerf,
+     .name = "--kerf",
+     .valueName = "MM",
+     .help = R"(the width of the slot the wire melts, as measured on a
+  test cut at the same feed and heat, {range} mm (default
+  0); the wire runs half of it outside each outline)",
+     .max = 5.0,
+     .uses = kUseNgc},
+    {.option = Option::Feed,
+     .name = "--feed",
+     .valueName = "MM/MIN",
+     .help = R"(the feed rate of .ngc, {range} mm per minute (default
+  200), as the machine applies it: LinuxCNC along the X/Y
+  tower's path)",
+     .min = 10.0,
+     .max = 2000.0,
+     .uses = kUseNgc},
+    {.option = Option::Axes,
+     .name = "--axes",
+     .valueName = "NAMES",
+     .help = R"(the letters of .ngc's axes: xyuv (default) for LinuxCNC's
+  hot-wire configurations, X Y at the root's tower and U V
+  at the other, or xyza for four-axis GRBL, Z A at the
+  other; the first of each pair along the chord, the
+  second up)",
+     .uses = kUseNgc},
     {.option = Option::Thumbnail,
      .name = "--thumbnail",
      .valueName = "SIZE",
@@ -200,7 +257,7 @@ bool Given(const CommandLineOptions& line, const OptionRow& row)
 // the three plots together are "--pressure" for any option but that one.
 std::string UsesText(const OptionRow& row)
 {
-    static constexpr std::array<std::pair<unsigned, std::string_view>, 10> kNames{{
+    static constexpr std::array<std::pair<unsigned, std::string_view>, 11> kNames{{
         {kUseInfo, "--info"},
         {kUseDat, ".dat"},
         {kUseCsv, ".csv"},
@@ -211,6 +268,7 @@ std::string UsesText(const OptionRow& row)
         {kUseSvgPlot, ".svg"},
         {kUsePngPlot, ".png"},
         {kUsePdfPlot, ".pdf"},
+        {kUseNgc, ".ngc"},
     }};
     unsigned uses = row.uses;
     std::vector<std::string_view> names;
@@ -252,6 +310,8 @@ std::optional<unsigned> ExportUse(const std::string& file, bool pressure)
         return kUsePdf;
     case Format::Dxf:
         return kUseDxf;
+    case Format::Ngc:
+        return kUseNgc;
     }
     return std::nullopt;
 }
@@ -262,7 +322,7 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::s
     const bool pressure = line[Option::Pressure].has_value();
     const std::optional<unsigned> use = ExportUse(file, pressure);
     if (!use)
-        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf or .dxf";
+        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc";
     for (const OptionRow& row : rows) {
         if (!Given(line, row) || (row.uses & *use) != 0)
             continue;

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/HotWireChoice.h"
 #include "cli/OptionValues.h"
 #include "text/NumberText.h"
 #include "docview/CFile.h"
@@ -37,6 +38,13 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
         return dpi.Error();
     options.dpi = *dpi;
     options.pressure = line[Option::Pressure].has_value();
+    if (ProfileExport::FormatOf(*line[Option::Export]) == Format::Ngc) {
+        ToolResult<korvan::cli::HotWireChoice> hotWire = korvan::cli::HotWireOf(line, options.chordsMm);
+        if (!hotWire)
+            return hotWire.Error();
+        options.hotWire = hotWire->wire;
+        options.coreLengthMm = hotWire->coreLengthMm;
+    }
     return options;
 }
 
@@ -59,6 +67,8 @@ ToolResult<std::string> RenderText(const ExportRequest& request)
     if (const auto* failure = std::get_if<RenderFailure>(&text)) {
         if (failure->reason == RenderFailure::Reason::InsetLeavesNoRib)
             return InsetFailure(*failure, request.options.insetMm);
+        if (failure->reason == RenderFailure::Reason::NoCore)
+            return ValueFailure(Option::Kerf, "a profile without thickness leaves no core to cut without a kerf");
         return WriteFailure(request.path);
     }
     return std::get<std::string>(std::move(text));

@@ -77,9 +77,8 @@ std::optional<std::vector<Point>> PathRound(const std::vector<Point>& outline, d
     // A profile without thickness and no kerf round it leaves no path.
     if (pieces.size() != 1 || SignedArea(pieces.front()) == 0.0)
         return std::nullopt;
+    // Clipper gives an outer outline counterclockwise, whichever way it came.
     std::vector<Point> path = std::move(pieces.front());
-    if (SignedArea(path) < 0.0)
-        std::reverse(path.begin(), path.end());
     const Point aft = Aft(outline);
     const auto start = std::max_element(path.begin(), path.end(), [&](const Point& p, const Point& q) {
         return p.x * aft.x + p.y * aft.y < q.x * aft.x + q.y * aft.y;

@@ -27,6 +27,7 @@ struct Extension {
 constexpr std::array kExtensions{
     Extension{".dat", Format::Dat}, Extension{".svg", Format::Svg}, Extension{".png", Format::Png},
     Extension{".pdf", Format::Pdf}, Extension{".dxf", Format::Dxf}, Extension{".csv", Format::Csv},
+    Extension{".ngc", Format::Ngc},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -37,6 +38,28 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
+double DefaultChordMm(const AirfoilParameters& parameters)
+{
+    return korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit;
+}
+
+// The core from the first chord to the last, the leading edges in line.
+std::variant<std::string, RenderFailure> HotWireCore(const AirfoilParameters& parameters, const Options& options)
+{
+    const double root = options.chordsMm.empty() ? DefaultChordMm(parameters) : options.chordsMm.front();
+    const double tip = options.chordsMm.empty() ? root : options.chordsMm.back();
+    const korvan::exports::CoreSections core{korvan::exports::SectionOutline(parameters, root),
+                                             korvan::exports::SectionOutline(parameters, tip),
+                                             {},
+                                             options.coreLengthMm};
+    const std::string title = AirfoilName(parameters, options.designNote) + ", root chord " + MillimetreText(root) +
+                              " mm, tip chord " + MillimetreText(tip) + " mm";
+    std::optional<std::string> program = korvan::exports::HotWireProgram(core, options.hotWire, title);
+    if (!program)
+        return RenderFailure{RenderFailure::Reason::NoCore};
+    return std::move(*program);
+}
+
 } // namespace
 
 std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
@@ -44,7 +67,7 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
-        chords.push_back(korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit);
+        chords.push_back(DefaultChordMm(parameters));
     const RibMaker maker(parameters, AirfoilName(parameters, options.designNote));
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
@@ -118,6 +141,8 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
         return SeligCoordinates(parameters, options.designNote);
     if (format == Format::Csv)
         return PressureTable(parameters);
+    if (format == Format::Ngc)
+        return HotWireCore(parameters, options);
     auto ribs = RibsFor(parameters, options);
     if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
         return *failure;

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "export/HotWireCut.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
@@ -21,6 +22,7 @@ enum class Format {
     Pdf, // a true-size template, one page per rib
     Dxf, // the ribs' outlines for a cutter, in millimetres
     Csv, // the pressure along the outline
+    Ngc, // a hot wire's program round a core
 };
 
 // The format that path's extension names, in any letter case; nothing for another.
@@ -50,6 +52,10 @@ struct Options {
     bool pressure = false;
     // What the parameters were chosen for, after the name wherever it is written.
     std::string designNote;
+    // The hot wire's machine and how it cuts (.ngc), round a core of that
+    // length from the first chord to the last.
+    korvan::exports::HotWireOptions hotWire;
+    double coreLengthMm = 0.0;
 };
 
 // Why there is no file to write.
@@ -57,6 +63,7 @@ struct RenderFailure {
     enum class Reason {
         TooLarge,         // the picture does not fit in memory
         InsetLeavesNoRib, // the inset eats the whole rib of chord chordMm
+        NoCore,           // a profile without thickness, and no kerf round it
     };
     Reason reason;
     double chordMm = 0.0;

@@ -91,9 +91,11 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", svg, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", folder.Path("out.txt")},
-         "cannot tell the format of '" + folder.Path("out.txt") + "': name it .dat, .csv, .svg, .png, .pdf or .dxf"},
-        {{"--export", dat, "--chord", "200"}, "--chord applies to .svg, .pdf and .dxf only"},
-        {{"--export", folder.Path("out.png"), "--chord", "200,100"}, "--chord applies to .svg, .pdf and .dxf only"},
+         "cannot tell the format of '" + folder.Path("out.txt") +
+             "': name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc"},
+        {{"--export", dat, "--chord", "200"}, "--chord applies to .svg, .pdf, .dxf and .ngc only"},
+        {{"--export", folder.Path("out.png"), "--chord", "200,100"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc only"},
         {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("out.dxf"), "--inset", "1"}, "--inset applies to .svg and .pdf only"},
         {{"--info", "--inset", "1"}, "--inset applies to --export only"},
@@ -108,6 +110,18 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--info", "--target-camber", "3", document}, "--target-camber cannot be combined with a document"},
         {{"--export", svg, "--dpi", "300"}, "--dpi applies to .png only"},
         {{"--info", "--chord", "200"}, "--chord applies to --export only"},
+        // A hot wire's machine and cut apply to its program alone, which
+        // cannot be written for a machine of unknown size.
+        {{"--export", svg, "--towers", "900"}, "--towers applies to .ngc only"},
+        {{"--export", folder.Path("out.dxf"), "--kerf", "1"}, "--kerf applies to .ngc only"},
+        {{"--export", dat, "--feed", "200"}, "--feed applies to .ngc only"},
+        {{"--export", folder.Path("out.pdf"), "--axes", "xyza"}, "--axes applies to .ngc only"},
+        {{"--info", "--core-length", "600"}, "--core-length applies to --export only"},
+        {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--line-width", "1"}, "--line-width applies to .svg and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--core-length", "600"}, ".ngc needs --towers MM[,ROOT]"},
+        {{"--export", folder.Path("core.ngc"), "--towers", "900"}, ".ngc needs --core-length MM"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);
@@ -132,6 +146,7 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
     TemporaryFolder folder;
     const std::string dat = folder.Path("out.dat");
     const std::string svg = folder.Path("out.svg");
+    const std::string ngc = folder.Path("core.ngc");
     const Misuse misuses[] = {
         {{"--export", dat, "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
         {{"--export", dat, "--thickness", "abc"}, "--thickness: Please enter a number."},
@@ -203,6 +218,48 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--chord: Please enter at most 1000 chords."},
         {{"--export", folder.Path("out.pdf"), "--chord", "200,5," + Repeated("200", 2000)},
          "--chord, item 2 '5': Please enter a number between 10 and 1000."},
+        // A hot wire's core: its root and tip, its length, the towers it
+        // fits between, the wire's kerf, feed and axes.
+        {{"--export", ngc, "--chord", "200,180,160", "--core-length", "600", "--towers", "900"},
+         "--chord: a core has a root and a tip: please enter one or two chords."},
+        {{"--export", ngc, "--chord", "200,5", "--core-length", "600", "--towers", "900"},
+         "--chord, item 2 '5': Please enter a number between 10 and 1000."},
+        {{"--export", ngc, "--core-length", "5", "--towers", "900"},
+         "--core-length: Please enter a number between 10 and 5000."},
+        {{"--export", ngc, "--core-length", "long", "--towers", "900"}, "--core-length: Please enter a number."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "50"},
+         "--towers: Please enter a number between 600 and 5000: the core is 600 mm long."},
+        {{"--export", ngc, "--core-length", "50", "--towers", "50"},
+         "--towers: Please enter a number between 100 and 5000."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "5001"},
+         "--towers: Please enter a number between 600 and 5000: the core is 600 mm long."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "wide"}, "--towers: Please enter a number."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900,301"},
+         "--towers, item 2 '301': Please enter a number between 0 and 300: the core is 600 mm long between towers "
+         "900 mm apart."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900,-1"},
+         "--towers, item 2 '-1': Please enter a number between 0 and 300: the core is 600 mm long between towers "
+         "900 mm apart."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900,"}, "--towers, item 2 '': Please enter a number."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "x,100"},
+         "--towers, item 1 'x': Please enter a number."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900,100,100"},
+         "--towers, item 2 '100,100': Please enter a number."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--kerf", "-0.1"},
+         "--kerf: Please enter a number between 0 and 5."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--kerf", "5.5"},
+         "--kerf: Please enter a number between 0 and 5."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--feed", "0"},
+         "--feed: Please enter a number between 10 and 2000."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--feed", "fast"},
+         "--feed: Please enter a number."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--axes", "xyz"},
+         "--axes: Please enter xyuv or xyza."},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--axes", ""},
+         "--axes: Please enter xyuv or xyza."},
+        // Inside the ranges, but nothing a wire can go round.
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--thickness", "0"},
+         "--kerf: a profile without thickness leaves no core to cut without a kerf"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);

@@ -26,6 +26,8 @@ struct Core {
     // The tip's washout, the nose down, and where its leading edge is.
     double twistDegrees;
     Point tipOffset;
+    // The tip's outline from its trailing edge over the lower surface first.
+    bool tipClockwise = false;
 };
 
 const Core kCores[] = {
@@ -33,14 +35,18 @@ const Core kCores[] = {
     {"tapered and swept", {12.0, 4.0}, 220.0, {12.0, 4.0}, 150.0, 0.0, {45.0, 0.0}},
     {"blended, washed out and raised", {14.0, 5.0}, 240.0, {9.0, 2.0}, 120.0, 2.0, {60.0, 12.0}},
     {"symmetric, twisted the other way", {10.0, 0.0}, 180.0, {10.0, 0.0}, 90.0, -3.0, {-10.0, -5.0}},
+    {"the tip given the other way round", {12.0, 4.0}, 220.0, {10.0, 3.0}, 160.0, 1.0, {20.0, 0.0}, true},
 };
 
-// The tip's outline as the generator takes it: in its own frame, turned.
-std::vector<Point> Twisted(const std::vector<Point>& outline, const ExactSection& turn)
+// The tip's outline as the generator takes it: in its own frame, turned,
+// and in the order asked.
+std::vector<Point> Twisted(const std::vector<Point>& outline, const ExactSection& turn, bool clockwise)
 {
     std::vector<Point> turned;
     for (const Point& p : outline)
         turned.push_back(turn.Placed(p));
+    if (clockwise)
+        std::reverse(turned.begin() + 1, turned.end());
     return turned;
 }
 
@@ -54,8 +60,8 @@ Ends EndsOf(const Core& core)
 {
     const ExactSection turn({}, 100.0, core.twistDegrees);
     CoreSections sections{korvan::exports::SectionOutline(core.root, core.rootChordMm),
-                          Twisted(korvan::exports::SectionOutline(core.tip, core.tipChordMm), turn), core.tipOffset,
-                          600.0};
+                          Twisted(korvan::exports::SectionOutline(core.tip, core.tipChordMm), turn, core.tipClockwise),
+                          core.tipOffset, 600.0};
     return {ExactSection(core.root, core.rootChordMm),
             ExactSection(core.tip, core.tipChordMm, core.twistDegrees, core.tipOffset), std::move(sections)};
 }
