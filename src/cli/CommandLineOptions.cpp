@@ -157,11 +157,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
     {.option = Option::Towers,
      .name = "--towers",
      .valueName = "MM[,ROOT]",
-     .help = R"(for .ngc, needed: the distance between the cutter's
-  two towers, {range} mm, and the root's face that far
-  from the X/Y tower (default: the core in the middle);
-  the wire's ends are driven there, beyond the core's
-  faces, so that the wire passes both outlines)",
+     .help = R"(for .ngc, needed: the distance between the cutter's two
+  towers, {range} mm, then how far the root's face
+  stands from the X/Y tower (default: the core in the
+  middle); the wire's ends are driven at the towers,
+  beyond the core's faces, so that it passes both
+  outlines)",
      .min = 100.0,
      .max = 5000.0,
      .uses = kUseNgc},

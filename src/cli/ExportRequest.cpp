@@ -68,7 +68,7 @@ ToolResult<std::string> RenderText(const ExportRequest& request)
         if (failure->reason == RenderFailure::Reason::InsetLeavesNoRib)
             return InsetFailure(*failure, request.options.insetMm);
         if (failure->reason == RenderFailure::Reason::NoCore)
-            return ValueFailure(Option::Kerf, "a profile without thickness leaves no core to cut without a kerf");
+            return ValueFailure(Option::Thickness, "a profile without thickness leaves no core to cut");
         return WriteFailure(request.path);
     }
     return std::get<std::string>(std::move(text));

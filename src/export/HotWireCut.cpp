@@ -71,11 +71,16 @@ Point Aft(const std::vector<Point>& outline)
 // point farthest aft, that point repeated at the end.
 std::optional<std::vector<Point>> PathRound(const std::vector<Point>& outline, double kerfMm)
 {
+    // A profile no thicker on the whole than a cutter resolves is no core,
+    // whatever the wire melts round it.
     if (outline.size() < 3)
         return std::nullopt;
+    const auto [left, right] =
+        std::minmax_element(outline.begin(), outline.end(), [](Point p, Point q) { return p.x < q.x; });
+    if (std::abs(SignedArea(outline)) <= kCutterResolutionMm * (right->x - left->x))
+        return std::nullopt;
     std::vector<std::vector<Point>> pieces = InsetOutline(outline, -kerfMm / 2.0, kCutterResolutionMm);
-    // A profile without thickness and no kerf round it leaves no path.
-    if (pieces.size() != 1 || SignedArea(pieces.front()) == 0.0)
+    if (pieces.size() != 1)
         return std::nullopt;
     // Clipper gives an outer outline counterclockwise, whichever way it came.
     std::vector<Point> path = std::move(pieces.front());

@@ -58,7 +58,7 @@ struct WireEnds {
 // The wire round the core, kerf offset included: from the trailing edge over
 // the upper surface and back to the trailing edge, the two ends at the same
 // fraction of their paths at every point and each path straight between two
-// points. Nothing when an outline is not a polygon.
+// points. Nothing when an outline is not a polygon that holds an area.
 std::optional<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm);
 
 // The same wire's ends where its line meets the towers' planes: root at the

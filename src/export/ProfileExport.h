@@ -63,7 +63,7 @@ struct RenderFailure {
     enum class Reason {
         TooLarge,         // the picture does not fit in memory
         InsetLeavesNoRib, // the inset eats the whole rib of chord chordMm
-        NoCore,           // a profile without thickness, and no kerf round it
+        NoCore,           // a profile without thickness
     };
     Reason reason;
     double chordMm = 0.0;

@@ -259,7 +259,9 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--axes: Please enter xyuv or xyza."},
         // Inside the ranges, but nothing a wire can go round.
         {{"--export", ngc, "--core-length", "600", "--towers", "900", "--thickness", "0"},
-         "--kerf: a profile without thickness leaves no core to cut without a kerf"},
+         "--thickness: a profile without thickness leaves no core to cut"},
+        {{"--export", ngc, "--core-length", "600", "--towers", "900", "--thickness", "0", "--kerf", "1"},
+         "--thickness: a profile without thickness leaves no core to cut"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);
