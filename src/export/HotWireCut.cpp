@@ -26,6 +26,8 @@ constexpr double kSafeClearanceMm = 10.0;
 // LinuxCNC blends moves within this, so the wire neither stops at every
 // vertex (and melts a dent) nor cuts a corner farther than it.
 constexpr double kBlendToleranceMm = 0.01;
+// The text of a comment line, well inside GRBL's line buffer.
+constexpr std::size_t kCommentWidth = 70;
 // A micrometre is far below a foam cutter's step.
 constexpr int kCoordinateDecimals = 3;
 
@@ -128,12 +130,21 @@ std::string Axes(const WireEnds& atTowers, WireAxes axes)
            Coordinate(atTowers.tip.x) + " " + far[1] + Coordinate(atTowers.tip.y);
 }
 
-// The text of a comment, which ends at the first closing parenthesis.
+// Comment lines of text, which ends at the first closing parenthesis, broken
+// between words: GRBL takes no line longer than its buffer of 80 characters.
 std::string Comment(std::string text)
 {
     std::replace(text.begin(), text.end(), '(', '[');
     std::replace(text.begin(), text.end(), ')', ']');
-    return "(" + text + ")\n";
+    std::string lines;
+    while (text.size() > kCommentWidth) {
+        std::size_t at = text.rfind(' ', kCommentWidth);
+        if (at == std::string::npos || at == 0)
+            at = kCommentWidth;
+        lines += "(" + text.substr(0, at) + ")\n";
+        text.erase(0, text[at] == ' ' ? at + 1 : at);
+    }
+    return lines + "(" + text + ")\n";
 }
 
 std::string Mm(double mm)

@@ -188,6 +188,9 @@ TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
             KeepForInspection(path, std::string("core-") + axes + ".ngc");
             const std::string program = FileText(path);
             EXPECT_NE(program.find("G21 G90"), std::string::npos);
+            // GRBL's line buffer takes 80 characters with the line's end.
+            for (const std::string& line : Lines(program))
+                EXPECT_LT(line.size(), 80u) << line;
 
             const Reading reading = ReadByLinuxCnc(folder, path, axes);
             ASSERT_TRUE(reading.json["error"].isNull()) << reading.json["error"].toString().toStdString();
