@@ -13,6 +13,9 @@ constexpr std::string_view kUsage =
   or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
                             [--dpi N] DOCUMENT
   or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
+  or:  korvan --export FILE.ngc --core-length MM --towers MM[,ROOT]
+                            [--chord ROOT[,TIP]] [--kerf MM] [--feed MM/MIN]
+                            [--axes NAMES] [--thickness T] [--camber C]
   or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
   or:  korvan --info [--thickness T] [--camber C] [--angle A]
   or:  korvan --info DOCUMENT
@@ -59,6 +62,8 @@ Examples:
       a plot of that pressure
   korvan --info --target-thickness 12 --target-camber 3
       the values that measure 12 % thick with 3 % camber
+  korvan --export core.ngc --chord 220,150 --core-length 600 --towers 900
+      G-code for a four-axis hot-wire foam cutter
 )";
 
 // Where an option's help starts: after two blanks and its name and value,
