@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -32,9 +33,19 @@ struct Finished {
 
 // What a program run in folder wrote to standard output, and how it ended:
 // LinuxCNC's interpreters keep their parameters in a file of the folder they
-// run in.
+// run in, and rs274 its tool table's map in the home folder, which the test's
+// folder stands for.
 Finished RunIn(const std::string& folder, const std::vector<std::string>& command)
 {
+    std::vector<std::string> environment{"HOME=" + folder};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).substr(0, 5) != "HOME=")
+            environment.emplace_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     posix_spawn_file_actions_t actions;
@@ -47,7 +58,7 @@ Finished RunIn(const std::string& folder, const std::vector<std::string>& comman
         argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     Finished finished;
