@@ -48,8 +48,9 @@ ExactSection::ExactSection(const AirfoilParameters& parameters, double chordMm, 
 
 Point ExactSection::Placed(Point p) const
 {
-    // A positive twist turns the nose down: clockwise, y being up, about the leading edge.
-    return {m_cos * p.x + m_sin * p.y + m_offset.x, -m_sin * p.x + m_cos * p.y + m_offset.y};
+    // A positive twist lifts the trailing edge, the chord running aft along x
+    // and y up: counterclockwise about the leading edge.
+    return {m_cos * p.x - m_sin * p.y + m_offset.x, m_sin * p.x + m_cos * p.y + m_offset.y};
 }
 
 double ExactSection::DistanceTo(Point p) const

@@ -7,8 +7,8 @@
 
 // A section of a core as the profile itself gives it, far finer than any
 // file samples it: a chord in millimetres, the leading edge at the origin,
-// then turned about it by twistDegrees (the nose down for a positive twist)
-// and moved by offset.
+// then turned about it by twistDegrees (the nose down, the trailing edge up,
+// for a positive twist) and moved by offset.
 class ExactSection {
 public:
     ExactSection(const AirfoilParameters& parameters, double chordMm, double twistDegrees = 0.0,
