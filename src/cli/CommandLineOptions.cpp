@@ -51,11 +51,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         wire round a core from the root's --chord to the
         tip's, with --towers, --core-length, --kerf,
         --feed and --axes; in mm, absolute (G21 G90),
-        zero at the root's leading edge on its chord,
-        x towards the trailing edge, y up; the wire rises
-        10 mm above the cut, comes down 20 mm behind the
-        trailing edge, leads in level with it, goes over
-        the upper surface first, and leads out and up)",
+        zero at the root's leading edge, its chord line
+        along x towards the trailing edge, y up; the wire
+        rises 10 mm above the cut, comes down 20 mm
+        behind the trailing edge, leads in level with it,
+        goes over the upper surface first, and leads out
+        and up)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",

@@ -231,13 +231,21 @@ std::vector<Point> SectionOutline(const AirfoilParameters& parameters, double ch
 {
     const profile::Measurement m = profile::Measure(parameters);
     const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
-    const double scale = chordMm / m.chord;
     const double from = profile::TrailingEdgeAngle(circle);
+    const Point te = profile::TrailingEdge();
+    // Scaled to the chord and turned about the leading edge so that the chord
+    // line runs along x.
+    const double scale = chordMm / m.chord;
+    const double level = -std::atan2(te.y - m.leadingEdge.y, te.x - m.leadingEdge.x);
+    const double cosLevel = std::cos(level) * scale;
+    const double sinLevel = std::sin(level) * scale;
     const auto steps = static_cast<int>(std::lround(360.0 / kOutlineStepDegrees));
     std::vector<Point> outline;
     for (int k = 0; k < steps; ++k) {
-        const Point p = k == 0 ? profile::TrailingEdge() : profile::OutlineAt(circle, from + k * kOutlineStepDegrees);
-        outline.push_back({(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale});
+        const Point p = k == 0 ? te : profile::OutlineAt(circle, from + k * kOutlineStepDegrees);
+        const double dx = p.x - m.leadingEdge.x;
+        const double dy = p.y - m.leadingEdge.y;
+        outline.push_back({dx * cosLevel - dy * sinLevel, dx * sinLevel + dy * cosLevel});
     }
     return outline;
 }

@@ -72,9 +72,9 @@ std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWir
                                           const std::string& title);
 
 // The exact outline of parameters' profile at a chord, as a wire follows it:
-// the leading edge at the origin, the profile not turned, from the cusp over
-// the upper surface; fine enough that it strays from the curve by no more
-// than a thousandth of a millimetre at a metre's chord.
+// the leading edge at the origin and the chord line along x, from the cusp
+// over the upper surface; fine enough that it strays from the curve by no
+// more than a thousandth of a millimetre at a metre's chord.
 std::vector<profile::Point> SectionOutline(const AirfoilParameters& parameters, double chordMm);
 
 } // namespace korvan::exports

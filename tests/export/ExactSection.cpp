@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 #include "profile/ProfileGeometry.h"
@@ -34,11 +35,14 @@ ExactSection::ExactSection(const AirfoilParameters& parameters, double chordMm, 
     const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
     const double from = profile::TrailingEdgeAngle(circle);
     const double scale = chordMm / m.chord;
+    const Point te = profile::TrailingEdge();
+    const std::complex<double> level =
+        scale * std::polar(1.0, -std::arg(std::complex<double>(te.x - m.leadingEdge.x, te.y - m.leadingEdge.y)));
     const auto steps = static_cast<int>(std::lround(360.0 / kStepDegrees));
     for (int k = 0; k <= steps; ++k) {
-        const Point p =
-            k == 0 || k == steps ? profile::TrailingEdge() : profile::OutlineAt(circle, from + k * kStepDegrees);
-        m_outline.push_back(Placed({(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale}));
+        const Point p = k == 0 || k == steps ? te : profile::OutlineAt(circle, from + k * kStepDegrees);
+        const std::complex<double> onChord = level * std::complex<double>(p.x - m.leadingEdge.x, p.y - m.leadingEdge.y);
+        m_outline.push_back(Placed({onChord.real(), onChord.imag()}));
     }
     m_along.push_back(0.0);
     for (std::size_t i = 1; i < m_outline.size(); ++i)

@@ -6,8 +6,8 @@
 #include "profile/Profile.h"
 
 // A section of a core as the profile itself gives it, far finer than any
-// file samples it: a chord in millimetres, the leading edge at the origin,
-// then turned about it by twistDegrees (the nose down, the trailing edge up,
+// file samples it: a chord in millimetres, the leading edge at the origin and
+// the chord line along x, then turned about it by twistDegrees (the nose down, the trailing edge up,
 // for a positive twist) and moved by offset.
 class ExactSection {
 public:

@@ -262,9 +262,9 @@ TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
                 highest = std::max({highest, moves[i].near.y, moves[i].far.y});
             for (const std::size_t i : {std::size_t{1}, moves.size() - 1}) {
                 EXPECT_GT(moves[i].near.y, highest + 5.0);
-                EXPECT_EQ(moves[i].near.y, moves[i].far.y);
+                EXPECT_NEAR(moves[i].near.y, moves[i].far.y, 1e-9);
             }
-            EXPECT_EQ(moves[0].near.y, moves[1].near.y);
+            EXPECT_NEAR(moves[0].near.y, moves[1].near.y, 1e-9);
             for (const std::size_t i : {std::size_t{1}, moves.size() - 1}) {
                 EXPECT_NEAR(Distance(moves[i].near, {moves[in - 1].near.x, moves[i].near.y}), 0.0, 1e-9);
                 EXPECT_NEAR(Distance(moves[i].far, {moves[in - 1].far.x, moves[i].far.y}), 0.0, 1e-9);
