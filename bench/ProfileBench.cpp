@@ -14,6 +14,9 @@
 #include "KORVANView.h"
 #include "drawing/CDC.h"
 
+using namespace korvan::app;
+using namespace korvan::drawing;
+
 namespace {
 
 struct FillProfilePoints {

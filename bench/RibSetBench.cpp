@@ -16,6 +16,9 @@
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
 
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 namespace {
 
 constexpr int kRibs = 50;

@@ -29,6 +29,10 @@
 #include "floor/FloorWindow.h"
 #include "resource.h"
 
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace {
 
 // The program's Window menu numbers this many windows and offers the rest in a dialog.

@@ -6,7 +6,10 @@
 - framework/ never includes the program (src/);
 - src/ includes no Qt header: what the program needs of the platform, the framework offers;
 - in src/, no two classes include each other (a header and its source count as one class):
-  one of the two should stand below the other.
+  one of the two should stand below the other;
+- a header of a folder declares its names in its folder's namespace (src/cli in korvan::cli,
+  src/export in korvan::exports, the files directly in src/ in korvan::app, framework/bars in
+  korvan::bars) or one nested in it, and opens another only to declare a class ahead.
 
 Usage: scripts/check-layers.py [root]    (default: the checkout this script lives in)
 Prints one line per offending include, "file:line: reason", and exits 1 if there is any.
@@ -125,6 +128,63 @@ def check_program_classes(root, src):
     return faults
 
 
+# What a header may say outside its folder's namespace.
+NAMESPACE_OPEN = re.compile(r"^\s*namespace\s+([A-Za-z_][\w:]*)\s*\{\s*(.*)$")
+AHEAD = re.compile(r"^\s*(class|struct)\s+\w+\s*;\s*$")
+# What may follow the opening of another namespace on its own line: classes declared ahead, its end.
+ONE_LINE_AHEAD = re.compile(r"^((class|struct)\s+\w+\s*;\s*)*(\}.*)?$")
+OUTSIDE = re.compile(r"^\s*(#.*|//.*|/?\*.*|(class|struct)\s+Q\w+\s*;|)$")
+EXPORTED = {"export": "exports"}
+
+
+def folder_namespace(relative):
+    """The namespace of a file's folder: korvan::<folder>, korvan::app for the files directly in src/."""
+    parts = relative.parts
+    if parts[0] == "src":
+        return "korvan::app" if len(parts) == 2 else "korvan::" + EXPORTED.get(parts[1], parts[1])
+    return "korvan::" + parts[1] if len(parts) > 2 else None
+
+
+def code_of(line):
+    """The line without its comment and string literals, so that braces in them do not count."""
+    line = re.sub(r'"(\\.|[^"\\])*"', '""', line)
+    line = re.sub(r"'(\\.|[^'\\])*'", "''", line)
+    return line.split("//", 1)[0]
+
+
+def check_namespaces(root, framework, src):
+    """Each line of a header that declares outside its folder's namespace."""
+    faults = []
+    for path in [p for folder in (framework, src) for p in sources(folder) if p.suffix in {".h", ".hpp"}]:
+        relative = path.relative_to(root)
+        own = folder_namespace(relative)
+        if own is None:
+            continue
+        depth = 0  # braces open at this line, counted from the file's top level
+        foreign = None  # (line, name) of an open namespace block that is not the folder's
+        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            code = code_of(line)
+            opened = NAMESPACE_OPEN.match(code) if depth == 0 else None
+            if opened:
+                name = opened.group(1)
+                if name != own and not name.startswith(own + "::"):
+                    foreign = (number, name)
+                    if not ONE_LINE_AHEAD.match(opened.group(2)):
+                        faults.append(f"{relative}:{number}: opens {name}, not {own}, the namespace of its "
+                                      "folder, for more than a class declared ahead")
+            elif depth == 0 and not OUTSIDE.match(code) and not line.startswith("#"):
+                faults.append(f"{relative}:{number}: declares outside {own}, the namespace of its folder")
+            elif foreign and depth == 1 and code.strip() and not AHEAD.match(code) and \
+                    not code.strip().startswith("}"):
+                faults.append(f"{relative}:{foreign[0]}: opens {foreign[1]}, not {own}, the namespace of its "
+                              "folder, for more than a class declared ahead")
+                foreign = None
+            depth += code.count("{") - code.count("}")
+            if depth == 0:
+                foreign = None
+    return faults
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
     framework, src = root / "framework", root / "src"
@@ -137,7 +197,7 @@ def main():
         print(f"{framework / 'README.md'}: no table of floors", file=sys.stderr)
         return 2
     faults = check_framework(root, framework, src, floors) + check_program(root, src) + \
-        check_program_classes(root, src)
+        check_program_classes(root, src) + check_namespaces(root, framework, src)
     for fault in faults:
         print(fault)
     if faults:

@@ -2,6 +2,11 @@
 
 #include "resource.h"
 
+namespace korvan::app {
+
+using namespace korvan::commands;
+using namespace korvan::dialogs;
+
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 
 CAboutDlg::~CAboutDlg() = default;
@@ -16,3 +21,5 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
 }
+
+} // namespace korvan::app

@@ -2,6 +2,13 @@
 
 #include "resource.h"
 
+namespace korvan::app {
+
+using namespace korvan::commands;
+using namespace korvan::dialogs;
+using namespace korvan::profile;
+using namespace korvan::windows;
+
 CAirfoilCharDlg::CAirfoilCharDlg(CWnd* pParent)
     : CDialog(IDD_AIRFOIL_CHAR, pParent),
       m_dThickness(0.0),
@@ -35,3 +42,5 @@ void CAirfoilCharDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_ANGLE, m_nAngle);
     DDV_MinMaxInt(pDX, m_nAngle, AirfoilParameters::kMinAngle, AirfoilParameters::kMaxAngle);
 }
+
+} // namespace korvan::app

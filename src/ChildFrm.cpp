@@ -1,5 +1,11 @@
 #include "ChildFrm.h"
 
+namespace korvan::app {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 CChildFrame::CChildFrame() = default;
 
 CChildFrame::~CChildFrame() = default;
@@ -32,3 +38,5 @@ void CChildFrame::Dump(CDumpContext& dc) const
     CMDIChildWnd::Dump(dc);
 }
 #endif
+
+} // namespace korvan::app

@@ -2,25 +2,29 @@
 
 #include "afxwin.h"
 
+namespace korvan::app {
+
 // The frame of one document window.
-class CChildFrame : public CMDIChildWnd {
+class CChildFrame : public windows::CMDIChildWnd {
 public:
     CChildFrame();
     ~CChildFrame() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
 #ifdef _DEBUG
     void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
+    void Dump(core::CDumpContext& dc) const override;
 #endif
 
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override
+    static const commands::AFX_MSGMAP* GetThisMessageMap();
+    const commands::AFX_MSGMAP* GetMessageMap() const override
     {
         return GetThisMessageMap();
     }
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    core::BOOL PreCreateWindow(windows::CREATESTRUCT& cs) override;
 };
+
+} // namespace korvan::app

@@ -7,6 +7,15 @@
 #include "MainFrm.h"
 #include "resource.h"
 
+namespace korvan::app {
+
+using namespace korvan::windows;
+
+using namespace korvan::application;
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 CKORVANApp theApp;
 
 CKORVANApp::CKORVANApp() : CWinApp(nullptr) {}
@@ -57,3 +66,5 @@ void CKORVANApp::OnAppAbout()
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
 }
+
+} // namespace korvan::app

@@ -7,6 +7,15 @@
 #include "docview/CArchive.h"
 #include "resource.h"
 
+namespace korvan::app {
+
+using namespace korvan::document;
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+using namespace korvan::profile;
+
 CKORVANDoc::CKORVANDoc()
 {
     SetParameters(AirfoilParameters{});
@@ -81,3 +90,5 @@ void CKORVANDoc::Dump(CDumpContext& dc) const
     CDocument::Dump(dc);
 }
 #endif
+
+} // namespace korvan::app

@@ -5,6 +5,15 @@
 #include "resource.h"
 #include "text/NumberText.h"
 
+namespace korvan::app {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+using namespace korvan::drawing;
+using namespace korvan::resources;
+using namespace korvan::windows;
+
 CKORVANView::CKORVANView() = default;
 
 CKORVANView::~CKORVANView() = default;
@@ -94,3 +103,5 @@ void CKORVANView::Dump(CDumpContext& dc) const
     CView::Dump(dc);
 }
 #endif
+
+} // namespace korvan::app

@@ -3,11 +3,13 @@
 #include "afxwin.h"
 #include "profile/Profile.h"
 
+namespace korvan::app {
+
 class CKORVANDoc;
 
 // The profile of the view's document: a closed red Bezier curve through 361
 // points of the Joukowski airfoil, at a fixed place and scale.
-class CKORVANView : public CView {
+class CKORVANView : public docview::CView {
 public:
     // The transform parameter a of z -> z + a^2 / z; the chord comes out close to 4a.
     static constexpr double kJoukowskiA = korvan::profile::kJoukowskiA;
@@ -18,22 +20,22 @@ public:
     CKORVANView();
     ~CKORVANView() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
 #ifdef _DEBUG
     void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
+    void Dump(core::CDumpContext& dc) const override;
 #endif
 
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override
+    static const commands::AFX_MSGMAP* GetThisMessageMap();
+    const commands::AFX_MSGMAP* GetMessageMap() const override
     {
         return GetThisMessageMap();
     }
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    void OnDraw(CDC* pDC) override;
+    core::BOOL PreCreateWindow(windows::CREATESTRUCT& cs) override;
+    void OnDraw(drawing::CDC* pDC) override;
     std::string GetAccessibleName() const override;
     std::string GetAccessibleDescription() const override;
 
@@ -49,3 +51,5 @@ public:
     // The 361 integer points of thickness ratio t and camber c, truncated toward zero.
     static void FillProfilePoints(double t, double c, ProfilePoints& points);
 };
+
+} // namespace korvan::app

@@ -2,6 +2,13 @@
 
 #include "resource.h"
 
+namespace korvan::app {
+
+using namespace korvan::bars;
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
 const UINT indicators[] = {
@@ -78,3 +85,5 @@ void CMainFrame::Dump(CDumpContext& dc) const
     CMDIFrameWnd::Dump(dc);
 }
 #endif
+
+} // namespace korvan::app

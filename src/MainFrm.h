@@ -2,32 +2,36 @@
 
 #include "afxwin.h"
 
+namespace korvan::app {
+
 // The main window: menu bar, dockable toolbar, status bar, and the document
 // windows in its client area.
-class CMainFrame : public CMDIFrameWnd {
+class CMainFrame : public windows::CMDIFrameWnd {
 public:
     CMainFrame();
     ~CMainFrame() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
 #ifdef _DEBUG
     void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
+    void Dump(core::CDumpContext& dc) const override;
 #endif
 
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override
+    static const commands::AFX_MSGMAP* GetThisMessageMap();
+    const commands::AFX_MSGMAP* GetMessageMap() const override
     {
         return GetThisMessageMap();
     }
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    core::BOOL PreCreateWindow(windows::CREATESTRUCT& cs) override;
 
 protected:
-    CStatusBar m_wndStatusBar;
-    CToolBar m_wndToolBar;
+    bars::CStatusBar m_wndStatusBar;
+    bars::CToolBar m_wndToolBar;
 
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(windows::LPCREATESTRUCT lpCreateStruct);
 };
+
+} // namespace korvan::app

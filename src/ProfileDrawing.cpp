@@ -4,6 +4,11 @@
 #include "drawing/CPen.h"
 #include "profile/Profile.h"
 
+namespace korvan::app {
+
+using namespace korvan::core;
+using namespace korvan::drawing;
+
 void DrawProfile(CDC* pDC, double t, double c)
 {
     CPen redPen(PS_SOLID, 4, RGB(255, 0, 0));
@@ -17,3 +22,5 @@ void DrawProfile(CDC* pDC, double t, double c)
 
     pDC->SelectObject(pOldPen);
 }
+
+} // namespace korvan::app

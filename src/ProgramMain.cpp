@@ -7,11 +7,15 @@
 #include "application/ProgramStart.h"
 #include "cli/CommandLineTool.h"
 
+using namespace korvan::exports;
+
+using namespace korvan::cli;
+
 namespace {
 
-const PictureExport::EntryPoints* WindowsPictures()
+const korvan::exports::PictureExport::EntryPoints* WindowsPictures()
 {
-    const auto* module = static_cast<const KorvanWindowsModule*>(korvan::application::WindowsModule());
+    const auto* module = static_cast<const korvan::app::KorvanWindowsModule*>(korvan::application::WindowsModule());
     return module != nullptr ? &module->pictures : nullptr;
 }
 
@@ -21,6 +25,8 @@ int main(int argc, char* argv[])
 {
     return korvan::application::StartProgram(
         argc, argv,
-        [](const std::vector<std::string>& arguments) { return RunCommandLineTool(arguments, &WindowsPictures); },
+        [](const std::vector<std::string>& arguments) {
+            return korvan::cli::RunCommandLineTool(arguments, &WindowsPictures);
+        },
         KORVAN_WINDOWS_MODULE);
 }

@@ -7,6 +7,7 @@
 extern "C" __attribute__((visibility("default"))) const korvan::application::WindowsEntryPoints*
 KorvanWindowsEntryPoints()
 {
-    static constexpr KorvanWindowsModule kModule{{&korvan::application::RunWindows}, PictureExport::kEntryPoints};
+    static constexpr korvan::app::KorvanWindowsModule kModule{{&korvan::application::RunWindows},
+                                                              korvan::exports::PictureExport::kEntryPoints};
     return &kModule;
 }

@@ -14,6 +14,7 @@
 #include "windows/LockKeys.h"
 
 namespace korvan::application {
+using namespace korvan::windows;
 
 namespace {
 

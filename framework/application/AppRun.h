@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-class CWinApp;
-
 namespace korvan::application {
+
+class CWinApp;
 
 // What the entry point does for the application object before InitInstance:
 // its name (string AFX_IDS_APP_TITLE, else the program file's name), the

@@ -5,6 +5,10 @@
 #include <cctype>
 #include <string_view>
 
+namespace korvan::application {
+
+using namespace korvan::core;
+
 namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -19,8 +23,6 @@ constexpr std::array<std::string_view, 4> kAnyCaseSwitches = {"Embedding", "Auto
 
 } // namespace
 
-namespace korvan::application {
-
 bool IsSlashSwitch(const std::string& nameWithoutSlash)
 {
     if (std::find(kExactSwitches.begin(), kExactSwitches.end(), nameWithoutSlash) != kExactSwitches.end())
@@ -28,8 +30,6 @@ bool IsSlashSwitch(const std::string& nameWithoutSlash)
     return std::any_of(kAnyCaseSwitches.begin(), kAnyCaseSwitches.end(),
                        [&](std::string_view name) { return EqualsIgnoringCase(name, nameWithoutSlash); });
 }
-
-} // namespace korvan::application
 
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -84,3 +84,5 @@ void CCommandLineInfo::ParseLast(BOOL bLast)
     if (bLast && m_nShellCommand == FileNew && !m_strFileName.empty())
         m_nShellCommand = FileOpen;
 }
+
+} // namespace korvan::application

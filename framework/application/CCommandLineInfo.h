@@ -4,6 +4,8 @@
 
 #include "core/Types.h"
 
+namespace korvan::application {
+
 // What the command line asks the program to do at start-up.
 class CCommandLineInfo {
 public:
@@ -21,26 +23,26 @@ public:
 
     // One argument: a switch (bFlag, without its "/" or "-") or a parameter;
     // bLast for the last argument.
-    virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+    virtual void ParseParam(const char* pszParam, core::BOOL bFlag, core::BOOL bLast);
 
     std::string m_strFileName;
     std::string m_strPrinterName;
     std::string m_strDriverName;
     std::string m_strPortName;
-    BOOL m_bShowSplash = TRUE;
-    BOOL m_bRunEmbedded = FALSE;
-    BOOL m_bRunAutomated = FALSE;
+    core::BOOL m_bShowSplash = core::TRUE;
+    core::BOOL m_bRunEmbedded = core::FALSE;
+    core::BOOL m_bRunAutomated = core::FALSE;
 
 private:
     void ParseFlag(const std::string& flag);
     void ParseParamNotFlag(const char* pszParam);
-    void ParseLast(BOOL bLast);
+    void ParseLast(core::BOOL bLast);
 
     int m_nParameter = 0;
 };
 
-namespace korvan::application {
 // Whether an argument that begins with "/" is one of the platform's switches.
 // Absolute paths begin with "/" here too; any other such argument is a path.
 bool IsSlashSwitch(const std::string& nameWithoutSlash);
+
 } // namespace korvan::application

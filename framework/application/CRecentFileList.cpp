@@ -13,6 +13,9 @@
 
 namespace korvan::application {
 
+using namespace korvan::commands;
+using namespace korvan::core;
+
 namespace {
 
 std::vector<std::string> Split(const std::string& path)
@@ -56,8 +59,6 @@ std::string AbbreviatePath(const std::string& path, int nMaxLength, const std::s
     }
     return title;
 }
-
-} // namespace korvan::application
 
 CRecentFileList::CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen)
     : m_arrNames(static_cast<std::size_t>(nSize)),
@@ -168,3 +169,5 @@ void CRecentFileList::WriteList(korvan::application::SettingsStore& settings) co
         settings.WriteString(m_strSectionName.c_str(), entry, m_arrNames[i].c_str());
     }
 }
+
+} // namespace korvan::application

@@ -5,23 +5,25 @@
 
 #include "core/Types.h"
 
+namespace korvan::commands {
 class CCmdUI;
+} // namespace korvan::commands
 
 namespace korvan::application {
+
 class SettingsStore;
-}
 
 // The most recently opened or saved files, newest first, kept between runs in
 // the settings store's section "Recent File List" as File1, File2, ...
 class CRecentFileList {
 public:
-    CRecentFileList(LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen);
+    CRecentFileList(core::LPCTSTR lpszSection, core::LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen);
 
     int GetSize() const { return static_cast<int>(m_arrNames.size()); }
     const std::string& operator[](int nIndex) const { return m_arrNames[nIndex]; }
 
     // To the top; moved, not duplicated; the last entry drops out when full.
-    void Add(LPCTSTR lpszPathName);
+    void Add(core::LPCTSTR lpszPathName);
     void Remove(int nIndex);
 
     // The entry as the File menu shows it: the title alone for a file in
@@ -31,7 +33,7 @@ public:
     std::string GetDisplayName(int nIndex, const std::string& curDir) const;
 
     // Replaces the placeholder item of pCmdUI's menu by one item per entry.
-    void UpdateMenu(CCmdUI* pCmdUI) const;
+    void UpdateMenu(commands::CCmdUI* pCmdUI) const;
 
     // From the settings store's section and back into it, replacing the section.
     void ReadList(const korvan::application::SettingsStore& settings);
@@ -44,7 +46,7 @@ private:
     int m_nMaxDisplayLength;
 };
 
-namespace korvan::application {
 // The shortened display form of a path, independent of any list.
 std::string AbbreviatePath(const std::string& path, int nMaxLength, const std::string& curDir);
+
 } // namespace korvan::application

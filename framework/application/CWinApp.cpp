@@ -20,6 +20,13 @@
 #include "windows/HelpMode.h"
 #include "windows/MessageBox.h"
 
+namespace korvan::application {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+using namespace korvan::windows;
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
@@ -43,13 +50,13 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pDocManager(MakeDocManager())
     if (lpszAppName != nullptr)
         m_pszAppName = lpszAppName;
     g_pApp = this;
-    korvan::SetApplicationFace(this);
+    korvan::core::SetApplicationFace(this);
 }
 
 CWinApp::~CWinApp()
 {
-    if (korvan::GetApplicationFace() == this)
-        korvan::SetApplicationFace(nullptr);
+    if (korvan::core::GetApplicationFace() == this)
+        korvan::core::SetApplicationFace(nullptr);
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -301,3 +308,5 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
     }
     m_pRecentFileList->UpdateMenu(pCmdUI);
 }
+
+} // namespace korvan::application

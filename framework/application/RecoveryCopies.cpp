@@ -16,6 +16,8 @@
 
 namespace korvan::application {
 
+using namespace korvan::docview;
+
 namespace {
 
 // Leaves room for "-NNN" and the temporary name within the system's 255 bytes.

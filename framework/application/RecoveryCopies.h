@@ -5,13 +5,17 @@
 #include <string_view>
 #include <vector>
 
+namespace korvan::docview {
 class CDocument;
+} // namespace korvan::docview
+
+namespace korvan::application {
+
 class CWinApp;
 
 // Copies of documents with unsaved changes, written when the program has to end
 // without asking the user (its display went away). Each copy is the document's
 // file form, so that File > Open takes it back.
-namespace korvan::application {
 
 // What became of one document's changes: the copy's path, or why there is none.
 struct RecoveryCopy {
@@ -34,7 +38,8 @@ std::string RecoveryFileName(std::string_view title);
 // mode 0700, as do the folders made on the way to it. A copy never replaces a
 // file: a name already taken gets "-2", "-3" before its extension. Each copy
 // appears complete or not at all, with mode 0600.
-std::vector<RecoveryCopy> WriteRecoveryCopies(std::span<CDocument* const> documents, const std::string& folder);
+std::vector<RecoveryCopy> WriteRecoveryCopies(std::span<docview::CDocument* const> documents,
+                                              const std::string& folder);
 
 // The part of a message that tells what became of the changes.
 std::string DescribeRecoveryCopies(const std::vector<RecoveryCopy>& copies);

@@ -18,6 +18,8 @@
 
 namespace korvan::application {
 
+using namespace korvan::docview;
+
 namespace {
 
 // QSettings reads a file itself and blindly: it would wait for ever on a pipe

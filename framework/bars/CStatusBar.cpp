@@ -12,6 +12,12 @@
 #include "resources/ResourceLibrary.h"
 #include "windows/CFrameWnd.h"
 
+namespace korvan::bars {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
 // An indicator pane: enabled shows its text, disabled leaves it blank in place.
@@ -152,3 +158,5 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
         state.DoUpdate(pTarget, FALSE);
     }
 }
+
+} // namespace korvan::bars

@@ -20,12 +20,18 @@
 #include "windows/CFrameWnd.h"
 #include "windows/HelpMode.h"
 
+namespace korvan::bars {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
-using korvan::windows::ToolbarDockedWidget;
-using korvan::windows::ToolbarFloatWindow;
-using korvan::windows::ToolbarFlyby;
-using korvan::windows::ToolbarImages;
+using korvan::bars::ToolbarDockedWidget;
+using korvan::bars::ToolbarFloatWindow;
+using korvan::bars::ToolbarFlyby;
+using korvan::bars::ToolbarImages;
 
 // A button is its image and 7 pixels more each way.
 constexpr int kButtonMargin = 7;
@@ -207,7 +213,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         return FALSE;
     }
     const QSize imageSize(toolbar->imageWidth, toolbar->imageHeight);
-    auto images = std::make_unique<ToolbarImages>(korvan::resources::ToQImage(*bitmap), imageSize);
+    auto images = std::make_unique<ToolbarImages>(korvan::drawing::ToQImage(*bitmap), imageSize);
     const auto buttonCount = std::count_if(toolbar->commands.begin(), toolbar->commands.end(),
                                            [](std::uint16_t nID) { return nID != ID_SEPARATOR; });
     if (images->Count() < buttonCount) {
@@ -237,7 +243,7 @@ void CToolBar::AddButtons(const std::vector<std::uint16_t>& commands)
         auto* action = new QAction(m_pDocked);
         action->setData(static_cast<UINT>(nID));
         const auto text = korvan::resources::ApplicationResources().LoadString(nID);
-        const std::string tooltip = text ? korvan::windows::TooltipFromCommandString(*text) : "";
+        const std::string tooltip = text ? korvan::bars::TooltipFromCommandString(*text) : "";
         if (bTooltips)
             action->setToolTip(QString::fromStdString(tooltip));
         QObject::connect(action, &QAction::triggered, m_pDocked, [this, nID] {
@@ -430,3 +436,5 @@ void CToolBar::OnDestroy()
     m_buttons.clear();
     CControlBar::OnDestroy();
 }
+
+} // namespace korvan::bars

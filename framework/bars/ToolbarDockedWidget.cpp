@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionToolBar>
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 namespace {
 
@@ -72,4 +72,4 @@ void ToolbarDockedWidget::changeEvent(QEvent* event)
         m_onPaletteChanged();
 }
 
-} // namespace korvan::windows
+} // namespace korvan::bars

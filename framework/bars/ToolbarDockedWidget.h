@@ -4,7 +4,7 @@
 #include <QToolBar>
 #include <functional>
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 // The Qt side of a docked CToolBar: a QToolBar on the button face, its handle
 // as the gripper. Qt moves it between the frame's edges; where a drag by the
@@ -28,4 +28,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace korvan::windows
+} // namespace korvan::bars

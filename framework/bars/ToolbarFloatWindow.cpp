@@ -13,7 +13,8 @@
 #include "resources/ResourceLibrary.h"
 #include "windows/AccessibleWindows.h"
 
-namespace korvan::windows {
+namespace korvan::bars {
+using namespace korvan::windows;
 
 namespace {
 
@@ -262,4 +263,4 @@ void ToolbarFloatWindow::resizeEvent(QResizeEvent*)
     m_closeButton->move(caption.right() - m_closeButton->width(), caption.top() + 1);
 }
 
-} // namespace korvan::windows
+} // namespace korvan::bars

@@ -10,7 +10,7 @@
 
 class QToolButton;
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 // The small frame window of a floating toolbar: a caption to drag it by (a
 // double-click on it docks the bar again), a close box that hides the bar, and
@@ -64,4 +64,4 @@ private:
     QRect m_pressGeometry;
 };
 
-} // namespace korvan::windows
+} // namespace korvan::bars

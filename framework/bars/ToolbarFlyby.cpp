@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace korvan::windows {
+namespace korvan::bars {
+
+using namespace korvan::core;
 
 namespace {
 
@@ -68,4 +70,4 @@ void ToolbarFlyby::Show(UINT nID)
     m_showPrompt(nID);
 }
 
-} // namespace korvan::windows
+} // namespace korvan::bars

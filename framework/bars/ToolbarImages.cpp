@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QPixmap>
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 namespace {
 
@@ -126,4 +126,4 @@ QIcon ToolbarImages::Icon(int nIndex, const QPalette& palette) const
     return icon;
 }
 
-} // namespace korvan::windows
+} // namespace korvan::bars

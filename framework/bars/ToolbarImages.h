@@ -6,7 +6,7 @@
 class QIcon;
 class QPalette;
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 // The button images of a toolbar bitmap, side by side in one palette image.
 // The bitmap's black, dark grey, light grey and white stand for the user's
@@ -30,4 +30,4 @@ private:
     QSize m_imageSize;
 };
 
-} // namespace korvan::windows
+} // namespace korvan::bars

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 namespace {
 
@@ -64,4 +64,4 @@ ToolbarRowLayout ArrangeForHeight(std::span<const ToolbarRowItem> items, int nHe
     return layout;
 }
 
-} // namespace korvan::windows
+} // namespace korvan::bars

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 // One entry of a toolbar laid out in rows: a button, or a separator's gap.
 struct ToolbarRowItem {
@@ -28,4 +28,4 @@ ToolbarRowLayout ArrangeInRows(std::span<const ToolbarRowItem> items, int nWidth
 // needs no more than nHeight, else the lowest there is.
 ToolbarRowLayout ArrangeForHeight(std::span<const ToolbarRowItem> items, int nHeight);
 
-} // namespace korvan::windows
+} // namespace korvan::bars

@@ -1,6 +1,6 @@
 #include "bars/ToolbarTooltip.h"
 
-namespace korvan::windows {
+namespace korvan::bars {
 
 namespace {
 
@@ -20,4 +20,4 @@ std::string TooltipFromCommandString(std::string_view text)
     return std::string(tip.substr(0, kMaxTooltipLength));
 }
 
-} // namespace korvan::windows
+} // namespace korvan::bars

@@ -10,6 +10,7 @@
 #include "core/TrustedModule.h"
 
 namespace korvan::charts {
+
 namespace {
 
 // The charts module's entry point, or nullptr, said once, when it cannot be had.

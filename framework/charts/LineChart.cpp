@@ -23,6 +23,9 @@
 #include "drawing/PictureBytes.h"
 
 namespace korvan::charts {
+using namespace korvan::drawing;
+
+using namespace korvan::core;
 namespace {
 
 // The scene is laid out in pixels of a 96-dpi screen, as the chart's fonts expect.

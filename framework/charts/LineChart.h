@@ -20,7 +20,7 @@ struct ChartPoint {
 struct Curve {
     std::string name; // the legend's entry
     std::vector<ChartPoint> points;
-    COLORREF colour = RGB(0, 0, 0);
+    core::COLORREF colour = core::RGB(0, 0, 0);
 };
 
 struct LineChart {

@@ -2,6 +2,10 @@
 
 #include "commands/CCmdUI.h"
 
+namespace korvan::commands {
+
+using namespace korvan::core;
+
 namespace {
 
 bool Names(const AFX_MSGMAP_ENTRY& entry, MessageKind kind, UINT nID)
@@ -74,3 +78,5 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(MessageKind kind, UINT nID) const
     }
     return nullptr;
 }
+
+} // namespace korvan::commands

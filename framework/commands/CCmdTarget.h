@@ -3,6 +3,8 @@
 #include "commands/MessageMap.h"
 #include "core/CObject.h"
 
+namespace korvan::commands {
+
 class CCmdUI;
 
 // What a command route is asked to do with a command number.
@@ -12,16 +14,16 @@ struct CommandRequest {
         UpdateUI, // let the command's update handler set pCmdUI's state
         Probe,    // only tell whether some map names the command
     };
-    UINT nID;
+    core::UINT nID;
     Code code;
     CCmdUI* pCmdUI = nullptr;
 };
 
 // Anything that can answer commands through its message map.
-class CCmdTarget : public CObject {
+class CCmdTarget : public core::CObject {
 public:
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     static const AFX_MSGMAP* GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const { return GetThisMessageMap(); }
@@ -32,12 +34,14 @@ public:
     virtual bool OnCmdMsg(const CommandRequest& request);
 
     // Convenience forms of OnCmdMsg.
-    bool ExecuteCommand(UINT nID) { return OnCmdMsg({nID, CommandRequest::Code::Command}); }
-    bool HandlesCommand(UINT nID) { return OnCmdMsg({nID, CommandRequest::Code::Probe}); }
+    bool ExecuteCommand(core::UINT nID) { return OnCmdMsg({nID, CommandRequest::Code::Command}); }
+    bool HandlesCommand(core::UINT nID) { return OnCmdMsg({nID, CommandRequest::Code::Probe}); }
 
 protected:
     // Looks the request up in this object's own chain of maps, most derived first.
     bool DispatchToOwnMaps(const CommandRequest& request);
     // The most derived entry of that kind and number, or null.
-    const AFX_MSGMAP_ENTRY* FindEntry(MessageKind kind, UINT nID) const;
+    const AFX_MSGMAP_ENTRY* FindEntry(MessageKind kind, core::UINT nID) const;
 };
+
+} // namespace korvan::commands

@@ -2,6 +2,10 @@
 
 #include "commands/CCmdTarget.h"
 
+namespace korvan::commands {
+
+using namespace korvan::core;
+
 void CCmdUI::Enable(BOOL)
 {
     m_bEnableChanged = true;
@@ -29,3 +33,5 @@ void CCmdUIState::SetCheck(int nCheck)
 {
     m_nCheck = nCheck;
 }
+
+} // namespace korvan::commands

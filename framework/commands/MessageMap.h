@@ -5,11 +5,16 @@
 
 #include "core/Types.h"
 
+namespace korvan::windows {
+struct CREATESTRUCT;
+} // namespace korvan::windows
+
+namespace korvan::commands {
+
 class CCmdTarget;
 class CCmdUI;
-struct CREATESTRUCT;
 
-inline constexpr UINT WM_CREATE = 0x0001;
+inline constexpr core::UINT WM_CREATE = 0x0001;
 
 // A class's message map is a static table of entries chained to its base class's
 // table. Handlers are member functions, bound through templates so that the table
@@ -34,14 +39,14 @@ enum class MessageKind {
 
 struct AFX_MSGMAP_ENTRY {
     MessageKind kind;
-    UINT nID;
-    UINT nLastID;
+    core::UINT nID;
+    core::UINT nLastID;
     union {
         void (*command)(CCmdTarget&);
-        void (*commandRange)(CCmdTarget&, UINT);
-        BOOL (*commandRangeEx)(CCmdTarget&, UINT);
+        void (*commandRange)(CCmdTarget&, core::UINT);
+        core::BOOL (*commandRangeEx)(CCmdTarget&, core::UINT);
         void (*updateUI)(CCmdTarget&, CCmdUI*);
-        int (*create)(CCmdTarget&, CREATESTRUCT*);
+        int (*create)(CCmdTarget&, windows::CREATESTRUCT*);
     };
 };
 
@@ -50,7 +55,7 @@ struct AFX_MSGMAP {
     std::span<const AFX_MSGMAP_ENTRY> entries;
 };
 
-namespace korvan::detail {
+namespace detail {
 
 template <class Pmf> struct MemberClass;
 template <class R, class C, class... Args> struct MemberClass<R (C::*)(Args...)> {
@@ -59,38 +64,38 @@ template <class R, class C, class... Args> struct MemberClass<R (C::*)(Args...)>
 
 template <auto Pmf> using ClassOf = typename MemberClass<decltype(Pmf)>::type;
 
-} // namespace korvan::detail
+} // namespace detail
 
-template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommand(UINT nID)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommand(core::UINT nID)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::Command, nID, nID, {}};
-    entry.command = [](CCmdTarget& target) { (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(); };
+    entry.command = [](CCmdTarget& target) { (static_cast<korvan::commands::detail::ClassOf<Pmf>&>(target).*Pmf)(); };
     return entry;
 }
 
-template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommandRange(UINT nFirstID, UINT nLastID)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommandRange(core::UINT nFirstID, core::UINT nLastID)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::CommandRange, nFirstID, nLastID, {}};
-    entry.commandRange = [](CCmdTarget& target, UINT nID) {
-        (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(nID);
+    entry.commandRange = [](CCmdTarget& target, core::UINT nID) {
+        (static_cast<korvan::commands::detail::ClassOf<Pmf>&>(target).*Pmf)(nID);
     };
     return entry;
 }
 
-template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommandRangeEx(UINT nFirstID, UINT nLastID)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnCommandRangeEx(core::UINT nFirstID, core::UINT nLastID)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::CommandRangeEx, nFirstID, nLastID, {}};
-    entry.commandRangeEx = [](CCmdTarget& target, UINT nID) {
-        return (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(nID);
+    entry.commandRangeEx = [](CCmdTarget& target, core::UINT nID) {
+        return (static_cast<korvan::commands::detail::ClassOf<Pmf>&>(target).*Pmf)(nID);
     };
     return entry;
 }
 
-template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(UINT nID, UINT nLastID = 0)
+template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(core::UINT nID, core::UINT nLastID = 0)
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::UpdateCommandUI, nID, nLastID == 0 ? nID : nLastID, {}};
     entry.updateUI = [](CCmdTarget& target, CCmdUI* pCmdUI) {
-        (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(pCmdUI);
+        (static_cast<korvan::commands::detail::ClassOf<Pmf>&>(target).*Pmf)(pCmdUI);
     };
     return entry;
 }
@@ -98,8 +103,10 @@ template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnUpdateCommandUI(UINT nID, UINT 
 template <auto Pmf> constexpr AFX_MSGMAP_ENTRY OnWmCreate()
 {
     AFX_MSGMAP_ENTRY entry{MessageKind::Create, WM_CREATE, WM_CREATE, {}};
-    entry.create = [](CCmdTarget& target, CREATESTRUCT* pCreate) {
-        return (static_cast<korvan::detail::ClassOf<Pmf>&>(target).*Pmf)(pCreate);
+    entry.create = [](CCmdTarget& target, windows::CREATESTRUCT* pCreate) {
+        return (static_cast<korvan::commands::detail::ClassOf<Pmf>&>(target).*Pmf)(pCreate);
     };
     return entry;
 }
+
+} // namespace korvan::commands

@@ -1,6 +1,6 @@
 #include "core/ApplicationFace.h"
 
-namespace korvan {
+namespace korvan::core {
 
 namespace {
 ApplicationFace* g_pFace = nullptr;
@@ -16,4 +16,4 @@ void SetApplicationFace(ApplicationFace* pFace)
     g_pFace = pFace;
 }
 
-} // namespace korvan
+} // namespace korvan::core

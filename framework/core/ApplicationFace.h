@@ -4,15 +4,20 @@
 
 #include "core/Types.h"
 
+namespace korvan::commands {
 class CCmdTarget;
+} // namespace korvan::commands
+
+namespace korvan::windows {
 class CWnd;
+} // namespace korvan::windows
+
+namespace korvan::core {
 
 // Help commands, with the platform's values.
 inline constexpr unsigned int HELP_CONTEXT = 1;
 inline constexpr unsigned int HELP_QUIT = 2;
 inline constexpr unsigned int HELP_FINDER = 11;
-
-namespace korvan {
 
 // The few things windows, dialogs and documents ask of the application. The
 // application object is its face and puts itself here when it is made, so that
@@ -20,7 +25,7 @@ namespace korvan {
 class ApplicationFace {
 public:
     // The main window, or null before it is made and after it is gone.
-    virtual CWnd* GetMainWindow() const = 0;
+    virtual windows::CWnd* GetMainWindow() const = 0;
     // The main window is being destroyed.
     virtual void ForgetMainWindow() = 0;
     // The name message boxes are captioned with; empty when it has none.
@@ -28,7 +33,7 @@ public:
     // Help from the help file (HELP_CONTEXT, HELP_FINDER, HELP_QUIT).
     virtual void WinHelp(DWORD dwData, UINT nCmd) = 0;
     // The last target of every command route, after the frames.
-    virtual CCmdTarget& GetLastCommandTarget() = 0;
+    virtual commands::CCmdTarget& GetLastCommandTarget() = 0;
     // The main window is closing: its documents are asked to save, then closed.
     virtual bool SaveAllModified() = 0;
     virtual void CloseAllDocuments() = 0;
@@ -41,4 +46,4 @@ protected:
 ApplicationFace* GetApplicationFace();
 void SetApplicationFace(ApplicationFace* pFace);
 
-} // namespace korvan
+} // namespace korvan::core

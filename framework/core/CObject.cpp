@@ -1,5 +1,7 @@
 #include "core/CObject.h"
 
+namespace korvan::core {
+
 const CRuntimeClass* CObject::GetThisClass()
 {
     static constexpr CRuntimeClass record{"CObject", static_cast<int>(sizeof(CObject)), nullptr, nullptr};
@@ -19,3 +21,5 @@ void CObject::Dump(CDumpContext& dc) const
     dc << "a " << GetRuntimeClass()->m_lpszClassName << " at " << reinterpret_cast<long long>(this) << "\n";
 }
 #endif
+
+} // namespace korvan::core

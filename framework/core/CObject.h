@@ -4,6 +4,8 @@
 #include "core/Diagnostics.h"
 #include "core/Types.h"
 
+namespace korvan::core {
+
 // The root of every framework class that has a run-time record.
 class CObject {
 public:
@@ -31,3 +33,5 @@ template <class T> T* DynamicDowncast(CObject* pObject)
         return nullptr;
     return static_cast<T*>(pObject);
 }
+
+} // namespace korvan::core

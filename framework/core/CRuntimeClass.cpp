@@ -2,6 +2,8 @@
 
 #include "core/CObject.h"
 
+namespace korvan::core {
+
 std::unique_ptr<CObject> CRuntimeClass::CreateObject() const
 {
     if (m_pfnCreateObject == nullptr)
@@ -18,3 +20,5 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
     }
     return false;
 }
+
+} // namespace korvan::core

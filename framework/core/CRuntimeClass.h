@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace korvan::core {
+
 class CObject;
 
 // The run-time record of a class: its name, its base, and, for classes the
@@ -37,3 +39,5 @@ template <class T> const CRuntimeClass* RuntimeClass()
 {
     return T::GetThisClass();
 }
+
+} // namespace korvan::core

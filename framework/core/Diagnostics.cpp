@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace korvan::diagnostics {
+namespace korvan::core {
 
 void AssertionFailed(const char* expression, const char* file, int line)
 {
@@ -22,8 +22,6 @@ void Trace(const char* format, ...)
     std::vfprintf(stderr, format, args);
     va_end(args);
 }
-
-} // namespace korvan::diagnostics
 
 CDumpContext afxDump;
 
@@ -44,5 +42,7 @@ CDumpContext& CDumpContext::operator<<(long long value)
     std::fprintf(stderr, "%lld", value);
     return *this;
 }
+
+} // namespace korvan::core
 
 #endif

@@ -8,10 +8,9 @@
 
 #include <string_view>
 
-namespace korvan::diagnostics {
+namespace korvan::core {
 [[noreturn]] void AssertionFailed(const char* expression, const char* file, int line);
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-} // namespace korvan::diagnostics
 
 // Where the diagnostic output of Dump goes: standard error.
 class CDumpContext {
@@ -22,10 +21,11 @@ public:
     CDumpContext& operator<<(int value) { return *this << static_cast<long long>(value); }
 };
 extern CDumpContext afxDump;
+} // namespace korvan::core
 
-#define ASSERT(expr) ((expr) ? static_cast<void>(0) : ::korvan::diagnostics::AssertionFailed(#expr, __FILE__, __LINE__))
+#define ASSERT(expr) ((expr) ? static_cast<void>(0) : ::korvan::core::AssertionFailed(#expr, __FILE__, __LINE__))
 #define VERIFY(expr) ASSERT(expr)
-#define TRACE(...) ::korvan::diagnostics::Trace(__VA_ARGS__)
+#define TRACE(...) ::korvan::core::Trace(__VA_ARGS__)
 #define ASSERT_VALID(pObject) (ASSERT((pObject) != nullptr), (pObject)->AssertValid())
 
 #else

@@ -5,7 +5,7 @@
 
 #include "core/Diagnostics.h"
 
-namespace korvan {
+namespace korvan::core {
 
 // Either a value or the error that prevented it, each user with an error type
 // of its own. Nothing in the framework's readers throws; every failure comes
@@ -41,4 +41,4 @@ private:
     std::variant<T, E> m_state;
 };
 
-} // namespace korvan
+} // namespace korvan::core

@@ -18,6 +18,7 @@
 extern "C" const ElfW(Ehdr) __ehdr_start;
 
 namespace korvan::core {
+
 namespace {
 
 class Descriptor {

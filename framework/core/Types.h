@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace korvan::core {
+
 // The platform's fixed-width names, which the program's code is written in.
 using BOOL = int;
 using BYTE = std::uint8_t;
@@ -52,3 +54,5 @@ struct RECT {
     LONG bottom;
     friend bool operator==(const RECT&, const RECT&) = default;
 };
+
+} // namespace korvan::core

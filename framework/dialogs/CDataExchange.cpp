@@ -8,6 +8,12 @@
 #include "text/NumberText.h"
 #include "windows/MessageBox.h"
 
+namespace korvan::dialogs {
+
+using namespace korvan::core;
+using namespace korvan::resources;
+using namespace korvan::windows;
+
 namespace {
 
 // The edit box of the next exchange step, or null when the run has already
@@ -145,3 +151,5 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
         return;
     RefuseRange(pDX, AFX_IDP_PARSE_INT_RANGE, korvan::text::FormatInteger(minVal), korvan::text::FormatInteger(maxVal));
 }
+
+} // namespace korvan::dialogs

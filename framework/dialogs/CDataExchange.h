@@ -2,6 +2,8 @@
 
 #include "core/Types.h"
 
+namespace korvan::dialogs {
+
 class CDialog;
 
 // One run of a dialog's data exchange, in one direction: loading the members'
@@ -10,22 +12,22 @@ class CDialog;
 // control in question has the focus, and every later exchange call does nothing.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+    CDataExchange(CDialog* pDlgWnd, core::BOOL bSaveAndValidate);
 
     // The control with id nIDC, remembered as the one a later failure points
     // at; null (after a trace) when the dialog has no such control.
-    HWND PrepareCtrl(int nIDC);
-    HWND PrepareEditCtrl(int nIDC);
+    core::HWND PrepareCtrl(int nIDC);
+    core::HWND PrepareEditCtrl(int nIDC);
 
     // Ends the run. When saving, the last prepared control gets the focus and,
     // for an edit box, all of its text selected.
     void Fail();
     bool Failed() const { return m_bFailed; }
 
-    BOOL m_bSaveAndValidate;
+    core::BOOL m_bSaveAndValidate;
     CDialog* m_pDlgWnd;
-    HWND m_hWndLastControl = nullptr;
-    BOOL m_bEditLastControl = FALSE;
+    core::HWND m_hWndLastControl = nullptr;
+    core::BOOL m_bEditLastControl = core::FALSE;
 
 private:
     bool m_bFailed = false;
@@ -41,3 +43,5 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 // range, saving is refused with the platform's message; loading only traces.
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+
+} // namespace korvan::dialogs

@@ -9,14 +9,19 @@
 #include "windows/HelpContexts.h"
 #include "windows/ModalHelp.h"
 
+namespace korvan::dialogs {
+
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
 // A dialog's owner is a top-level window: the parent's, or the main window when there is no parent.
 QWidget* OwnerWindow(CWnd* pParentWnd)
 {
     CWnd* pOwner = pParentWnd;
-    if (pOwner == nullptr && korvan::GetApplicationFace() != nullptr)
-        pOwner = korvan::GetApplicationFace()->GetMainWindow();
+    if (pOwner == nullptr && korvan::core::GetApplicationFace() != nullptr)
+        pOwner = korvan::core::GetApplicationFace()->GetMainWindow();
     if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
         return nullptr;
     return pOwner->GetSafeHwnd()->window();
@@ -138,3 +143,5 @@ korvan::dialogs::DialogWidget* CDialog::Widget() const
 {
     return static_cast<korvan::dialogs::DialogWidget*>(m_hWnd);
 }
+
+} // namespace korvan::dialogs

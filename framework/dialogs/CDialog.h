@@ -3,22 +3,22 @@
 #include "resources/ResourceConstants.h"
 #include "windows/CWnd.h"
 
+namespace korvan::dialogs {
+
 class CDataExchange;
 
-namespace korvan::dialogs {
 class DialogWidget;
-}
 
 // A modal dialog laid out from a dialog template of the resources. The
 // template's push buttons send their ids: IDOK runs OnOK, IDCANCEL (also Esc
 // and the close box) OnCancel, any other id goes to the message map.
-class CDialog : public CWnd {
+class CDialog : public windows::CWnd {
 public:
-    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    explicit CDialog(core::UINT nIDTemplate, windows::CWnd* pParentWnd = nullptr);
     ~CDialog() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // Shows the dialog, owned by the parent window or else the main window,
     // which takes no input until it ends. Returns the result EndDialog was
@@ -27,15 +27,15 @@ public:
 
     // The data exchange of the loading direction. Returns TRUE to have the focus
     // put on the first tab stop, FALSE when it has placed the focus itself.
-    virtual BOOL OnInitDialog();
+    virtual core::BOOL OnInitDialog();
     void EndDialog(int nResult);
 
     // Runs DoDataExchange in one direction: FALSE once a control's text failed
     // validation, after the user has been told and the control has the focus.
-    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    core::BOOL UpdateData(core::BOOL bSaveAndValidate = core::TRUE);
 
     // The control with template id nID while the dialog is open, else null.
-    HWND GetDlgItem(int nID) const;
+    core::HWND GetDlgItem(int nID) const;
 
 protected:
     // Leaves with IDOK once every control passes validation.
@@ -48,8 +48,10 @@ private:
     void OnButton(int nID);
     korvan::dialogs::DialogWidget* Widget() const;
 
-    UINT m_nIDTemplate;
-    CWnd* m_pParentWnd;
+    core::UINT m_nIDTemplate;
+    windows::CWnd* m_pParentWnd;
     bool m_bEnded = false;
     int m_nModalResult = -1;
 };
+
+} // namespace korvan::dialogs

@@ -131,7 +131,7 @@ QPixmap IconPixmap(const resources::DialogItemTemplate& item)
         return icon.image.width == kIconSize.width() && icon.image.height == kIconSize.height();
     });
     const resources::IconImage& chosen = standard != images->end() ? *standard : images->front();
-    return QPixmap::fromImage(resources::ToQImage(chosen).scaled(kIconSize));
+    return QPixmap::fromImage(drawing::ToQImage(chosen).scaled(kIconSize));
 }
 
 QWidget* CreateIcon(const resources::DialogItemTemplate& item, QWidget* dialog)

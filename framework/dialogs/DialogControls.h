@@ -7,7 +7,7 @@ class QWidget;
 
 namespace korvan::resources {
 struct DialogItemTemplate;
-}
+} // namespace korvan::resources
 
 namespace korvan::dialogs {
 

@@ -5,7 +5,7 @@
 
 namespace korvan::resources {
 struct DialogTemplate;
-}
+} // namespace korvan::resources
 
 namespace korvan::dialogs {
 

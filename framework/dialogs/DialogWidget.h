@@ -7,7 +7,7 @@
 
 namespace korvan::resources {
 struct DialogTemplate;
-}
+} // namespace korvan::resources
 
 namespace korvan::dialogs {
 

@@ -4,6 +4,8 @@
 
 #include "core/Diagnostics.h"
 
+namespace korvan::docview {
+
 CArchive::CArchive(Mode nMode, std::string content) : m_nMode(nMode), m_content(std::move(content))
 {
     ASSERT(nMode == load || m_content.empty());
@@ -20,3 +22,5 @@ void CArchive::SetFormatError()
     ASSERT(IsLoading());
     m_bFormatError = true;
 }
+
+} // namespace korvan::docview

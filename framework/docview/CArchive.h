@@ -5,6 +5,8 @@
 
 #include "core/Types.h"
 
+namespace korvan::docview {
+
 // What a document's Serialize reads from or writes to. Loading, it offers the
 // file's whole content at once; storing, it collects the text the file will
 // hold, which the document writes out only when Serialize is done.
@@ -15,8 +17,8 @@ public:
     // A loading archive reads content; a storing one starts empty.
     explicit CArchive(Mode nMode, std::string content = {});
 
-    BOOL IsStoring() const { return m_nMode == store; }
-    BOOL IsLoading() const { return m_nMode == load; }
+    core::BOOL IsStoring() const { return m_nMode == store; }
+    core::BOOL IsLoading() const { return m_nMode == load; }
 
     // Loading: the file's content. Storing: the text written so far.
     std::string_view GetContent() const { return m_content; }
@@ -33,3 +35,5 @@ private:
     std::string m_content;
     bool m_bFormatError = false;
 };
+
+} // namespace korvan::docview

@@ -13,6 +13,12 @@
 #include "windows/CFrameWnd.h"
 #include "windows/MessageBox.h"
 
+namespace korvan::docview {
+
+using namespace korvan::core;
+using namespace korvan::resources;
+using namespace korvan::windows;
+
 namespace {
 
 // One leading and one trailing double quote, as a shell may leave them.
@@ -27,7 +33,7 @@ std::string WithoutQuotes(std::string path)
 
 QWidget* MainWindowWidget()
 {
-    korvan::ApplicationFace* pFace = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pFace = korvan::core::GetApplicationFace();
     CWnd* pMainWnd = pFace != nullptr ? pFace->GetMainWindow() : nullptr;
     return pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr;
 }
@@ -148,3 +154,5 @@ void CDocManager::AddToRecentFileList(LPCTSTR lpszPathName)
     if (m_recentFileHook)
         m_recentFileHook(lpszPathName);
 }
+
+} // namespace korvan::docview

@@ -7,6 +7,8 @@
 
 #include "core/Types.h"
 
+namespace korvan::docview {
+
 class CDocTemplate;
 class CDocument;
 
@@ -22,23 +24,25 @@ public:
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
     // Opens a file as File > Open does: an already open path only activates its window.
-    CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    CDocument* OpenDocumentFile(core::LPCTSTR lpszFileName);
     // A new untitled document of the first template.
     void OnFileNew();
     // File > Open: the Open dialog, then the chosen file.
     void OnFileOpen();
     // The Open or Save As dialog; fileName holds the proposed and then the chosen name.
-    BOOL DoPromptFileName(std::string& fileName, UINT nIDSTitle, FileDialog kind);
-    BOOL SaveAllModified();
-    void CloseAllDocuments(BOOL bEndSession);
+    core::BOOL DoPromptFileName(std::string& fileName, core::UINT nIDSTitle, FileDialog kind);
+    core::BOOL SaveAllModified();
+    void CloseAllDocuments(core::BOOL bEndSession);
     // The open documents of every template, in the order they were opened per template.
     std::vector<CDocument*> GetDocuments() const;
 
     // Called with each path a document takes on, for the recent-file list.
-    void SetRecentFileHook(std::function<void(LPCTSTR)> hook) { m_recentFileHook = std::move(hook); }
-    void AddToRecentFileList(LPCTSTR lpszPathName);
+    void SetRecentFileHook(std::function<void(core::LPCTSTR)> hook) { m_recentFileHook = std::move(hook); }
+    void AddToRecentFileList(core::LPCTSTR lpszPathName);
 
 private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
-    std::function<void(LPCTSTR)> m_recentFileHook;
+    std::function<void(core::LPCTSTR)> m_recentFileHook;
 };
+
+} // namespace korvan::docview

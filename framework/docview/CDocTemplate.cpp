@@ -9,6 +9,12 @@
 #include "windows/CFrameWnd.h"
 #include "windows/DeferredDelete.h"
 
+namespace korvan::docview {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
     : m_nIDResource(nIDResource),
@@ -103,7 +109,7 @@ void CDocTemplate::RemoveDocument(CDocument* pDoc)
     std::unique_ptr<CDocument> document = std::move(*found);
     m_docList.erase(found);
     document->SetDocTemplate(nullptr);
-    korvan::DeleteLater(std::move(document));
+    korvan::windows::DeleteLater(std::move(document));
 }
 
 std::vector<CDocument*> CDocTemplate::GetDocuments() const
@@ -142,3 +148,5 @@ void CDocTemplate::CloseAllDocuments(BOOL)
     for (CDocument* pDoc : GetDocuments())
         pDoc->OnCloseDocument();
 }
+
+} // namespace korvan::docview

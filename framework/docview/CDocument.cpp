@@ -10,6 +10,13 @@
 #include "windows/CFrameWnd.h"
 #include "windows/MessageBox.h"
 
+namespace korvan::docview {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::resources;
+using namespace korvan::windows;
+
 const CRuntimeClass* CDocument::GetThisClass()
 {
     static constexpr CRuntimeClass record = IdentifiedClass<CDocument, CCmdTarget>("CDocument");
@@ -229,3 +236,5 @@ void CDocument::Dump(CDumpContext& dc) const
        << static_cast<int>(m_viewList.size()) << "\n";
 }
 #endif
+
+} // namespace korvan::docview

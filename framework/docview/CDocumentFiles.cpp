@@ -10,6 +10,12 @@
 #include "text/DocumentSize.h"
 #include "windows/MessageBox.h"
 
+namespace korvan::docview {
+
+using namespace korvan::core;
+using namespace korvan::resources;
+using namespace korvan::windows;
+
 using korvan::docview::FileError;
 using korvan::docview::FileErrorMessageId;
 
@@ -52,3 +58,5 @@ void CDocument::ReportSaveLoadFailure(Direction direction, LPCTSTR lpszPathName,
     const std::string text = AfxFormatString1(nIDMessage, lpszPathName);
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION, nIDMessage);
 }
+
+} // namespace korvan::docview

@@ -22,6 +22,40 @@ using korvan::docview::FileError;
 // The path is handed to the system as the bytes it was given: a name that is
 // not UTF-8 reaches exactly its own file, where a detour through QString
 // would turn its odd bytes into U+FFFD and reach a look-alike.
+namespace korvan::docview {
+
+using namespace korvan::core;
+
+UINT FileErrorMessageId(FileError error)
+{
+    switch (error) {
+    case FileError::NotFound:
+        return AFX_IDP_FILE_NOT_FOUND;
+    case FileError::BadPath:
+        return AFX_IDP_FILE_BAD_PATH;
+    case FileError::AccessDenied:
+        return AFX_IDP_FILE_ACCESS_DENIED;
+    case FileError::IsFolder:
+        return AFX_IDP_FILE_IS_FOLDER;
+    case FileError::TooManyOpen:
+        return AFX_IDP_FILE_TOO_MANY_OPEN;
+    case FileError::DiskFull:
+        return AFX_IDP_FILE_DISK_FULL;
+    case FileError::InvalidFile:
+        return AFX_IDP_FAILED_INVALID_FORMAT;
+    case FileError::IsPipe:
+        return FW_IDP_FILE_IS_PIPE;
+    case FileError::IsDevice:
+        return FW_IDP_FILE_IS_DEVICE;
+    case FileError::NameEmpty:
+        return FW_IDP_FILE_NAME_EMPTY;
+    case FileError::None:
+    case FileError::Generic:
+        break;
+    }
+    return 0;
+}
+
 namespace {
 
 // Ends a descriptor when it goes out of scope.
@@ -353,7 +387,7 @@ FileError ReplaceFile(const std::string& path, std::string_view content)
 
 CFile::CFile(LPCTSTR lpszFileName) : m_strFileName(lpszFileName) {}
 
-korvan::Result<std::string, FileError> CFile::ReadAll(std::size_t nMaxBytes) const
+korvan::core::Result<std::string, FileError> CFile::ReadAll(std::size_t nMaxBytes) const
 {
     std::string content;
     if (const FileError error = ReadFile(m_strFileName, nMaxBytes, content); error != FileError::None)
@@ -364,38 +398,6 @@ korvan::Result<std::string, FileError> CFile::ReadAll(std::size_t nMaxBytes) con
 FileError CFile::ReplaceAll(std::string_view content) const
 {
     return ReplaceFile(m_strFileName, content);
-}
-
-namespace korvan::docview {
-
-UINT FileErrorMessageId(FileError error)
-{
-    switch (error) {
-    case FileError::NotFound:
-        return AFX_IDP_FILE_NOT_FOUND;
-    case FileError::BadPath:
-        return AFX_IDP_FILE_BAD_PATH;
-    case FileError::AccessDenied:
-        return AFX_IDP_FILE_ACCESS_DENIED;
-    case FileError::IsFolder:
-        return AFX_IDP_FILE_IS_FOLDER;
-    case FileError::TooManyOpen:
-        return AFX_IDP_FILE_TOO_MANY_OPEN;
-    case FileError::DiskFull:
-        return AFX_IDP_FILE_DISK_FULL;
-    case FileError::InvalidFile:
-        return AFX_IDP_FAILED_INVALID_FORMAT;
-    case FileError::IsPipe:
-        return FW_IDP_FILE_IS_PIPE;
-    case FileError::IsDevice:
-        return FW_IDP_FILE_IS_DEVICE;
-    case FileError::NameEmpty:
-        return FW_IDP_FILE_NAME_EMPTY;
-    case FileError::None:
-    case FileError::Generic:
-        break;
-    }
-    return 0;
 }
 
 } // namespace korvan::docview

@@ -31,9 +31,7 @@ enum class FileError {
 
 // The string number of the platform's message for error, or 0 when only the
 // general "Failed to open/save document." fits.
-UINT FileErrorMessageId(FileError error);
-
-} // namespace korvan::docview
+core::UINT FileErrorMessageId(FileError error);
 
 // A document's file on disk, read whole and replaced whole. Replacing writes a
 // temporary file of its own beside it and renames that over the old one, so a
@@ -41,10 +39,10 @@ UINT FileErrorMessageId(FileError error);
 // one file at the same time the last to finish leaves its whole content.
 class CFile {
 public:
-    explicit CFile(LPCTSTR lpszFileName);
+    explicit CFile(core::LPCTSTR lpszFileName);
 
     // The whole content of a regular file of at most nMaxBytes bytes, or why not.
-    korvan::Result<std::string, korvan::docview::FileError> ReadAll(std::size_t nMaxBytes) const;
+    korvan::core::Result<std::string, korvan::docview::FileError> ReadAll(std::size_t nMaxBytes) const;
     // Makes content the file's whole content: FileError::None, or why the old
     // file had to stay.
     [[nodiscard]] korvan::docview::FileError ReplaceAll(std::string_view content) const;
@@ -52,3 +50,5 @@ public:
 private:
     std::string m_strFileName;
 };
+
+} // namespace korvan::docview

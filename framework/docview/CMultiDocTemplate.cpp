@@ -5,6 +5,11 @@
 #include "windows/CFrameWnd.h"
 #include "windows/MessageBox.h"
 
+namespace korvan::docview {
+
+using namespace korvan::core;
+using namespace korvan::windows;
+
 CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                                      const CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
@@ -69,3 +74,5 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
     GetDocString(name, docName);
     pDocument->SetTitle((name + std::to_string(m_nUntitledCount + 1)).c_str());
 }
+
+} // namespace korvan::docview

@@ -3,25 +3,29 @@
 #include "docview/CDocTemplate.h"
 #include "windows/CMenu.h"
 
+namespace korvan::docview {
+
 // A template whose documents each open in document windows of their own
 // inside the main frame, all sharing the template's menu.
 class CMultiDocTemplate : public CDocTemplate {
 public:
-    CMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
-                      const CRuntimeClass* pViewClass);
+    CMultiDocTemplate(core::UINT nIDResource, const core::CRuntimeClass* pDocClass,
+                      const core::CRuntimeClass* pFrameClass, const core::CRuntimeClass* pViewClass);
     ~CMultiDocTemplate() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     void LoadTemplate() override;
-    CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
+    CDocument* OpenDocumentFile(core::LPCTSTR lpszPathName, core::BOOL bMakeVisible = core::TRUE) override;
     // The document string's name followed by the count of new documents plus one.
     void SetDefaultTitle(CDocument* pDocument) override;
-    CMenu* GetSharedMenu() override { return m_menuShared.IsLoaded() ? &m_menuShared : nullptr; }
+    windows::CMenu* GetSharedMenu() override { return m_menuShared.IsLoaded() ? &m_menuShared : nullptr; }
 
 private:
-    CMenu m_menuShared;
+    windows::CMenu m_menuShared;
     // New documents made so far; it only grows, so titles are never reused.
-    UINT m_nUntitledCount = 0;
+    core::UINT m_nUntitledCount = 0;
 };
+
+} // namespace korvan::docview

@@ -4,6 +4,12 @@
 #include "docview/ViewWidget.h"
 #include "windows/CFrameWnd.h"
 
+namespace korvan::docview {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 const CRuntimeClass* CView::GetThisClass()
 {
     static constexpr CRuntimeClass record = IdentifiedClass<CView, CWnd>("CView");
@@ -94,3 +100,5 @@ void CView::Dump(CDumpContext& dc) const
     dc << "document " << reinterpret_cast<long long>(m_pDocument) << "\n";
 }
 #endif
+
+} // namespace korvan::docview

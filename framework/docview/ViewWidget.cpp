@@ -11,6 +11,11 @@
 
 namespace korvan::docview {
 
+using namespace korvan::windows;
+
+using namespace korvan::core;
+using namespace korvan::drawing;
+
 namespace {
 
 // QT_LOGGING_RULES=korvan.view.paint.debug=true writes a line for each paint of

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-class CView;
-
 namespace korvan::docview {
+
+class CView;
 
 // The Qt side of a CView: paints through the view's OnDraw.
 class ViewWidget : public QWidget {

@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace korvan::drawing {
+
+using namespace korvan::core;
+
 namespace {
 
 // Logical units per inch of MM_LOMETRIC: 0.1 mm.
@@ -91,3 +95,5 @@ void CDC::ApplyPen()
     pen.setJoinStyle(Qt::RoundJoin);
     m_painter.setPen(pen);
 }
+
+} // namespace korvan::drawing

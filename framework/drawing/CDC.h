@@ -5,6 +5,8 @@
 
 class QPainter;
 
+namespace korvan::drawing {
+
 inline constexpr int MM_TEXT = 1;
 inline constexpr int MM_LOMETRIC = 2;
 
@@ -20,7 +22,7 @@ public:
 
     int SetMapMode(int nMapMode);
     // In device pixels; returns the previous origin.
-    POINT SetViewportOrg(int x, int y);
+    core::POINT SetViewportOrg(int x, int y);
 
     // Returns the previously selected pen; the device context starts with a
     // black pen of one pixel.
@@ -28,7 +30,7 @@ public:
 
     // One start point followed by three points per cubic segment: two control
     // points and the end point. Fails on any other count.
-    BOOL PolyBezier(const POINT* lpPoints, int nCount);
+    core::BOOL PolyBezier(const core::POINT* lpPoints, int nCount);
 
 private:
     void ApplyMapping();
@@ -36,7 +38,9 @@ private:
 
     QPainter& m_painter;
     int m_nMapMode = MM_TEXT;
-    POINT m_viewportOrg{0, 0};
-    CPen m_stockPen{PS_SOLID, 0, RGB(0, 0, 0)};
+    core::POINT m_viewportOrg{0, 0};
+    CPen m_stockPen{PS_SOLID, 0, core::RGB(0, 0, 0)};
     CPen* m_pPen = &m_stockPen;
 };
+
+} // namespace korvan::drawing

@@ -1,5 +1,9 @@
 #include "drawing/CPen.h"
 
+namespace korvan::drawing {
+
+using namespace korvan::core;
+
 CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor)
 {
     VERIFY(CreatePen(nPenStyle, nWidth, crColor));
@@ -16,3 +20,5 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
     m_crColor = crColor;
     return TRUE;
 }
+
+} // namespace korvan::drawing

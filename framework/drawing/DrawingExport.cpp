@@ -17,6 +17,7 @@
 #include "drawing/PictureBytes.h"
 
 namespace korvan::drawing {
+
 namespace {
 
 constexpr double kScreenDpi = 96.0;

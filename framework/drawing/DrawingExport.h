@@ -7,13 +7,14 @@
 
 #include "drawing/PaperSheet.h"
 
+namespace korvan::drawing {
+
 class CDC;
 
 // Drawings rendered into the bytes of a file: sheets of paper into a PDF, a
 // drawing made the way a view's OnDraw makes it into a PNG. Rendering needs no
 // display: without an application object of the window system, one on the
 // offscreen platform lives for the call.
-namespace korvan::drawing {
 
 // Draws on the device context it is given, with its own pens and mapping.
 using Drawing = std::function<void(CDC*)>;

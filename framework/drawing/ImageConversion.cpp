@@ -4,7 +4,9 @@
 
 #include "resources/Bitmap.h"
 
-namespace korvan::resources {
+namespace korvan::drawing {
+
+using namespace korvan::resources;
 
 namespace {
 
@@ -45,4 +47,4 @@ QImage ToQImage(const IconImage& icon)
     return image;
 }
 
-} // namespace korvan::resources
+} // namespace korvan::drawing

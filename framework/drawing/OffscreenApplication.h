@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace korvan {
+namespace korvan::drawing {
 
 // Qt's remarks on the environment it runs in are not for the user of a command
 // line, whose standard error carries the tool's own messages; critical ones
@@ -54,4 +54,4 @@ private:
     std::optional<Application> m_application;
 };
 
-} // namespace korvan
+} // namespace korvan::drawing

@@ -9,7 +9,7 @@
 
 // What the files of drawings and of charts share: the resolutions they are
 // made at, as their files record them, and their bytes.
-namespace korvan {
+namespace korvan::drawing {
 
 inline constexpr double kMmPerInch = 25.4;
 // A PDF page's own unit; fine enough that placing a drawing costs no precision.
@@ -41,4 +41,4 @@ inline std::optional<std::string> PngBytes(const QImage& image)
     return ToString(bytes);
 }
 
-} // namespace korvan
+} // namespace korvan::drawing

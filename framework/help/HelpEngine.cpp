@@ -9,6 +9,8 @@
 
 namespace korvan::help {
 
+using namespace korvan::core;
+
 namespace {
 
 std::vector<HelpRequest> g_requests;

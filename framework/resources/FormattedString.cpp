@@ -2,6 +2,10 @@
 
 #include "resources/ResourceLibrary.h"
 
+namespace korvan::resources {
+
+using namespace korvan::core;
+
 namespace {
 
 std::string Replace(std::string text, const std::string& marker, const std::string& value)
@@ -41,3 +45,5 @@ std::string AfxFormatStrings(UINT nIDText, std::initializer_list<std::string> ar
     }
     return formatted;
 }
+
+} // namespace korvan::resources

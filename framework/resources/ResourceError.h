@@ -12,6 +12,6 @@ struct Error {
     std::string message;
 };
 
-template <class T> using Result = korvan::Result<T, Error>;
+template <class T> using Result = korvan::core::Result<T, Error>;
 
 } // namespace korvan::resources

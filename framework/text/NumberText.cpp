@@ -7,6 +7,7 @@
 #include <limits>
 
 namespace korvan::text {
+
 namespace {
 
 constexpr int kSignificantDigits = 15;

@@ -4,6 +4,10 @@
 
 #include "windows/CFrameWnd.h"
 
+namespace korvan::windows {
+
+using namespace korvan::core;
+
 const CRuntimeClass* CControlBar::GetThisClass()
 {
     static constexpr CRuntimeClass record = IdentifiedClass<CControlBar, CWnd>("CControlBar");
@@ -41,3 +45,5 @@ void CControlBar::OnDestroy()
         m_pDockSite->RemoveControlBar(this);
     m_pDockSite = nullptr;
 }
+
+} // namespace korvan::windows

@@ -22,6 +22,12 @@
 #include "windows/LockKeys.h"
 #include "windows/ResourceIcons.h"
 
+namespace korvan::windows {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace {
 
 constexpr UINT kFirstSystemCommand = SC_SIZE;
@@ -236,7 +242,7 @@ bool CFrameWnd::OnCmdMsg(const CommandRequest& request)
         return true;
     if (CWnd::OnCmdMsg(request))
         return true;
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     return pApp != nullptr && pApp->GetLastCommandTarget().OnCmdMsg(request);
 }
 
@@ -244,7 +250,7 @@ void CFrameWnd::OnMenuOrKeyCommand(UINT nID)
 {
     // In help mode a chosen menu command asks for its help instead of running.
     if (korvan::windows::IsInHelpMode() && nID != ID_CONTEXT_HELP) {
-        if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
+        if (korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace())
             pApp->WinHelp(korvan::windows::kHelpCommandBase + nID, HELP_CONTEXT);
         return;
     }
@@ -308,7 +314,7 @@ void CFrameWnd::OnMenuClosed()
 
 void CFrameWnd::OnHelp()
 {
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     CFrameWnd* pFrame = GetActiveFrame();
     if (pApp == nullptr)
         return;
@@ -441,7 +447,7 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
 
 void CFrameWnd::OnClose()
 {
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     if (pApp != nullptr && pApp->GetMainWindow() == this) {
         if (!pApp->SaveAllModified())
             return;
@@ -467,7 +473,7 @@ void CFrameWnd::OnDestroy()
     for (const std::unique_ptr<korvan::windows::FrameView>& view : m_views)
         view->DestroyWindow();
     m_pViewActive = nullptr;
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     if (pApp != nullptr && pApp->GetMainWindow() == this) {
         korvan::windows::ExitHelpMode();
         pApp->WinHelp(0, HELP_QUIT);
@@ -475,3 +481,5 @@ void CFrameWnd::OnDestroy()
         QApplication::quit();
     }
 }
+
+} // namespace korvan::windows

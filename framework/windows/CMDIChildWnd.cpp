@@ -14,6 +14,10 @@
 #include "windows/MenuHighlight.h"
 #include "windows/ResourceIcons.h"
 
+namespace korvan::windows {
+
+using namespace korvan::core;
+
 namespace {
 
 // The platform's system commands, by the items of Qt's window menu.
@@ -41,7 +45,7 @@ const CRuntimeClass* CMDIChildWnd::GetThisClass()
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_nIDHelp = nIDResource;
-    korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     m_pMDIFrame = dynamic_cast<korvan::windows::MdiFrame*>(
         pParentWnd != nullptr ? pParentWnd : (pApp ? pApp->GetMainWindow() : nullptr));
     CREATESTRUCT cs;
@@ -220,3 +224,5 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (m_pMDIFrame != nullptr && m_pMDIFrame->MDIGetActive() == this)
         m_pMDIFrame->OnUpdateFrameTitle(TRUE);
 }
+
+} // namespace korvan::windows

@@ -3,8 +3,8 @@
 #include "windows/CFrameWnd.h"
 
 namespace korvan::windows {
+
 class MdiFrame;
-} // namespace korvan::windows
 
 // A document window inside the main frame: a QMdiSubWindow holding a view.
 class CMDIChildWnd : public CFrameWnd {
@@ -12,15 +12,15 @@ public:
     CMDIChildWnd();
     ~CMDIChildWnd() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // Made inside the application's main frame; the menu is the template's
     // shared one, so no menu resource is needed.
-    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd = nullptr,
-                   CCreateContext* pContext = nullptr) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    BOOL DestroyWindow() override;
+    core::BOOL LoadFrame(core::UINT nIDResource, core::DWORD dwDefaultStyle, CWnd* pParentWnd = nullptr,
+                         CCreateContext* pContext = nullptr) override;
+    core::BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    core::BOOL DestroyWindow() override;
 
     korvan::windows::MdiFrame* GetMDIFrame() const { return m_pMDIFrame; }
     // The menu shown while this window is active.
@@ -30,12 +30,12 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     // Gives a new window its default place and size once the client area has its own.
     void PlaceIfNew();
-    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    void OnUpdateFrameTitle(core::BOOL bAddToTitle) override;
     // The commands of the window's system menu and of the keys that stand for them.
-    void OnSysCommand(UINT nID);
+    void OnSysCommand(core::UINT nID);
 
 protected:
-    HWND CreateFrameWidget(CWnd* pParentWnd) override;
+    core::HWND CreateFrameWidget(CWnd* pParentWnd) override;
     void PlaceView(korvan::windows::FrameView* pView) override;
 
 private:
@@ -47,3 +47,5 @@ private:
     // Made while the active window was maximized.
     bool m_bOpensMaximized = false;
 };
+
+} // namespace korvan::windows

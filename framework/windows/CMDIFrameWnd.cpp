@@ -20,6 +20,12 @@
 #include "windows/SelectWindowDialog.h"
 #include "windows/WindowList.h"
 
+namespace korvan::windows {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace {
 
 constexpr UINT kFirstWindowListCommand = AFX_IDM_FIRST_MDICHILD;
@@ -437,3 +443,5 @@ int CMDIFrameWnd::ArrangeIcons()
     }
     return top;
 }
+
+} // namespace korvan::windows

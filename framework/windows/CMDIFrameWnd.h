@@ -4,14 +4,15 @@
 
 #include "windows/MdiFrame.h"
 
-class CMDIChildWnd;
 class QKeyEvent;
 class QMdiArea;
 
 namespace korvan::windows {
+
+class CMDIChildWnd;
+
 class WindowList;
 enum class Tiling;
-} // namespace korvan::windows
 
 // The main frame of a multiple-document program: document windows live in its
 // client area (a QMdiArea), and it shows the active one's shared menu.
@@ -20,10 +21,10 @@ public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const commands::AFX_MSGMAP* GetThisMessageMap();
+    const commands::AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
 
     CMDIChildWnd* MDIGetActive() const override;
     // The document windows in the order they were made, only the first nMax of them.
@@ -41,18 +42,18 @@ public:
     // The route of the main frame: the active document window first (its view,
     // document, template, itself and the application), then the main frame's
     // own maps and the application once more.
-    bool OnCmdMsg(const CommandRequest& request) override;
-    CDocument* GetActiveDocument() override;
+    bool OnCmdMsg(const commands::CommandRequest& request) override;
+    docview::CDocument* GetActiveDocument() override;
     CFrameWnd* GetActiveFrame() override;
-    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    void OnUpdateFrameTitle(core::BOOL bAddToTitle) override;
     void OnInitMenuPopup(QMenu* pPopup) override;
 
     void OnMDIActivate() override;
 
     void OnWindowNew();
-    void OnMDIWindowCmd(UINT nID);
-    void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
-    void OnWindowListEntry(UINT nID);
+    void OnMDIWindowCmd(core::UINT nID);
+    void OnUpdateMDIWindowCmd(commands::CCmdUI* pCmdUI);
+    void OnWindowListEntry(core::UINT nID);
 
     // The document windows' own keys, before the accelerators: Ctrl+F4 closes
     // the active one, Ctrl+F6 and Ctrl+Shift+F6 go to the next and previous,
@@ -60,7 +61,7 @@ public:
     bool TranslateMDISysAccel(const QKeyEvent& key);
 
 protected:
-    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    core::BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     // The document windows go with the main frame.
     void OnDestroy() override;
 
@@ -79,3 +80,5 @@ private:
     // The windows the list's numbered entries stand for.
     std::vector<CMDIChildWnd*> m_windowListShown;
 };
+
+} // namespace korvan::windows

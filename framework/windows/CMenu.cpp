@@ -6,6 +6,10 @@
 #include "resources/ResourceLibrary.h"
 #include "windows/MenuItemAccessible.h"
 
+namespace korvan::windows {
+
+using namespace korvan::core;
+
 namespace {
 
 using korvan::resources::MenuItemTemplate;
@@ -84,3 +88,5 @@ UINT CMenu::CommandOf(const QAction* action)
         return 0;
     return action->data().toUInt();
 }
+
+} // namespace korvan::windows

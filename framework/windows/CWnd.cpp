@@ -9,6 +9,11 @@
 #include "windows/CFrameWnd.h"
 #include "windows/DeferredDelete.h"
 
+namespace korvan::windows {
+
+using namespace korvan::commands;
+using namespace korvan::core;
+
 namespace {
 
 // Never destroyed: by the time static objects go, the main window has taken
@@ -45,7 +50,7 @@ void CWnd::PostNcDestroy()
         return;
     std::unique_ptr<CWnd> self = std::move(found->second);
     AdoptedWindows().erase(found);
-    korvan::DeleteLater(std::move(self));
+    korvan::windows::DeleteLater(std::move(self));
 }
 
 const CRuntimeClass* CWnd::GetThisClass()
@@ -110,7 +115,7 @@ CFrameWnd* CWnd::GetParentFrame() const
 
 void CWnd::OnHelpFinder()
 {
-    if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
+    if (korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace())
         pApp->WinHelp(0, HELP_FINDER);
 }
 
@@ -194,3 +199,5 @@ void CWnd::Dump(CDumpContext& dc) const
     dc << "window " << reinterpret_cast<long long>(m_hWnd) << ", id " << static_cast<int>(m_nID) << "\n";
 }
 #endif
+
+} // namespace korvan::windows

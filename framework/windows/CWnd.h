@@ -5,18 +5,20 @@
 
 #include "commands/CCmdTarget.h"
 
+namespace korvan::windows {
+
 class CFrameWnd;
 
 // Window creation parameters, offered to PreCreateWindow before a window is made.
 struct CREATESTRUCT {
-    DWORD style = 0;
-    DWORD dwExStyle = 0;
+    core::DWORD style = 0;
+    core::DWORD dwExStyle = 0;
     int x = 0;
     int y = 0;
     int cx = 0;
     int cy = 0;
-    LPCTSTR lpszName = nullptr;
-    LPCTSTR lpszClass = nullptr;
+    core::LPCTSTR lpszName = nullptr;
+    core::LPCTSTR lpszClass = nullptr;
 };
 using LPCREATESTRUCT = CREATESTRUCT*;
 
@@ -33,16 +35,16 @@ inline constexpr int SW_SHOW = 5;
 // the next turn of the event loop, since it may be in the middle of handling
 // one of its own events. PostNcDestroy runs last; objects that own themselves
 // (frames) hand themselves over for deletion there.
-class CWnd : public CCmdTarget {
+class CWnd : public commands::CCmdTarget {
 public:
     CWnd() = default;
     ~CWnd() override;
 
-    static const CRuntimeClass* GetThisClass();
-    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+    static const core::CRuntimeClass* GetThisClass();
+    const core::CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
 
     // The CWnd wrapped around a widget, or null when the widget is not one of ours.
-    static CWnd* FromHandle(HWND hWnd);
+    static CWnd* FromHandle(core::HWND hWnd);
 
     // Hands a window object to the framework, which deletes it once its window
     // has been destroyed (or its creation failed): frames live as long as their
@@ -53,33 +55,33 @@ public:
         AdoptWindow(std::move(pWnd));
         return p;
     }
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    core::HWND GetSafeHwnd() const { return m_hWnd; }
 
     // The nearest frame among the window's parents.
     CFrameWnd* GetParentFrame() const;
 
-    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    virtual BOOL DestroyWindow();
+    virtual core::BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual core::BOOL DestroyWindow();
 
-    BOOL ShowWindow(int nCmdShow);
-    void Invalidate(BOOL bErase = TRUE);
+    core::BOOL ShowWindow(int nCmdShow);
+    void Invalidate(core::BOOL bErase = core::TRUE);
     void UpdateWindow();
-    void SetWindowText(LPCTSTR lpszString);
+    void SetWindowText(core::LPCTSTR lpszString);
     const std::string& GetWindowText() const { return m_strWindowText; }
-    UINT GetDlgCtrlID() const { return m_nID; }
-    void SetDlgCtrlID(UINT nID) { m_nID = nID; }
+    core::UINT GetDlgCtrlID() const { return m_nID; }
+    void SetDlgCtrlID(core::UINT nID) { m_nID = nID; }
 
     // Help > Help Topics: the help file's list of topics.
     void OnHelpFinder();
 
 #ifdef _DEBUG
     void AssertValid() const override;
-    void Dump(CDumpContext& dc) const override;
+    void Dump(core::CDumpContext& dc) const override;
 #endif
 
 protected:
     // Wraps this CWnd around a newly made widget.
-    void Attach(HWND hWnd);
+    void Attach(core::HWND hWnd);
     // Sends WM_CREATE through the message map; 0 when no map handles it.
     int SendCreate(CREATESTRUCT& cs);
 
@@ -87,12 +89,14 @@ protected:
     // The last call a window object gets; an adopted one is deleted after it.
     virtual void PostNcDestroy();
 
-    HWND m_hWnd = nullptr;
+    core::HWND m_hWnd = nullptr;
 
 private:
     static void AdoptWindow(std::unique_ptr<CWnd> pWnd);
     void ReleaseWindow();
 
     std::string m_strWindowText;
-    UINT m_nID = 0;
+    core::UINT m_nID = 0;
 };
+
+} // namespace korvan::windows

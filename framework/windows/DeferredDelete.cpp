@@ -3,7 +3,9 @@
 #include <QTimer>
 #include <vector>
 
-namespace korvan {
+namespace korvan::windows {
+
+using namespace korvan::core;
 
 namespace {
 
@@ -33,4 +35,4 @@ void DeleteDeferredObjects()
     }
 }
 
-} // namespace korvan
+} // namespace korvan::windows

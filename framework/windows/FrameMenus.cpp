@@ -12,6 +12,9 @@
 
 namespace korvan::windows {
 
+using namespace korvan::commands;
+using namespace korvan::core;
+
 namespace {
 
 // The state of one menu item while its update handler runs.

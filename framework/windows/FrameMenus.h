@@ -5,14 +5,18 @@
 #include "core/Types.h"
 #include "windows/MenuItemAccessible.h"
 
-class CCmdTarget;
-class CMenu;
 class QAction;
 class QMainWindow;
 class QMenu;
 class QWidget;
 
+namespace korvan::commands {
+class CCmdTarget;
+} // namespace korvan::commands
+
 namespace korvan::windows {
+
+class CMenu;
 
 // What a menu item under the pointer is.
 enum class MenuItemKind { Command, PopupTitle };
@@ -21,8 +25,8 @@ enum class MenuItemKind { Command, PopupTitle };
 struct MenuListener {
     std::function<void(QMenu*)> opening;
     std::function<void()> closed;
-    std::function<void(UINT nID, MenuItemKind kind)> highlighted;
-    std::function<void(UINT nID)> chosen;
+    std::function<void(core::UINT nID, MenuItemKind kind)> highlighted;
+    std::function<void(core::UINT nID)> chosen;
     // What an item of a closed popup would show: asked by screen readers.
     MenuItemStateQuery closedState;
 };
@@ -36,8 +40,8 @@ void ShowMenu(QMainWindow& window, const CMenu* menu, const MenuListener& listen
 // Brings popup's items up to date through target's update handlers; with
 // autoEnable an item no handler speaks for is enabled exactly when the route
 // has its command. Items of the window list and system commands are left alone.
-void UpdateMenuItems(QMenu& popup, CCmdTarget& target, bool autoEnable);
+void UpdateMenuItems(QMenu& popup, commands::CCmdTarget& target, bool autoEnable);
 // What UpdateMenuItems would give item, worked out without changing it or its menu.
-MenuItemState QueryMenuItem(const QAction& item, CCmdTarget& target, bool autoEnable);
+MenuItemState QueryMenuItem(const QAction& item, commands::CCmdTarget& target, bool autoEnable);
 
 } // namespace korvan::windows

@@ -11,6 +11,9 @@
 
 namespace korvan::windows {
 
+using namespace korvan::core;
+using namespace korvan::docview;
+
 FrameWidget::FrameWidget(QWidget* parent) : QMainWindow(parent) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event)

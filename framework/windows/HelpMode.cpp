@@ -17,6 +17,8 @@
 
 namespace korvan::windows {
 
+using namespace korvan::core;
+
 namespace {
 
 // The system's hit-test codes of a window's parts.
@@ -70,7 +72,7 @@ bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event)
         const QPoint at = mouse->position().toPoint();
         const DWORD context = HelpContextAt(widget, at.x(), at.y());
         ExitHelpMode();
-        if (korvan::ApplicationFace* pApp = korvan::GetApplicationFace())
+        if (korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace())
             pApp->WinHelp(context, context != 0 ? HELP_CONTEXT : HELP_FINDER);
         return true;
     }

@@ -4,10 +4,11 @@
 
 #include "core/Types.h"
 
-class CFrameWnd;
 class QWidget;
 
 namespace korvan::windows {
+
+class CFrameWnd;
 
 // Context-help mode (Shift+F1 or the toolbar's help button): the help cursor,
 // string AFX_IDS_HELPMODEMESSAGE in the status line, and the next left click
@@ -21,6 +22,6 @@ void SetTextAfterHelpMode(const std::string& text);
 bool IsInHelpMode();
 
 // The help context number of a click at a widget (help mode), 0 when nothing applies.
-DWORD HelpContextAt(QWidget* widget, int x, int y);
+core::DWORD HelpContextAt(QWidget* widget, int x, int y);
 
 } // namespace korvan::windows

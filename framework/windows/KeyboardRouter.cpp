@@ -15,6 +15,8 @@
 
 namespace korvan::windows {
 
+using namespace korvan::core;
+
 namespace {
 
 // Whether the widget belongs to the main window: inside it, or a window it owns

@@ -2,9 +2,9 @@
 
 #include "windows/CFrameWnd.h"
 
-class CMDIChildWnd;
-
 namespace korvan::windows {
+
+class CMDIChildWnd;
 
 // The main frame as its document windows see it. The frame owns the client
 // area the windows live in: a document window asks the frame to take it in,

@@ -10,6 +10,10 @@
 #include "windows/HelpContexts.h"
 #include "windows/ModalHelp.h"
 
+namespace korvan::windows {
+
+using namespace korvan::core;
+
 namespace {
 
 QMessageBox::Icon IconOf(UINT nType)
@@ -58,7 +62,7 @@ int ResultOf(int button)
 
 QString ApplicationName()
 {
-    const korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    const korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     if (pApp != nullptr && !pApp->GetApplicationName().empty())
         return QString::fromStdString(pApp->GetApplicationName());
     return QCoreApplication::applicationName();
@@ -66,7 +70,7 @@ QString ApplicationName()
 
 QWidget* Owner()
 {
-    const korvan::ApplicationFace* pApp = korvan::GetApplicationFace();
+    const korvan::core::ApplicationFace* pApp = korvan::core::GetApplicationFace();
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     CWnd* pMainWnd = pApp != nullptr ? pApp->GetMainWindow() : nullptr;
@@ -94,3 +98,5 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
         nIDHelp = nIDPrompt;
     return AfxMessageBox(text ? text->c_str() : "", nType, nIDHelp);
 }
+
+} // namespace korvan::windows

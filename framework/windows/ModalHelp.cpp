@@ -2,6 +2,8 @@
 
 namespace korvan::windows {
 
+using namespace korvan::core;
+
 namespace {
 
 DWORD g_context = 0;

@@ -9,16 +9,16 @@ namespace korvan::windows {
 // window's context counts; 0 is none.
 class ModalHelpContext {
 public:
-    explicit ModalHelpContext(DWORD context);
+    explicit ModalHelpContext(core::DWORD context);
     ~ModalHelpContext();
     ModalHelpContext(const ModalHelpContext&) = delete;
     ModalHelpContext& operator=(const ModalHelpContext&) = delete;
 
 private:
-    DWORD m_previous;
+    core::DWORD m_previous;
 };
 
 // The context of the innermost open modal window, 0 when there is none.
-DWORD OpenModalHelpContext();
+core::DWORD OpenModalHelpContext();
 
 } // namespace korvan::windows

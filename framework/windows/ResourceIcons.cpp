@@ -18,7 +18,7 @@ QIcon BuildResourceIcon(unsigned int nID)
     if (!images)
         return icon;
     for (const resources::IconImage& image : *images)
-        icon.addPixmap(QPixmap::fromImage(resources::ToQImage(image)));
+        icon.addPixmap(QPixmap::fromImage(drawing::ToQImage(image)));
     return icon;
 }
 

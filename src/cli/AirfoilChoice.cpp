@@ -14,6 +14,14 @@
 #include "text/DocumentSize.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::document;
+
+using namespace korvan::docview;
+using namespace korvan::profile;
+using namespace korvan::resources;
+
 namespace {
 
 // A document file is a few lines of text; the windows read no more of one either.
@@ -141,3 +149,5 @@ ToolResult<Airfoil> AirfoilOf(const CommandLineOptions& line)
         return parameters;
     return ReadDocument(line.operands.front());
 }
+
+} // namespace korvan::cli

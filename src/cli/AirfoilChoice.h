@@ -7,9 +7,11 @@
 #include "cli/ToolFailure.h"
 #include "profile/AirfoilParameters.h"
 
+namespace korvan::cli {
+
 // The parameters to draw, and what they were chosen for when targets chose them.
 struct Airfoil {
-    AirfoilParameters parameters;
+    profile::AirfoilParameters parameters;
     std::string designNote;
 };
 
@@ -23,3 +25,5 @@ ToolResult<Airfoil> ReadDocument(const std::string& path);
 // Writing over the document that is read would lose it, under whichever of its
 // names or links the output goes: the failure that says so, or nothing.
 std::optional<ToolFailure> OutputOverDocument(const std::string& output, const std::string& document);
+
+} // namespace korvan::cli

@@ -6,6 +6,12 @@
 #include "export/ProfileExport.h"
 #include "profile/AirfoilParameters.h"
 
+namespace korvan::cli {
+
+using namespace korvan::exports;
+
+using namespace korvan::profile;
+
 namespace {
 
 using P = AirfoilParameters;
@@ -366,8 +372,8 @@ std::string_view OptionName(Option option)
     return RowOf(option).name;
 }
 
-korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
-                                                                        std::span<const OptionRow> rows)
+korvan::core::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
+                                                                              std::span<const OptionRow> rows)
 {
     CommandLineOptions line;
     line.values.resize(rows.size());
@@ -436,3 +442,5 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<co
     }
     return std::nullopt;
 }
+
+} // namespace korvan::cli

@@ -9,6 +9,8 @@
 
 #include "core/Result.h"
 
+namespace korvan::cli {
+
 // The long options of the command-line tool, in the GNU form: "--name VALUE" or
 // "--name=VALUE", anywhere among the operands, and "--" ending the options;
 // in the order of their rows in the table, which is the order of --help.
@@ -101,8 +103,8 @@ struct CommandLineOptions {
 
 // The options of rows and the operands of arguments, or what is wrong with
 // their form.
-korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const std::vector<std::string>& arguments,
-                                                                        std::span<const OptionRow> rows = OptionRows());
+korvan::core::Result<CommandLineOptions, std::string>
+ParseCommandLineOptions(const std::vector<std::string>& arguments, std::span<const OptionRow> rows = OptionRows());
 
 // What is wrong with the options' combination: no action or two, a thumbnail
 // without its input and output or with anything else, an option that the
@@ -110,3 +112,5 @@ korvan::Result<CommandLineOptions, std::string> ParseCommandLineOptions(const st
 // document, more than one document, an export format that the file's name
 // does not tell.
 std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<const OptionRow> rows = OptionRows());
+
+} // namespace korvan::cli

@@ -12,6 +12,8 @@
 #include "cli/ToolFailure.h"
 #include "cli/VersionRequest.h"
 
+namespace korvan::cli {
+
 namespace {
 
 template <class Request> ToolResult<int> CarryOut(const CommandLineOptions& line, PictureSource pictures)
@@ -41,7 +43,7 @@ constexpr std::array<Action, 5> kActions{{
 // What the command line asks for, read and checked once.
 ToolResult<int> Run(const std::vector<std::string>& arguments, PictureSource pictures)
 {
-    const korvan::Result<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
+    const korvan::core::Result<CommandLineOptions, std::string> parsed = ParseCommandLineOptions(arguments);
     if (!parsed)
         return UsageFailure(parsed.Error());
     const CommandLineOptions& line = *parsed;
@@ -74,3 +76,5 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& arguments,
     }
     return *outcome;
 }
+
+} // namespace korvan::cli

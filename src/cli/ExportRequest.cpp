@@ -7,8 +7,14 @@
 
 #include "cli/HotWireChoice.h"
 #include "cli/OptionValues.h"
-#include "text/NumberText.h"
 #include "docview/CFile.h"
+#include "text/NumberText.h"
+
+namespace korvan::cli {
+
+using namespace korvan::docview;
+using namespace korvan::exports;
+using namespace korvan::profile;
 
 namespace {
 
@@ -130,3 +136,5 @@ ToolResult<int> ExportRequest::CarryOut(PictureSource pictures) const
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
+
+} // namespace korvan::cli

@@ -6,15 +6,19 @@
 #include "cli/PictureSource.h"
 #include "export/ProfileExport.h"
 
+namespace korvan::cli {
+
 // --export FILE: the airfoil in the file's format, chosen by its extension.
 // The text formats are written here; the pictures are drawn by the windows
 // module once everything else about the request was found sound.
 struct ExportRequest {
     std::string path;
-    ProfileExport::Format format;
+    exports::ProfileExport::Format format;
     Airfoil airfoil;
-    ProfileExport::Options options;
+    exports::ProfileExport::Options options;
 
     static ToolResult<ExportRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;
 };
+
+} // namespace korvan::cli

@@ -2,6 +2,8 @@
 
 #include "cli/HelpText.h"
 
+namespace korvan::cli {
+
 ToolResult<HelpRequest> HelpRequest::From(const CommandLineOptions&)
 {
     return HelpRequest{};
@@ -11,3 +13,5 @@ ToolResult<int> HelpRequest::CarryOut(PictureSource) const
 {
     return Print(HelpText());
 }
+
+} // namespace korvan::cli

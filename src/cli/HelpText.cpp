@@ -4,6 +4,8 @@
 
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
 namespace {
 
 constexpr std::string_view kUsage =
@@ -104,3 +106,5 @@ std::string HelpText(std::span<const OptionRow> rows)
         text += Paragraph(row);
     return text + std::string(kMeasures);
 }
+
+} // namespace korvan::cli

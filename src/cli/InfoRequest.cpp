@@ -7,6 +7,12 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
+namespace korvan::cli {
+
+using namespace korvan::exports;
+
+using namespace korvan::profile;
+
 namespace {
 
 std::string MaximumLine(std::string_view name, double value, std::optional<double> at)
@@ -45,3 +51,5 @@ ToolResult<int> InfoRequest::CarryOut(PictureSource) const
 {
     return Print(InfoText(airfoil.parameters, airfoil.designNote));
 }
+
+} // namespace korvan::cli

@@ -3,6 +3,8 @@
 #include "cli/AirfoilChoice.h"
 #include "cli/PictureSource.h"
 
+namespace korvan::cli {
+
 // --info: what the airfoil measures, and its lift coefficient, on standard output.
 struct InfoRequest {
     Airfoil airfoil;
@@ -10,3 +12,5 @@ struct InfoRequest {
     static ToolResult<InfoRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;
 };
+
+} // namespace korvan::cli

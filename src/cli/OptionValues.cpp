@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "text/NumberText.h"
 #include "resources/FormattedString.h"
+#include "text/NumberText.h"
+
+namespace korvan::cli {
+
+using namespace korvan::resources;
 
 namespace {
 
@@ -87,3 +91,5 @@ ToolResult<int> ReadInt(const CommandLineOptions& line, Option option, int fallb
     }
     return *parsed;
 }
+
+} // namespace korvan::cli

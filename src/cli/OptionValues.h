@@ -7,6 +7,8 @@
 #include "cli/CommandLineOptions.h"
 #include "cli/ToolFailure.h"
 
+namespace korvan::cli {
+
 // The values of a command line's options, read as the parameters dialog reads
 // its fields and checked against the range of the option's row, each failure
 // in the dialog's words after the option's name.
@@ -21,3 +23,5 @@ ToolResult<std::vector<double>> ReadDoubles(const CommandLineOptions& line, Opti
                                             std::string_view itemsName);
 // A whole number, fallback when the option was not given.
 ToolResult<int> ReadInt(const CommandLineOptions& line, Option option, int fallback);
+
+} // namespace korvan::cli

@@ -3,6 +3,12 @@
 #include "cli/OptionValues.h"
 #include "docview/CFile.h"
 
+namespace korvan::cli {
+
+using namespace korvan::exports;
+
+using namespace korvan::docview;
+
 using korvan::docview::FileError;
 
 ToolResult<ThumbnailRequest> ThumbnailRequest::From(const CommandLineOptions& line)
@@ -31,3 +37,5 @@ ToolResult<int> ThumbnailRequest::CarryOut(PictureSource source) const
         return FileFailure(error, AFX_IDP_FILE_GENERIC_WRITE, path);
     return kDone;
 }
+
+} // namespace korvan::cli

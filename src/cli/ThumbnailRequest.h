@@ -5,6 +5,8 @@
 #include "cli/AirfoilChoice.h"
 #include "cli/PictureSource.h"
 
+namespace korvan::cli {
+
 // --thumbnail SIZE DOCUMENT PICTURE: the document's outline as a square
 // picture, for a file manager's preview.
 struct ThumbnailRequest {
@@ -15,3 +17,5 @@ struct ThumbnailRequest {
     static ToolResult<ThumbnailRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;
 };
+
+} // namespace korvan::cli

@@ -7,6 +7,11 @@
 #include "resources/FormattedString.h"
 #include "resources/ResourceLibrary.h"
 
+namespace korvan::cli {
+
+using namespace korvan::core;
+using namespace korvan::resources;
+
 ToolFailure UsageFailure(const std::string& message)
 {
     return {kUsageFailure, message + "\nTry 'korvan --help' for more information."};
@@ -36,3 +41,5 @@ ToolResult<int> Print(std::string_view text)
         return ToolFailure{kFileFailure, std::string("write error: ") + std::strerror(errno)};
     return kDone;
 }
+
+} // namespace korvan::cli

@@ -8,6 +8,8 @@
 #include "docview/CFile.h"
 #include "resources/ResourceConstants.h"
 
+namespace korvan::cli {
+
 // The tool's exit statuses.
 inline constexpr int kDone = 0;
 inline constexpr int kFileFailure = 1;
@@ -20,7 +22,7 @@ struct ToolFailure {
     std::string message;
 };
 
-template <class T> using ToolResult = korvan::Result<T, ToolFailure>;
+template <class T> using ToolResult = korvan::core::Result<T, ToolFailure>;
 
 // A wrong command line, with the hint to --help.
 ToolFailure UsageFailure(const std::string& message);
@@ -28,10 +30,12 @@ ToolFailure UsageFailure(const std::string& message);
 ToolFailure ValueFailure(Option option, const std::string& message);
 // The file at path could not be read or written: the message of error, or
 // else string nIDGeneral.
-ToolFailure FileFailure(korvan::docview::FileError error, UINT nIDGeneral, const std::string& path);
+ToolFailure FileFailure(korvan::docview::FileError error, core::UINT nIDGeneral, const std::string& path);
 
 // The program's string nID.
-std::string Message(UINT nID);
+std::string Message(core::UINT nID);
 
 // text on standard output, and the status of having written it.
 ToolResult<int> Print(std::string_view text);
+
+} // namespace korvan::cli

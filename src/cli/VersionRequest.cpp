@@ -4,6 +4,8 @@
 
 #include "resources/ResourceLibrary.h"
 
+namespace korvan::cli {
+
 namespace {
 
 // A version of the fixed part: major.minor in the high word, build.revision in the low one.
@@ -34,3 +36,5 @@ ToolResult<int> VersionRequest::CarryOut(PictureSource) const
         text += *copyright + "\n";
     return Print(text);
 }
+
+} // namespace korvan::cli

@@ -4,6 +4,8 @@
 
 #include "text/NumberText.h"
 
+using namespace korvan::profile;
+
 // What Read accepts is deliberately narrow, so that the program never adopts a
 // file it did not write and a later save would overwrite:
 // - the signature line exactly, then each of the three names exactly once, in
@@ -15,7 +17,7 @@
 //   edit box can hold, then its ranges. A document thus never holds what the
 //   dialog would refuse (-0, NaN, the infinities), and what Write makes of the
 //   dialog's values reads back.
-namespace AirfoilFileForm {
+namespace korvan::document::AirfoilFileForm {
 namespace {
 
 constexpr std::string_view kSignature = "KORVAN airfoil 1";
@@ -123,4 +125,4 @@ std::optional<AirfoilParameters> Read(std::string_view file)
     return AirfoilParameters{*fields.thickness, *fields.camber, *fields.angle};
 }
 
-} // namespace AirfoilFileForm
+} // namespace korvan::document::AirfoilFileForm

@@ -16,14 +16,14 @@
 //
 // Earlier versions of the program saved empty files; those still open, with the
 // default parameters.
-namespace AirfoilFileForm {
+namespace korvan::document::AirfoilFileForm {
 
 // The file for parameters: every line ends with "\n", doubles are written in the
 // shortest form that reads back to the same bits.
-std::string Write(const AirfoilParameters& parameters);
+std::string Write(const profile::AirfoilParameters& parameters);
 
 // The parameters in file, or nothing when file is not a file of this form whose
 // values all lie within the dialog's ranges.
-std::optional<AirfoilParameters> Read(std::string_view file);
+std::optional<profile::AirfoilParameters> Read(std::string_view file);
 
-} // namespace AirfoilFileForm
+} // namespace korvan::document::AirfoilFileForm

@@ -7,6 +7,8 @@
 
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
 namespace {
 
 using korvan::profile::Point;
@@ -218,3 +220,5 @@ std::string DxfRibs(const std::vector<RibTemplate>& ribs)
     dw.dxfEOF();
     return dw.Text();
 }
+
+} // namespace korvan::exports

@@ -4,6 +4,8 @@
 #include <clipper.hpp>
 #include <cmath>
 
+namespace korvan::exports {
+
 namespace {
 
 using korvan::profile::Point;
@@ -103,3 +105,5 @@ std::vector<std::vector<Point>> InsetOutline(const std::vector<Point>& outline, 
     }
     return inset;
 }
+
+} // namespace korvan::exports

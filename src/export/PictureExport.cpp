@@ -4,7 +4,11 @@
 #include "export/PressurePlot.h"
 #include "export/TemplateSheets.h"
 
-namespace PictureExport {
+using namespace korvan::app;
+using namespace korvan::drawing;
+using namespace korvan::profile;
+
+namespace korvan::exports::PictureExport {
 
 using ProfileExport::Format;
 
@@ -39,4 +43,4 @@ std::optional<std::string> Thumbnail(const AirfoilParameters& parameters, int si
                                             ProfileExport::kPictureHeight, size);
 }
 
-} // namespace PictureExport
+} // namespace korvan::exports::PictureExport

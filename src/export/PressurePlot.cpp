@@ -11,7 +11,10 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
-namespace ProfileExport {
+using namespace korvan::core;
+using namespace korvan::profile;
+
+namespace korvan::exports::ProfileExport {
 namespace {
 
 using korvan::charts::ChartPoint;
@@ -120,4 +123,4 @@ std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameter
     return korvan::charts::RenderChart(PressureChart(parameters, name), format, dpi);
 }
 
-} // namespace ProfileExport
+} // namespace korvan::exports::ProfileExport

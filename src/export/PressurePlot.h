@@ -6,7 +6,7 @@
 #include "charts/LineChart.h"
 #include "profile/AirfoilParameters.h"
 
-namespace ProfileExport {
+namespace korvan::exports::ProfileExport {
 
 // The pressure along the profile as aerodynamicists plot it: -Cp upwards
 // against x of the Selig file's frame, the upper and the lower surface as two
@@ -14,9 +14,9 @@ namespace ProfileExport {
 // coefficient in the title. The -Cp axis says the flow is inviscid; where a
 // sharp nose's suction would squeeze the rest of the surface into a line, the
 // axis stops short of the peak and says where, and the curves run along its top.
-korvan::charts::LineChart PressureChart(const AirfoilParameters& parameters, const std::string& name);
+korvan::charts::LineChart PressureChart(const profile::AirfoilParameters& parameters, const std::string& name);
 
-std::optional<std::string> RenderPressurePlot(const AirfoilParameters& parameters, const std::string& name,
+std::optional<std::string> RenderPressurePlot(const profile::AirfoilParameters& parameters, const std::string& name,
                                               korvan::charts::ChartFormat format, int dpi);
 
-} // namespace ProfileExport
+} // namespace korvan::exports::ProfileExport

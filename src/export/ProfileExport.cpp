@@ -13,7 +13,9 @@
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
-namespace ProfileExport {
+using namespace korvan::profile;
+
+namespace korvan::exports::ProfileExport {
 namespace {
 
 // Coordinates in fixed notation, since not every coordinate reader takes exponents.
@@ -153,4 +155,4 @@ std::variant<std::string, RenderFailure> Render(Format format, const AirfoilPara
     return DxfRibs(made);
 }
 
-} // namespace ProfileExport
+} // namespace korvan::exports::ProfileExport

@@ -13,7 +13,7 @@
 #include "profile/Profile.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
-namespace ProfileExport {
+namespace korvan::exports::ProfileExport {
 
 enum class Format {
     Dat, // Selig coordinates
@@ -70,9 +70,9 @@ struct RenderFailure {
 };
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
-std::string AirfoilName(const AirfoilParameters& parameters);
+std::string AirfoilName(const profile::AirfoilParameters& parameters);
 // The same, followed by designNote when there is one.
-std::string AirfoilName(const AirfoilParameters& parameters, const std::string& designNote);
+std::string AirfoilName(const profile::AirfoilParameters& parameters, const std::string& designNote);
 
 // The name line, then 361 points of the outline, one "x y" line each, with the
 // shortest digits that read back to the same double: from the trailing edge
@@ -80,18 +80,18 @@ std::string AirfoilName(const AirfoilParameters& parameters, const std::string& 
 // circle apart, starting and ending exactly at "1 0". x is shifted and both are
 // scaled by one factor, so that x runs from 0 at the leftmost point to 1 at the
 // trailing edge; the profile is not turned.
-std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote = {});
+std::string SeligCoordinates(const profile::AirfoilParameters& parameters, const std::string& designNote = {});
 
 // The Selig file's points, as they read back: the outline from the cusp, in
 // the frame described above.
-korvan::profile::Points SeligPoints(const AirfoilParameters& parameters);
+korvan::profile::Points SeligPoints(const profile::AirfoilParameters& parameters);
 
 // A header line "x,y,cp", then one line per point of the Selig file: its x and
 // y and the pressure coefficient there at the angle of incidence.
-std::string PressureTable(const AirfoilParameters& parameters);
+std::string PressureTable(const profile::AirfoilParameters& parameters);
 
 // One rib template for each of the options' chords.
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
+std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const profile::AirfoilParameters& parameters,
                                                               const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and
@@ -99,7 +99,7 @@ std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParam
 bool IsPicture(Format format, bool pressure);
 
 // The content of a file that is not a picture.
-std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
+std::variant<std::string, RenderFailure> Render(Format format, const profile::AirfoilParameters& parameters,
                                                 const Options& options);
 
-} // namespace ProfileExport
+} // namespace korvan::exports::ProfileExport

@@ -3,6 +3,9 @@
 #include "export/Inset.h"
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
+using namespace korvan::profile;
 namespace {
 
 using korvan::profile::Point;
@@ -96,3 +99,5 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
     rib.notes = m_notes;
     return rib;
 }
+
+} // namespace korvan::exports

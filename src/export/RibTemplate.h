@@ -8,6 +8,8 @@
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
 
+namespace korvan::exports {
+
 // One rib of a template: the profile at a chord on paper, in millimetres, y
 // up, the leading edge at the origin, and what a builder reads beside it.
 struct RibTemplate {
@@ -38,7 +40,7 @@ std::string MillimetreText(double mm);
 class RibMaker {
 public:
     // Ribs titled with name and their chord.
-    RibMaker(const AirfoilParameters& parameters, std::string name);
+    RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
     // The rib of that chord; nothing when an inset that far leaves nothing of it.
     std::optional<RibTemplate> Make(double chordMm, double insetMm) const;
@@ -50,3 +52,5 @@ private:
     std::string m_name;
     std::vector<std::string> m_notes;
 };
+
+} // namespace korvan::exports

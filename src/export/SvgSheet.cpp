@@ -2,6 +2,8 @@
 
 #include "text/NumberText.h"
 
+namespace korvan::exports {
+
 namespace {
 
 using korvan::drawing::PaperGroup;
@@ -100,3 +102,5 @@ std::string SvgSheet(const korvan::drawing::PaperSheet& sheet, const std::string
         svg += GroupElement(group);
     return svg + "</svg>\n";
 }
+
+} // namespace korvan::exports

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace TemplateSheets {
+namespace korvan::exports::TemplateSheets {
 namespace {
 
 using korvan::drawing::PaperGroup;
@@ -209,4 +209,4 @@ PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
     return sheet;
 }
 
-} // namespace TemplateSheets
+} // namespace korvan::exports::TemplateSheets

@@ -9,7 +9,7 @@
 // as a thin reference), its chord line, title, notes and a 50 mm scale bar,
 // each in a group of its own. The outline's pen is penMm wide on paper
 // whatever the chord.
-namespace TemplateSheets {
+namespace korvan::exports::TemplateSheets {
 
 // One page per rib, all of one size: A4 in landscape while every rib fits it,
 // then A3 in landscape, then the largest rib's own size and margins.
@@ -20,4 +20,4 @@ std::vector<korvan::drawing::PaperSheet> Pages(const std::vector<RibTemplate>& r
 // than one rib each starts with "rib-N-", counting from 1.
 korvan::drawing::PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm);
 
-} // namespace TemplateSheets
+} // namespace korvan::exports::TemplateSheets

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace korvan::profile {
+
 // The three parameters of one airfoil, with the defaults a new document starts
 // from and the inclusive ranges the parameters dialog enforces.
 struct AirfoilParameters {
@@ -18,3 +20,5 @@ struct AirfoilParameters {
     double dCamber = kDefaultCamber;       // percent of the chord
     int nAngle = kDefaultAngle;            // angle of incidence, whole degrees
 };
+
+} // namespace korvan::profile

@@ -23,6 +23,7 @@
 // parameters, started between the ends, finds the pair in a few steps; should
 // it stall, false position along the curve, with the bracket, cannot.
 namespace korvan::profile {
+
 namespace {
 
 using P = AirfoilParameters;

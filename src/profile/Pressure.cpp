@@ -6,6 +6,7 @@
 #include <numbers>
 
 namespace korvan::profile {
+
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;

@@ -4,6 +4,8 @@
 #include <numbers>
 
 namespace korvan::profile {
+
+using namespace korvan::core;
 namespace {
 
 struct CirclePoint {

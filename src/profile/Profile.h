@@ -27,7 +27,7 @@ struct Point {
 // In model units, untruncated.
 using Points = std::array<Point, kPointCount>;
 // In drawing units, truncated toward zero, as the window draws them.
-using DrawingPoints = std::array<POINT, kPointCount>;
+using DrawingPoints = std::array<core::POINT, kPointCount>;
 
 // The profile operations. Every step is rounded to double in the order
 // written: the points of borderline cases depend on it.

@@ -22,6 +22,7 @@
 // 1e-7; a maximum below kZero, where a symmetric profile's mean line or a flat
 // plate's thickness only shows rounding, counts as none.
 namespace korvan::profile {
+
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;

@@ -16,6 +16,11 @@
 #include "application/AppRun.h"
 #include "resource.h"
 
+using namespace korvan::app;
+using namespace korvan::bars;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace korvan::test {
 
 QString MessageText(QWidget* box)

@@ -13,7 +13,11 @@
 #include "NextModalWidget.h"
 #include "afxwin.h"
 
+using namespace korvan::windows;
+
+namespace korvan::app {
 class CMainFrame;
+} // namespace korvan::app
 class QAction;
 class QMenu;
 
@@ -36,7 +40,7 @@ protected:
     // Ends the run as the entry point does after the event loop: ExitInstance writes the settings.
     void End();
 
-    CMainFrame* Main() const;
+    app::CMainFrame* Main() const;
     QWidget* MainWidget() const;
     CMDIChildWnd* ActiveChild() const;
     std::vector<CMDIChildWnd*> Children() const;

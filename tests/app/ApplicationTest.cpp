@@ -16,6 +16,10 @@
 #include "MainFrm.h"
 #include "resource.h"
 
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace korvan::test {
 namespace {
 

@@ -16,6 +16,12 @@
 #include "document/AirfoilFileForm.h"
 #include "resource.h"
 
+using namespace korvan::document;
+
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace korvan::test {
 namespace {
 

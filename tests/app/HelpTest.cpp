@@ -14,6 +14,10 @@
 #include "help/HelpEngine.h"
 #include "resource.h"
 
+using namespace korvan::app;
+using namespace korvan::bars;
+using namespace korvan::core;
+
 namespace korvan::test {
 namespace {
 

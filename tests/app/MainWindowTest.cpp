@@ -15,6 +15,11 @@
 #include "MainFrm.h"
 #include "resource.h"
 
+using namespace korvan::app;
+using namespace korvan::bars;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace korvan::test {
 namespace {
 

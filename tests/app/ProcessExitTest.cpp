@@ -13,6 +13,8 @@
 #include "MainFrm.h"
 #include "resource.h"
 
+using namespace korvan::app;
+
 namespace korvan::test {
 namespace {
 

@@ -7,6 +7,9 @@
 #include "application/CCommandLineInfo.h"
 #include "application/CWinApp.h"
 
+using namespace korvan::application;
+using namespace korvan::core;
+
 namespace {
 
 struct CommandLineCase {

@@ -4,6 +4,8 @@
 
 #include "application/CRecentFileList.h"
 
+using namespace korvan::application;
+
 namespace {
 
 using korvan::application::AbbreviatePath;

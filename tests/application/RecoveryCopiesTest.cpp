@@ -15,6 +15,8 @@
 #include "docview/CArchive.h"
 #include "docview/CDocument.h"
 
+using namespace korvan::docview;
+
 namespace {
 
 using korvan::application::DescribeRecoveryCopies;

@@ -9,6 +9,10 @@
 
 #include "ToolbarTestFrame.h"
 
+using namespace korvan::bars;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
 const std::vector<int> kButtons = {kNew, kOpen, kSave, kCut, kCopy, kPaste, kPrint, kAbout, kContextHelp};

@@ -7,13 +7,14 @@
 
 #include "bars/ToolbarRows.h"
 #include "bars/ToolbarTooltip.h"
+using namespace korvan::bars;
 
 namespace {
 
-using korvan::windows::ArrangeForHeight;
-using korvan::windows::ArrangeInRows;
-using korvan::windows::ToolbarRowItem;
-using korvan::windows::TooltipFromCommandString;
+using korvan::bars::ArrangeForHeight;
+using korvan::bars::ArrangeInRows;
+using korvan::bars::ToolbarRowItem;
+using korvan::bars::TooltipFromCommandString;
 
 TEST(ToolbarTooltip, IsTheSecondPartOfTheStringCutTo79Characters)
 {

@@ -16,9 +16,13 @@
 #include "resources/ResourceLibrary.h"
 #include "windows/HelpMode.h"
 
+using namespace korvan::bars;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
-using korvan::windows::ToolbarFlyby;
+using korvan::bars::ToolbarFlyby;
 
 constexpr const char* kIdle = "For Help, press F1";
 
@@ -40,7 +44,7 @@ template <class Condition> bool EventuallyTrue(Condition condition)
 QImage ButtonSlice(int nImage)
 {
     const auto bitmap = korvan::resources::ApplicationResources().LoadBitmap(128);
-    return korvan::resources::ToQImage(*bitmap).copy(nImage * 16, 0, 16, 15);
+    return korvan::drawing::ToQImage(*bitmap).copy(nImage * 16, 0, 16, 15);
 }
 
 QImage IconImage(const QToolButton* button, QIcon::Mode mode)

@@ -8,6 +8,11 @@
 
 #include "windows/DeferredDelete.h"
 
+using namespace korvan::bars;
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
@@ -87,6 +92,6 @@ void ToolbarTest::TearDown()
 {
     if (frame != nullptr)
         frame->DestroyWindow();
-    korvan::DeleteDeferredObjects();
+    korvan::windows::DeleteDeferredObjects();
     QApplication::setPalette(m_palette);
 }

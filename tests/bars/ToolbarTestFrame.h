@@ -10,6 +10,11 @@
 #include "afxwin.h"
 #include "bars/CToolBar.h"
 
+using namespace korvan::bars;
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 class QToolButton;
 
 // A main frame made as the program makes its own: toolbar 128 docked at the

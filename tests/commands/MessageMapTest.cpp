@@ -8,6 +8,11 @@
 #include "docview/CDocument.h"
 #include "docview/CView.h"
 
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+using namespace korvan::drawing;
+
 namespace {
 
 constexpr UINT kBaseOnly = 100;

@@ -4,6 +4,9 @@
 
 #include "commands/CCmdTarget.h"
 
+using namespace korvan::commands;
+using namespace korvan::core;
+
 namespace {
 
 class Shape : public CCmdTarget {

@@ -14,6 +14,8 @@
 #include "resource.h"
 #include "resources/ResourceLibrary.h"
 
+using namespace korvan::app;
+
 using namespace korvan::test;
 
 namespace {
@@ -30,7 +32,7 @@ QImage ApplicationIcon32()
         return {};
     for (const korvan::resources::IconImage& image : *images) {
         if (image.image.width == 32 && image.image.height == 32)
-            return korvan::resources::ToQImage(image).convertToFormat(QImage::Format_ARGB32);
+            return korvan::drawing::ToQImage(image).convertToFormat(QImage::Format_ARGB32);
     }
     return {};
 }

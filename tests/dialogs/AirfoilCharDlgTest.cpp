@@ -14,6 +14,8 @@
 #include "DialogTestSupport.h"
 #include "resource.h"
 
+using namespace korvan::app;
+
 using namespace korvan::test;
 
 namespace {

@@ -16,6 +16,9 @@
 #include "resource.h"
 #include "resources/DialogTemplate.h"
 
+using namespace korvan::core;
+using namespace korvan::dialogs;
+
 using namespace korvan::test;
 namespace dialogs = korvan::dialogs;
 namespace resources = korvan::resources;

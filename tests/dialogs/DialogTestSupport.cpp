@@ -9,6 +9,11 @@
 
 #include "NextModalWidget.h"
 
+using namespace korvan::windows;
+
+using namespace korvan::core;
+using namespace korvan::dialogs;
+
 namespace korvan::test {
 
 TestMainWindow::TestMainWindow()

@@ -13,6 +13,10 @@
 #include "dialogs/CDialog.h"
 #include "windows/CWnd.h"
 
+using namespace korvan::application;
+using namespace korvan::dialogs;
+using namespace korvan::windows;
+
 class QLineEdit;
 
 namespace korvan::test {

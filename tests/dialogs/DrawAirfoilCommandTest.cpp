@@ -10,6 +10,11 @@
 #include "NextModalWidget.h"
 #include "resource.h"
 
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::docview;
+using namespace korvan::drawing;
+
 using namespace korvan::test;
 
 namespace {

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+using namespace korvan::document;
+
+using namespace korvan::profile;
+
 using namespace std::string_view_literals;
 
 namespace {

@@ -23,6 +23,12 @@
 #include "MessageBoxLog.h"
 #include "document/AirfoilFileForm.h"
 
+using namespace korvan::document;
+
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::docview;
+
 namespace {
 
 constexpr uid_t kUnprivileged = 65534;

@@ -20,6 +20,11 @@
 #include "MessageBoxLog.h"
 #include "document/AirfoilFileForm.h"
 
+using namespace korvan::document;
+
+using namespace korvan::app;
+using namespace korvan::profile;
+
 namespace {
 
 constexpr uid_t kOtherUser = 65534;

@@ -16,6 +16,12 @@
 #include "MessageBoxLog.h"
 #include "document/AirfoilFileForm.h"
 
+using namespace korvan::document;
+
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::profile;
+
 namespace {
 
 using Limits = std::numeric_limits<double>;

@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstdint>
 
+using namespace korvan::app;
+
+using namespace korvan::profile;
+
 void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& expected)
 {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(actual.dThickness), std::bit_cast<std::uint64_t>(expected.dThickness))

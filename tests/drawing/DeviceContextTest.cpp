@@ -5,6 +5,9 @@
 
 #include "drawing/CDC.h"
 
+using namespace korvan::core;
+using namespace korvan::drawing;
+
 namespace {
 
 // A 96-DPI image: 254 MM_LOMETRIC units are one inch, 96 pixels.

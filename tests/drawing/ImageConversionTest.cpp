@@ -6,6 +6,7 @@
 #include "drawing/ImageConversion.h"
 #include "resources/Bitmap.h"
 #include "resources/ResourceLibrary.h"
+using namespace korvan::drawing;
 
 namespace korvan::resources {
 namespace {

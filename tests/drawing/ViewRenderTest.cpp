@@ -11,6 +11,10 @@
 #include "KORVANDoc.h"
 #include "KORVANView.h"
 
+using namespace korvan::app;
+using namespace korvan::core;
+using namespace korvan::windows;
+
 namespace {
 
 constexpr double kDpi = 96.0;

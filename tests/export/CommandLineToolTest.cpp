@@ -17,6 +17,12 @@
 #include "document/AirfoilFileForm.h"
 #include "export/PictureExport.h"
 
+using namespace korvan::document;
+using namespace korvan::exports;
+
+using namespace korvan::cli;
+using namespace korvan::drawing;
+
 namespace {
 
 TEST(CommandLineTool, LeavesLinesWithoutLongOptionsToTheWindows)

@@ -13,6 +13,12 @@
 #include "export/ProfileExport.h"
 #include "profile/ProfileGeometry.h"
 
+using namespace korvan::app;
+using namespace korvan::exports;
+
+using namespace korvan::drawing;
+using namespace korvan::profile;
+
 namespace {
 
 constexpr double a = CKORVANView::kJoukowskiA;

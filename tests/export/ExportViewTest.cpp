@@ -7,6 +7,10 @@
 #include "KORVANView.h"
 #include "ToolTestSupport.h"
 
+using namespace korvan::app;
+using namespace korvan::profile;
+using namespace korvan::windows;
+
 namespace {
 
 // What a real 600 x 300 view window shows, painted the way the window system paints it.

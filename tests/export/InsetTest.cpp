@@ -6,6 +6,8 @@
 
 #include "export/Inset.h"
 
+using namespace korvan::exports;
+
 namespace {
 
 using korvan::profile::Point;

@@ -14,6 +14,8 @@
 #include "cli/CommandLineOptions.h"
 #include "cli/HelpText.h"
 
+using namespace korvan::cli;
+
 namespace {
 
 constexpr auto kColour = static_cast<Option>(kOptionCount);

@@ -28,6 +28,9 @@
 #include "ToolTestSupport.h"
 #include "export/ProfileExport.h"
 
+using namespace korvan::exports;
+using namespace korvan::profile;
+
 extern char** environ;
 
 namespace {

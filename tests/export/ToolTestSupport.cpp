@@ -14,6 +14,12 @@
 #include "export/PictureExport.h"
 #include "text/NumberText.h"
 
+using namespace korvan::exports;
+
+using namespace korvan::cli;
+using namespace korvan::drawing;
+using namespace korvan::profile;
+
 namespace {
 
 // Points one of the process's standard streams at target, a temporary file

@@ -8,6 +8,10 @@
 #include "export/PictureEntryPoints.h"
 #include "profile/AirfoilParameters.h"
 
+using namespace korvan::exports;
+
+using namespace korvan::profile;
+
 // What one run of the command-line tool did.
 struct ToolRun {
     int status = -1;

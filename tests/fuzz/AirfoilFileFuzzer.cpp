@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+using namespace korvan::app;
+using namespace korvan::document;
+
+using namespace korvan::profile;
+
 namespace {
 
 // Values are the parameters dialog's to judge (its parser has fuzzers of its

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+using namespace korvan::app;
+
 using korvan::text::FormatInteger;
 using korvan::text::ParseInt;
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+using namespace korvan::app;
+
 using korvan::text::FormatDouble;
 using korvan::text::ParseDouble;
 

@@ -17,6 +17,8 @@
 #include "HelpTestSupport.h"
 #include "help/HelpEngine.h"
 
+using namespace korvan::core;
+
 namespace korvan::help {
 namespace {
 

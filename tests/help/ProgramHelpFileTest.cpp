@@ -24,6 +24,9 @@
 #include "resources/ResourceConstants.h"
 #include "resources/ResourceLibrary.h"
 
+using namespace korvan::cli;
+using namespace korvan::core;
+
 namespace korvan::help {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "profile/Design.h"
 #include "profile/ProfileGeometry.h"
 
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::profile::DesignFor;

@@ -7,6 +7,8 @@
 #include "profile/Pressure.h"
 #include "profile/ProfileGeometry.h"
 
+using namespace korvan::profile;
+
 namespace {
 
 using korvan::profile::kPointCount;

@@ -8,6 +8,10 @@
 #include "KORVANView.h"
 #include "profile/ProfileGeometry.h"
 
+using namespace korvan::app;
+
+using namespace korvan::core;
+
 namespace {
 
 constexpr double a = CKORVANView::kJoukowskiA;

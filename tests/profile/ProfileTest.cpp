@@ -9,6 +9,10 @@
 
 #include "KORVANView.h"
 
+using namespace korvan::app;
+
+using namespace korvan::core;
+
 namespace {
 
 using Points = CKORVANView::ProfilePoints;

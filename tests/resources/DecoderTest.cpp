@@ -10,6 +10,8 @@
 #include "resources/MenuTemplate.h"
 #include "resources/ResourceFile.h"
 
+using namespace korvan::resources;
+
 namespace korvan::resources {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "resources/ResourceLibrary.h"
 #include "resources/ResourceModules.h"
 
+using namespace korvan::resources;
+
 namespace korvan::resources {
 
 void PrintTo(const Accelerator& a, std::ostream* os)

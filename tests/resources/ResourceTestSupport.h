@@ -10,6 +10,8 @@
 
 #include "resources/ResourceTypes.h"
 
+using namespace korvan::resources;
+
 namespace korvan::resources::test {
 
 // The bytes of a compiled fixture script (tests/resources/fixtures).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layering check against copies of framework/ and src/: it passes on the
-# tree as it is, and each planted include that breaks a floor fails it, named
-# by file and line.
+# tree as it is, and each planted include that breaks a floor, and each planted
+# declaration outside its folder's namespace, fails it, named by file and line.
 #   check-layers-test.sh <source dir> <work dir>
 set -euo pipefail
 source=$1
@@ -29,6 +29,10 @@ cases=(
   'src/KORVANView.h|#include <QtWidgets/QWidget>|src/KORVANView.h:2: includes the Qt header <QtWidgets/QWidget>'
   'src/export/RibTemplate.cpp|#include "export/ProfileExport.h"|src/export/RibTemplate.cpp:2: export/RibTemplate and export/ProfileExport include each other'
   'src/export/RibTemplate.h|#include "TemplateSheets.h"|src/export/RibTemplate.h:2: export/RibTemplate and export/TemplateSheets include each other'
+  'framework/bars/CStatusBar.h|namespace korvan::windows { class CPlanted { int m_n; }; }|framework/bars/CStatusBar.h:2: opens korvan::windows, not korvan::bars'
+  'src/export/SvgSheet.h|namespace ProfileExport { int Planted(); }|src/export/SvgSheet.h:2: opens ProfileExport, not korvan::exports'
+  'src/cli/HelpText.h|int Planted();|src/cli/HelpText.h:2: declares outside korvan::cli'
+  'src/KORVANDoc.h|void Planted();|src/KORVANDoc.h:2: declares outside korvan::app'
   'framework/text/NumberText.cpp|#include "core/Types.h"|framework/text/NumberText.cpp:2: framework/text (floor 1) includes "core/Types.h" from framework/core (floor 1)'
 )
 for each in "${cases[@]}"; do

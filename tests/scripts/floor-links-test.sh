@@ -22,13 +22,13 @@ mkdir -p "$work"
 # name | libraries | include | statement in main | what the linker must report ("" links)
 cases=(
   'ground floor|core|text/NumberText.h|return korvan::text::FormatDouble(1.5).empty();|'
-  'ground floor calling commands|core|commands/CCmdTarget.h|return CCmdTarget::GetThisClass() == nullptr;|undefined reference to `CCmdTarget::GetThisClass()'"'"
+  'ground floor calling commands|core|commands/CCmdTarget.h|return korvan::commands::CCmdTarget::GetThisClass() == nullptr;|undefined reference to `korvan::commands::CCmdTarget::GetThisClass()'"'"
   'base, without Qt|base|application/ProgramStart.h|return korvan::application::StartProgram(argc, argv, nullptr, "none.so");|'
-  'base, its files and resources|base|docview/FilePath.h|return AfxFormatString1(1, korvan::docview::FolderOf("a/b")).empty();|'
-  'base calling drawing|base|drawing/CPen.h|CPen pen(0, 1, 0); return pen.GetWidth() - 1;|undefined reference to `CPen::CPen(int, int, unsigned int)'"'"
-  'base calling windows|base|windows/DeferredDelete.h|korvan::DeleteLater(nullptr); return 0;|undefined reference to `korvan::DeleteLater('
-  'drawing|drawing|drawing/CPen.h|CPen pen(0, 1, 0); return pen.GetWidth() - 1;|'
-  'drawing calling windows|drawing|windows/DeferredDelete.h|korvan::DeleteLater(nullptr); return 0;|undefined reference to `korvan::DeleteLater('
+  'base, its files and resources|base|docview/FilePath.h|return korvan::resources::AfxFormatString1(1, korvan::docview::FolderOf("a/b")).empty();|'
+  'base calling drawing|base|drawing/CPen.h|korvan::drawing::CPen pen(0, 1, 0); return pen.GetWidth() - 1;|undefined reference to `korvan::drawing::CPen::CPen(int, int, unsigned int)'"'"
+  'base calling windows|base|windows/DeferredDelete.h|korvan::windows::DeleteLater(nullptr); return 0;|undefined reference to `korvan::windows::DeleteLater('
+  'drawing|drawing|drawing/CPen.h|korvan::drawing::CPen pen(0, 1, 0); return pen.GetWidth() - 1;|'
+  'drawing calling windows|drawing|windows/DeferredDelete.h|korvan::windows::DeleteLater(nullptr); return 0;|undefined reference to `korvan::windows::DeleteLater('
 )
 for each in "${cases[@]}"; do
   IFS='|' read -r name libraries include statement expected <<<"$each"

@@ -9,6 +9,7 @@
 
 #ifdef KORVAN_GUI_TEST
 #include <QApplication>
+
 #endif
 
 namespace {

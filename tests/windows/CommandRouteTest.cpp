@@ -10,6 +10,13 @@
 #include "afxwin.h"
 #include "windows/DeferredDelete.h"
 
+using namespace korvan::application;
+using namespace korvan::commands;
+using namespace korvan::core;
+using namespace korvan::docview;
+using namespace korvan::drawing;
+using namespace korvan::windows;
+
 namespace {
 
 constexpr UINT kNobody = 40000;
@@ -127,7 +134,7 @@ protected:
     {
         app.CloseAllDocuments(FALSE);
         mainFrame->DestroyWindow();
-        korvan::DeleteDeferredObjects();
+        korvan::windows::DeleteDeferredObjects();
     }
 
     std::vector<std::string> Route(UINT nID)
@@ -191,7 +198,7 @@ TEST(FrameCreation, CreationHandlerReturningMinusOneFailsLoadFrameAndDestroysThe
     FailingFrame* frame = CWnd::Adopt(std::make_unique<FailingFrame>());
     EXPECT_FALSE(frame->LoadFrame(128, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    korvan::DeleteDeferredObjects();
+    korvan::windows::DeleteDeferredObjects();
     EXPECT_TRUE(g_failingFrameDestroyed);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
@@ -201,7 +208,7 @@ TEST(FrameCreation, MissingMenuResourceFailsLoadFrame)
     CWinApp app("KORVAN");
     RouteMainFrame* frame = CWnd::Adopt(std::make_unique<RouteMainFrame>());
     EXPECT_FALSE(frame->LoadFrame(4242, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
-    korvan::DeleteDeferredObjects();
+    korvan::windows::DeleteDeferredObjects();
 }
 
 // A process may end through exit() with its windows still open: a library

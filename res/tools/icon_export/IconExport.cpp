@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     QImage largest;
     for (const korvan::resources::IconImage& image : *images) {
         if (image.image.width > largest.width())
-            largest = korvan::resources::ToQImage(image);
+            largest = korvan::drawing::ToQImage(image);
     }
     const QDir output(QString::fromLocal8Bit(argv[1]));
     for (int i = 2; i < argc; ++i) {
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
         QImage picture;
         for (const korvan::resources::IconImage& image : *images) {
             if (image.image.width == size)
-                picture = korvan::resources::ToQImage(image);
+                picture = korvan::drawing::ToQImage(image);
         }
         if (picture.isNull())
             picture = largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
