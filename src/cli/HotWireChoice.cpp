@@ -16,7 +16,7 @@ constexpr double kDefaultFeedMmPerMin = 200.0;
 
 std::string RangeMessage(double min, double max)
 {
-    return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, text::FormatDouble(min), text::FormatDouble(max));
+    return resources::AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, text::FormatDouble(min), text::FormatDouble(max));
 }
 
 // The machine's program would cut another wing than the one asked for, so
@@ -74,7 +74,7 @@ ToolResult<exports::TowerSetup> TowersOf(const std::string& text, double coreLen
     const std::size_t comma = text.find(',');
     const bool listed = comma != std::string::npos;
     const OptionRow& row = RowOf(Option::Towers);
-    const std::string core = "the core is " + MillimetreText(coreLengthMm) + " mm long";
+    const std::string core = "the core is " + exports::MillimetreText(coreLengthMm) + " mm long";
     const double least = std::max(row.min, coreLengthMm);
     const ToolResult<double> spacing =
         TowersItem(text.substr(0, comma), listed, 1, least, row.max, least > row.min ? core : "");
@@ -84,8 +84,9 @@ ToolResult<exports::TowerSetup> TowersOf(const std::string& text, double coreLen
     exports::TowerSetup towers{*spacing, room / 2.0};
     if (!listed)
         return towers;
-    const ToolResult<double> rootFace = TowersItem(text.substr(comma + 1), true, 2, 0.0, room,
-                                                   core + " between towers " + MillimetreText(*spacing) + " mm apart");
+    const ToolResult<double> rootFace =
+        TowersItem(text.substr(comma + 1), true, 2, 0.0, room,
+                   core + " between towers " + exports::MillimetreText(*spacing) + " mm apart");
     if (!rootFace)
         return rootFace.Error();
     towers.rootFaceMm = *rootFace;

@@ -227,7 +227,7 @@ std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWir
     return program;
 }
 
-std::vector<Point> SectionOutline(const AirfoilParameters& parameters, double chordMm)
+std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm)
 {
     const profile::Measurement m = profile::Measure(parameters);
     const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);

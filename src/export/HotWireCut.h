@@ -75,6 +75,6 @@ std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWir
 // the leading edge at the origin and the chord line along x, from the cusp
 // over the upper surface; fine enough that it strays from the curve by no
 // more than a thousandth of a millimetre at a metre's chord.
-std::vector<profile::Point> SectionOutline(const AirfoilParameters& parameters, double chordMm);
+std::vector<profile::Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm);
 
 } // namespace korvan::exports

@@ -25,7 +25,8 @@ std::pair<double, double> Nearest(Point p, Point a, Point b)
 
 } // namespace
 
-ExactSection::ExactSection(const AirfoilParameters& parameters, double chordMm, double twistDegrees, Point offset)
+ExactSection::ExactSection(const korvan::profile::AirfoilParameters& parameters, double chordMm, double twistDegrees,
+                           Point offset)
     : m_cos(std::cos(twistDegrees * std::numbers::pi / 180.0)),
       m_sin(std::sin(twistDegrees * std::numbers::pi / 180.0)),
       m_offset(offset)

@@ -11,7 +11,7 @@
 // for a positive twist) and moved by offset.
 class ExactSection {
 public:
-    ExactSection(const AirfoilParameters& parameters, double chordMm, double twistDegrees = 0.0,
+    ExactSection(const korvan::profile::AirfoilParameters& parameters, double chordMm, double twistDegrees = 0.0,
                  korvan::profile::Point offset = {});
 
     // The same turn and move of a point of the section's own frame.

@@ -11,6 +11,7 @@ namespace {
 
 using korvan::exports::CoreSections;
 using korvan::exports::WireEnds;
+using korvan::profile::AirfoilParameters;
 using korvan::profile::Point;
 
 // The cutter's resolution, to which the path is simplified, with the

@@ -20,6 +20,7 @@
 
 namespace {
 
+using korvan::profile::AirfoilParameters;
 using korvan::profile::Point;
 
 // The cutter's resolution the path keeps to, with the program's thousandths
