@@ -110,14 +110,17 @@ std::vector<std::string> Arguments(const Core& core, const std::string& path, co
         text << value;
         return text.str();
     };
+    // One chord stands for both ends.
+    const std::string chords = core.rootChordMm == core.tipChordMm
+                                   ? number(core.rootChordMm)
+                                   : number(core.rootChordMm) + "," + number(core.tipChordMm);
     std::string towers = number(core.spacingMm);
     if (core.rootFaceMm)
         towers += "," + number(*core.rootFaceMm);
     for (const std::string& argument :
-         {std::string("--export"), path, std::string("--chord"),
-          number(core.rootChordMm) + "," + number(core.tipChordMm), std::string("--core-length"), number(core.lengthMm),
-          std::string("--towers"), towers, std::string("--kerf"), number(core.kerfMm), std::string("--feed"),
-          number(core.feedMmPerMin), std::string("--axes"), axes})
+         {std::string("--export"), path, std::string("--chord"), chords, std::string("--core-length"),
+          number(core.lengthMm), std::string("--towers"), towers, std::string("--kerf"), number(core.kerfMm),
+          std::string("--feed"), number(core.feedMmPerMin), std::string("--axes"), axes})
         arguments.push_back(argument);
     return arguments;
 }
