@@ -53,7 +53,7 @@ double SignedArea(const std::vector<Point>& polygon)
 }
 
 // The outward direction that halves the angle at the outline's first point,
-// its trailing edge.
+// its trailing edge; along the chord where the outline runs straight there.
 Point Aft(const std::vector<Point>& outline)
 {
     const Point te = outline.front();
@@ -65,6 +65,8 @@ Point Aft(const std::vector<Point>& outline)
     const Point previous = unit(outline.back());
     const Point inward = next + previous;
     const double length = std::hypot(inward.x, inward.y);
+    if (!(length > 1e-9))
+        return {1.0, 0.0};
     return {-inward.x / length, -inward.y / length};
 }
 
