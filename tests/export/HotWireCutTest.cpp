@@ -200,3 +200,22 @@ TEST(HotWirePath, NoPathRoundWhatIsNoOutline)
 }
 
 } // namespace
+
+namespace {
+
+// A blunt section whose outline begins halfway up its square trailing edge,
+// where no angle points aft: the wire still starts there, behind it.
+TEST(HotWirePath, StartsBehindASquareTrailingEdgeBegunHalfwayUp)
+{
+    const std::vector<Point> block{{100.0, 0.0}, {100.0, 5.0}, {0.0, 5.0}, {0.0, -5.0}, {100.0, -5.0}};
+    for (const double kerf : {0.0, 1.0}) {
+        const auto wire = korvan::exports::WirePath({block, block, {}, 300.0}, kerf);
+        ASSERT_TRUE(wire);
+        for (const Point& p : {wire->front().root, wire->front().tip}) {
+            EXPECT_NEAR(p.x, 100.0 + kerf / 2.0, 1e-6) << kerf;
+            EXPECT_LE(std::abs(p.y), 5.0) << kerf;
+        }
+    }
+}
+
+} // namespace
