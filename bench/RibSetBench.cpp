@@ -1,6 +1,7 @@
 // A rib set of fifty chords, as a wing of tapered ribs asks for, written as
-// one SVG sheet: against the least that sheet needs, and against the same
-// ribs made one by one, each measuring the profile again.
+// one SVG sheet: against the least that sheet needs, against the same ribs
+// made one by one, each measuring the profile again, and with a trailing edge
+// that can be cut, each rib opened for its own chord, against the sharp set.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -34,11 +35,26 @@ ProfileExport::Options SetOptions()
 
 std::string SvgText(const ProfileExport::Options& options)
 {
-    return std::get<std::string>(ProfileExport::Render(ProfileExport::Format::Svg, kParameters, options));
+    return ProfileExport::Render(ProfileExport::Format::Svg, kParameters, options).Value();
 }
 
 struct RibSet {
     ProfileExport::Options options = SetOptions();
+
+    void operator()()
+    {
+        const std::string svg = SvgText(options);
+        benchmark::DoNotOptimize(svg.data());
+    }
+};
+
+// The same set, each rib's trailing edge 0.8 mm thick.
+struct OpenedRibSet {
+    ProfileExport::Options options = [] {
+        ProfileExport::Options opened = SetOptions();
+        opened.trailingEdgeMm = 0.8;
+        return opened;
+    }();
 
     void operator()()
     {
@@ -57,7 +73,7 @@ struct RibByRib {
         for (double chord : options.chordsMm) {
             ProfileExport::Options one = options;
             one.chordsMm = {chord};
-            auto made = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(kParameters, one));
+            auto made = ProfileExport::RibsFor(kParameters, one).Value();
             ribs.push_back(std::move(made.front()));
         }
         const std::string svg =
@@ -104,3 +120,4 @@ struct ScaledOutlinesWritten {
 
 KORVAN_BENCH_PAIR("rib-set-50-svg", "1.5", RibSet, ScaledOutlinesWritten);
 KORVAN_BENCH_PAIR("rib-set-50-vs-rib-by-rib", "-", RibSet, RibByRib);
+KORVAN_BENCH_PAIR("rib-set-50-te-vs-sharp", "3", OpenedRibSet, RibSet);

@@ -4,6 +4,8 @@
 - inside framework/, a folder includes only its own folder and the folders below it,
   as the table of floors in framework/README.md has them;
 - framework/ never includes the program (src/);
+- inside src/, a folder includes only its own folder and the program's floors below it,
+  and of the framework only the folders and headers that its row of the table names;
 - src/ includes no Qt header: what the program needs of the platform, the framework offers;
 - in src/, no two classes include each other (a header and its source count as one class):
   one of the two should stand below the other;
@@ -12,14 +14,18 @@
   korvan::bars) or one nested in it, and opens another only to declare a class ahead.
 
 Usage: scripts/check-layers.py [root]    (default: the checkout this script lives in)
-Prints one line per offending include, "file:line: reason", and exits 1 if there is any.
+Prints one line per offending include or declaration, "file:line: reason", and exits 1 if there is any.
 """
 import pathlib
 import re
 import sys
 
-# A row of the table: "| 5 | bars, dialogs | ... |".
-FLOOR_ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*([a-z, ]+?)\s*\|")
+# A row of the framework's floors: "| 5 | bars, dialogs | ... |".
+FLOOR_ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*(?!\s*src\b)([a-z, ]+?)\s*\|")
+# A row of the program's: "| 10 | src/document, src/export | what it holds | core, text | ... |".
+PROGRAM_ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*(src[a-z/, ]*?)\s*\|[^|]*\|\s*([^|]*?)\s*\|")
+# What a program row's "May include" says for the whole framework.
+ALL_OF_THE_FRAMEWORK = "all of the framework"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]*|Qt[A-Za-z0-9]*/.*|q[a-z0-9_]*\.h)$")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx"}
@@ -33,6 +39,19 @@ def read_floors(readme):
         if match:
             for folder in match.group(2).split(","):
                 floors[folder.strip()] = int(match.group(1))
+    return floors
+
+
+def read_program_floors(readme):
+    """The floor of each folder of src/ ("" for its top level) and what it may include of the
+    framework, from the program's rows of the table."""
+    floors = {}
+    for line in readme.read_text(encoding="utf-8").splitlines():
+        match = PROGRAM_ROW.match(line)
+        if match:
+            allowed = {item.strip().strip("`") for item in match.group(3).split(",")}
+            for folder in match.group(2).split(","):
+                floors[folder.strip().removeprefix("src").removeprefix("/")] = (int(match.group(1)), allowed)
     return floors
 
 
@@ -99,6 +118,50 @@ def check_program(root, src):
             if QT_HEADER.match(include):
                 faults.append(f"{path.relative_to(root)}:{number}: includes the Qt header "
                               f"<{include}>; the program reaches the platform through the framework")
+    return faults
+
+
+def program_folder_name(folder):
+    return f"src/{folder}" if folder else "src"
+
+
+def check_program_floors(root, framework, src, floors):
+    """Each include by which a folder of src/ reaches a program floor not below its own, or a
+    part of the framework that its row does not name."""
+    faults = []
+    for path in sources(src):
+        relative = path.relative_to(src)
+        own = relative.parts[0] if len(relative.parts) > 1 else ""
+        if own not in floors:
+            faults.append(f"{path.relative_to(root)}:1: folder src/{own}/ has no floor; "
+                          "add it to the table in framework/README.md")
+            continue
+        own_floor, allowed = floors[own]
+        name = program_folder_name(own)
+        for number, delimiter, include in includes(path):
+            if delimiter != '"':
+                continue
+            where = f"{path.relative_to(root)}:{number}"
+            target = next((c.resolve() for c in (path.parent / include, src / include)
+                           if c.is_file() and src.resolve() in c.resolve().parents), None)
+            if target is not None:
+                parts = target.relative_to(src.resolve()).parts
+                folder = parts[0] if len(parts) > 1 else ""
+                if folder == own or "/".join(parts) in allowed:
+                    continue
+                if folder not in floors or floors[folder][0] >= own_floor:
+                    floor = floors[folder][0] if folder in floors else "none"
+                    faults.append(f"{where}: {name} (floor {own_floor}) includes \"{include}\" from "
+                                  f"{program_folder_name(folder)} (floor {floor}), which is not below it")
+                continue
+            in_framework = framework / include
+            if not in_framework.is_file() or ALL_OF_THE_FRAMEWORK in allowed:
+                continue
+            parts = in_framework.resolve().relative_to(framework.resolve()).parts
+            if "/".join(parts) in allowed or (len(parts) > 1 and parts[0] in allowed):
+                continue
+            faults.append(f"{where}: {name} (floor {own_floor}) includes \"{include}\" of the framework, "
+                          "which its row of the table does not name")
     return faults
 
 
@@ -193,15 +256,18 @@ def main():
             print(f"{folder}: no such folder", file=sys.stderr)
             return 2
     floors = read_floors(framework / "README.md")
-    if not floors:
-        print(f"{framework / 'README.md'}: no table of floors", file=sys.stderr)
+    program_floors = read_program_floors(framework / "README.md")
+    if not floors or not program_floors:
+        print(f"{framework / 'README.md'}: no table of floors for the framework and the program",
+              file=sys.stderr)
         return 2
     faults = check_framework(root, framework, src, floors) + check_program(root, src) + \
-        check_program_classes(root, src) + check_namespaces(root, framework, src)
+        check_program_floors(root, framework, src, program_floors) + check_program_classes(root, src) + \
+        check_namespaces(root, framework, src)
     for fault in faults:
         print(fault)
     if faults:
-        print(f"check-layers: {len(faults)} include(s) break the floors", file=sys.stderr)
+        print(f"check-layers: {len(faults)} fault(s) in the floors and namespaces", file=sys.stderr)
         return 1
     return 0
 

@@ -9,12 +9,11 @@
 
 namespace korvan::app {
 
-using namespace korvan::windows;
-
 using namespace korvan::application;
 using namespace korvan::commands;
 using namespace korvan::core;
 using namespace korvan::docview;
+using namespace korvan::windows;
 
 CKORVANApp theApp;
 

@@ -9,10 +9,9 @@
 
 namespace korvan::app {
 
-using namespace korvan::document;
-
 using namespace korvan::commands;
 using namespace korvan::core;
+using namespace korvan::document;
 using namespace korvan::docview;
 using namespace korvan::profile;
 
@@ -59,7 +58,7 @@ void CKORVANDoc::Serialize(CArchive& ar)
         ar.WriteString(AirfoilFileForm::Write(GetParameters()));
         return;
     }
-    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(ar.GetContent());
+    const auto parameters = AirfoilFileForm::Read(ar.GetContent());
     if (!parameters) {
         ar.SetFormatError();
         return;

@@ -7,9 +7,8 @@
 #include "application/ProgramStart.h"
 #include "cli/CommandLineTool.h"
 
-using namespace korvan::exports;
-
 using namespace korvan::cli;
+using namespace korvan::exports;
 
 namespace {
 

@@ -23,9 +23,8 @@
 #include "drawing/PictureBytes.h"
 
 namespace korvan::charts {
-using namespace korvan::drawing;
-
 using namespace korvan::core;
+using namespace korvan::drawing;
 namespace {
 
 // The scene is laid out in pixels of a 96-dpi screen, as the chart's fonts expect.

@@ -11,10 +11,9 @@
 
 namespace korvan::docview {
 
-using namespace korvan::windows;
-
 using namespace korvan::core;
 using namespace korvan::drawing;
+using namespace korvan::windows;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <utility>
-#include <variant>
 
 #include "cli/OptionValues.h"
 #include "document/AirfoilFileForm.h"
@@ -17,7 +16,6 @@
 namespace korvan::cli {
 
 using namespace korvan::document;
-
 using namespace korvan::docview;
 using namespace korvan::profile;
 using namespace korvan::resources;
@@ -117,9 +115,9 @@ ToolResult<Airfoil> ParametersOf(const CommandLineOptions& line)
     if (!*targetThickness && !*targetCamber)
         return Airfoil{parameters, {}};
     const auto designed = korvan::profile::DesignFor(parameters, {Fraction(*targetThickness), Fraction(*targetCamber)});
-    if (const auto* unreachable = std::get_if<korvan::profile::Unreachable>(&designed))
-        return UnreachableFailure(*unreachable, parameters, *targetThickness, *targetCamber);
-    return Airfoil{std::get<AirfoilParameters>(designed), DesignNote(*targetThickness, *targetCamber)};
+    if (!designed)
+        return UnreachableFailure(designed.Error(), parameters, *targetThickness, *targetCamber);
+    return Airfoil{*designed, DesignNote(*targetThickness, *targetCamber)};
 }
 
 } // namespace
@@ -129,7 +127,7 @@ ToolResult<Airfoil> ReadDocument(const std::string& path)
     const auto content = CFile(path.c_str()).ReadAll(korvan::text::kMaxDocumentBytes);
     if (!content)
         return FileFailure(content.Error(), AFX_IDP_FAILED_TO_OPEN_DOC, path);
-    const std::optional<AirfoilParameters> parameters = AirfoilFileForm::Read(*content);
+    const auto parameters = AirfoilFileForm::Read(*content);
     if (!parameters)
         return ToolFailure{kFileFailure, path + ": " + Message(AFX_IDP_FAILED_INVALID_FORMAT)};
     return Airfoil{*parameters, {}};

@@ -9,7 +9,6 @@
 namespace korvan::cli {
 
 using namespace korvan::exports;
-
 using namespace korvan::profile;
 
 namespace {
@@ -132,11 +131,13 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .help = R"(the chord's length on paper, {range} mm (default: as
   the window draws it, about 100 mm); a list such as
   200,180,160 makes a rib set, one rib per chord, up to
-  1000 ribs; for .ngc the root's and the tip's, or one
-  for both)",
+  1000 ribs; with --te-thickness, one chord for .dat and
+  --info: the one the trailing edge is meant for; for
+  .ngc the root's and the tip's, or one for both)",
      .min = 10.0,
      .max = 1000.0,
-     .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc},
+     .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc,
+     .alsoBeside = OptionRow::Beside{Option::TeThickness, kUseDat | kUseInfo}},
     {.option = Option::LineWidth,
      .name = "--line-width",
      .valueName = "MM",
@@ -153,6 +154,26 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   outline stays as a thin line (default 0, none))",
      .max = 50.0,
      .uses = kUseSvg | kUsePdf},
+    // A rib's edge from the thinnest a knife leaves to a sailplane's; the
+    // profile's own thickness bounds it at each chord.
+    {.option = Option::TeThickness,
+     .name = "--te-thickness",
+     .valueName = "MM",
+     .help = R"(give the trailing edge that thickness, {range} mm, at
+  each rib's chord, so that it can be cut: as XFOIL's
+  GDES TGAP opens it over the whole chord, the upper
+  surface moves up and the lower one down, square to the
+  chord line, by half the thickness times the point's
+  fraction of the chord from the leading edge, so the
+  thickness added grows from nothing there and the mean
+  line stays; at most half the profile's thickness at
+  that chord; the templates show the blunt edge, the
+  .dat (at --chord, or the window's chord, about 100 mm,
+  without it) starts and ends at its two ends, and
+  --info measures the opened profile, the lift still the
+  sharp one's (default 0, the cusp))",
+     .max = 10.0,
+     .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf},
     {.option = Option::Dpi,
      .name = "--dpi",
      .valueName = "N",
@@ -263,7 +284,7 @@ bool Given(const CommandLineOptions& line, const OptionRow& row)
 
 // ".svg, .pdf and .dxf": what uses name, in the order of Use, each once;
 // the three plots together are "--pressure" for any option but that one.
-std::string UsesText(const OptionRow& row)
+std::string UsesText(const OptionRow& row, unsigned uses)
 {
     static constexpr std::array<std::pair<unsigned, std::string_view>, 11> kNames{{
         {kUseInfo, "--info"},
@@ -278,7 +299,6 @@ std::string UsesText(const OptionRow& row)
         {kUsePdfPlot, ".pdf"},
         {kUseNgc, ".ngc"},
     }};
-    unsigned uses = row.uses;
     std::vector<std::string_view> names;
     const bool pressure = (uses & kUsePlots) == kUsePlots && row.option != Option::Pressure;
     if (pressure)
@@ -293,6 +313,25 @@ std::string UsesText(const OptionRow& row)
     for (std::size_t i = 0; i < names.size(); ++i)
         text += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
     return text;
+}
+
+// It applies to use as given beside the other options of line.
+bool AppliesTo(const CommandLineOptions& line, const OptionRow& row, unsigned use)
+{
+    if ((row.uses & use) != 0)
+        return true;
+    return row.alsoBeside && (row.alsoBeside->uses & use) != 0 && line[row.alsoBeside->option].has_value();
+}
+
+// "--chord applies to .svg, .pdf and .dxf only", and where else it would
+// beside another option.
+std::string AppliesOnlyText(const OptionRow& row, std::span<const OptionRow> rows, std::string_view uses)
+{
+    std::string text = std::string(row.name) + " applies to " + std::string(uses);
+    if (!row.alsoBeside)
+        return text + " only";
+    return text + ", or to " + UsesText(row, row.alsoBeside->uses) + " with " +
+           std::string(rows[static_cast<std::size_t>(row.alsoBeside->option)].name);
 }
 
 // What the export to the file's format makes.
@@ -332,11 +371,11 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::s
     if (!use)
         return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc";
     for (const OptionRow& row : rows) {
-        if (!Given(line, row) || (row.uses & *use) != 0)
+        if (!Given(line, row) || AppliesTo(line, row, *use))
             continue;
         if ((*use & kUsePlots) != 0 && (row.uses & kUsePlots) == 0)
             return std::string(row.name) + " cannot be combined with --pressure";
-        return std::string(row.name) + " applies to " + UsesText(row) + " only";
+        return AppliesOnlyText(row, rows, UsesText(row, row.uses));
     }
     return std::nullopt;
 }
@@ -437,8 +476,8 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<co
     if (exporting)
         return MisuseOfExport(line, rows);
     for (const OptionRow& row : rows) {
-        if (Given(line, row) && (row.uses & kUseInfo) == 0)
-            return std::string(row.name) + " applies to --export only";
+        if (Given(line, row) && !AppliesTo(line, row, kUseInfo))
+            return AppliesOnlyText(row, rows, "--export");
     }
     return std::nullopt;
 }

@@ -26,6 +26,7 @@ enum class Option {
     Chord,
     LineWidth,
     Inset,
+    TeThickness,
     Dpi,
     Towers,
     CoreLength,
@@ -36,7 +37,7 @@ enum class Option {
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 20;
+inline constexpr std::size_t kOptionCount = 21;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, --thumbnail, and a hot
@@ -77,6 +78,12 @@ struct OptionRow {
     bool describesTheAirfoil = false;
     // The option that it takes the place of, which cannot be given beside it.
     std::optional<Option> replaces = std::nullopt;
+    // More uses it applies to, but only beside another option.
+    struct Beside {
+        Option option;
+        unsigned uses = 0;
+    };
+    std::optional<Beside> alsoBeside = std::nullopt;
     // What follows it does not matter (--help, --version).
     bool endsTheLine = false;
 };

@@ -1,9 +1,9 @@
 #include "CommandLineTool.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
+#include "cli/ActionRows.h"
 #include "cli/CommandLineOptions.h"
 #include "cli/ExportRequest.h"
 #include "cli/HelpRequest.h"
@@ -11,6 +11,7 @@
 #include "cli/ThumbnailRequest.h"
 #include "cli/ToolFailure.h"
 #include "cli/VersionRequest.h"
+#include "core/Diagnostics.h"
 
 namespace korvan::cli {
 
@@ -24,21 +25,26 @@ template <class Request> ToolResult<int> CarryOut(const CommandLineOptions& line
     return request->CarryOut(pictures);
 }
 
-// Each action, the option that asks for it and its request, in the order in
-// which they are looked for; the misuse of the command line is checked before
-// the first that needs a sound one.
-struct Action {
-    Option option;
-    bool checked;
-    ToolResult<int> (*carryOut)(const CommandLineOptions& line, PictureSource pictures);
-};
-constexpr std::array<Action, 5> kActions{{
-    {Option::Help, false, &CarryOut<HelpRequest>},
-    {Option::Version, false, &CarryOut<VersionRequest>},
-    {Option::Thumbnail, true, &CarryOut<ThumbnailRequest>},
-    {Option::Info, true, &CarryOut<InfoRequest>},
-    {Option::Export, true, &CarryOut<ExportRequest>},
-}};
+// The request that carries out each of the actions' rows.
+ToolResult<int> CarryOutAction(Option action, const CommandLineOptions& line, PictureSource pictures)
+{
+    switch (action) {
+    case Option::Help:
+        return CarryOut<HelpRequest>(line, pictures);
+    case Option::Version:
+        return CarryOut<VersionRequest>(line, pictures);
+    case Option::Thumbnail:
+        return CarryOut<ThumbnailRequest>(line, pictures);
+    case Option::Info:
+        return CarryOut<InfoRequest>(line, pictures);
+    case Option::Export:
+        return CarryOut<ExportRequest>(line, pictures);
+    default:
+        break;
+    }
+    ASSERT(false && "an action row without its request");
+    return ToolFailure{kUsageFailure, {}};
+}
 
 // What the command line asks for, read and checked once.
 ToolResult<int> Run(const std::vector<std::string>& arguments, PictureSource pictures)
@@ -49,14 +55,14 @@ ToolResult<int> Run(const std::vector<std::string>& arguments, PictureSource pic
     const CommandLineOptions& line = *parsed;
     std::optional<std::string> misuse;
     bool checked = false;
-    for (const Action& action : kActions) {
+    for (const ActionRow& action : ActionRows()) {
         if (action.checked && !checked) {
             if ((misuse = MisuseOf(line)))
                 return UsageFailure(*misuse);
             checked = true;
         }
         if (line[action.option])
-            return action.carryOut(line, pictures);
+            return CarryOutAction(action.option, line, pictures);
     }
     // MisuseOf has found an action or said that none was asked for.
     return UsageFailure(misuse.value_or(""));

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "cli/HotWireChoice.h"
@@ -25,15 +24,20 @@ using ProfileExport::RenderFailure;
 // More ribs than a wing has; each is a page, or a picture's height, of its own.
 constexpr int kMaxRibs = 1000;
 
-ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
+ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, Format format)
 {
     ProfileExport::Options options;
-    ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
+    // The coordinates are of one profile, and so of the one chord its
+    // trailing edge is opened at.
+    ToolResult<std::vector<double>> chords = format == Format::Dat
+                                                 ? ReadDoubles(line, Option::Chord, 1, "chord for .dat")
+                                                 : ReadDoubles(line, Option::Chord, kMaxRibs, "chords");
     if (!chords)
         return chords.Error();
     options.chordsMm = std::move(chords).Value();
     for (const auto& [option, value] :
-         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm}}) {
+         {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm},
+          std::pair{Option::TeThickness, &options.trailingEdgeMm}}) {
         const ToolResult<double> given = ReadDouble(line, option, *value);
         if (!given)
             return given.Error();
@@ -44,8 +48,8 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line)
         return dpi.Error();
     options.dpi = *dpi;
     options.pressure = line[Option::Pressure].has_value();
-    if (ProfileExport::FormatOf(*line[Option::Export]) == Format::Ngc) {
-        ToolResult<korvan::cli::HotWireChoice> hotWire = korvan::cli::HotWireOf(line, options.chordsMm);
+    if (format == Format::Ngc) {
+        ToolResult<HotWireChoice> hotWire = HotWireOf(line, options.chordsMm);
         if (!hotWire)
             return hotWire.Error();
         options.hotWire = hotWire->wire;
@@ -61,23 +65,31 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
                                            MillimetreText(failure.chordMm) + " mm");
 }
 
-ToolFailure WriteFailure(const std::string& path)
+// Why the ribs or the coordinates could not be made: the option at fault.
+ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& request)
 {
-    return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
+    switch (failure.reason) {
+    case RenderFailure::Reason::InsetLeavesNoRib:
+        return InsetFailure(failure, request.options.insetMm);
+    case RenderFailure::Reason::TrailingEdgeTooThick:
+        return TrailingEdgeFailure(request.options.trailingEdgeMm, failure.chordMm, failure.limitMm);
+    case RenderFailure::Reason::NoCore:
+        return ValueFailure(Option::Thickness, "a profile without thickness leaves no core to cut");
+    case RenderFailure::Reason::TooLarge:
+        break;
+    }
+    // A file too large to hold is one that could not be written.
+    return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, request.path);
 }
 
 // A text format's content.
 ToolResult<std::string> RenderText(const ExportRequest& request)
 {
-    auto text = ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
-    if (const auto* failure = std::get_if<RenderFailure>(&text)) {
-        if (failure->reason == RenderFailure::Reason::InsetLeavesNoRib)
-            return InsetFailure(*failure, request.options.insetMm);
-        if (failure->reason == RenderFailure::Reason::NoCore)
-            return ValueFailure(Option::Thickness, "a profile without thickness leaves no core to cut");
-        return WriteFailure(request.path);
-    }
-    return std::get<std::string>(std::move(text));
+    ProfileExport::RenderResult<std::string> text =
+        ProfileExport::Render(request.format, request.airfoil.parameters, request.options);
+    if (!text)
+        return RenderFailureOf(text.Error(), request);
+    return std::move(text).Value();
 }
 
 // A picture's content, drawn by the windows module; the ribs that need no
@@ -88,35 +100,35 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     const ProfileExport::Options& options = request.options;
     std::vector<RibTemplate> ribs;
     if (request.format == Format::Pdf && !options.pressure) {
-        auto made = ProfileExport::RibsFor(parameters, options);
-        if (const auto* failure = std::get_if<RenderFailure>(&made))
-            return InsetFailure(*failure, options.insetMm);
-        ribs = std::get<std::vector<RibTemplate>>(std::move(made));
+        ProfileExport::RenderResult<std::vector<RibTemplate>> made = ProfileExport::RibsFor(parameters, options);
+        if (!made)
+            return RenderFailureOf(made.Error(), request);
+        ribs = std::move(made).Value();
     }
     const PictureExport::EntryPoints* pictures = source();
     if (pictures == nullptr)
         return ToolFailure{kFileFailure, {}};
     const std::string name = ProfileExport::AirfoilName(parameters, options.designNote);
-    const std::optional<std::string> content =
+    ProfileExport::RenderResult<std::string> content =
         options.pressure                ? pictures->pressurePlot(parameters, name, request.format, options.dpi)
         : request.format == Format::Png ? pictures->png(parameters, options.dpi)
                                         : pictures->pdf(ribs, options.lineWidthMm, name);
     if (!content)
-        return WriteFailure(request.path);
-    return *content;
+        return RenderFailureOf(content.Error(), request);
+    return std::move(content).Value();
 }
 
 } // namespace
 
 ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
 {
-    ToolResult<ProfileExport::Options> options = OptionsOf(line);
+    const std::string& path = *line[Option::Export];
+    ToolResult<ProfileExport::Options> options = OptionsOf(line, *ProfileExport::FormatOf(path));
     if (!options)
         return options.Error();
     ToolResult<Airfoil> airfoil = AirfoilOf(line);
     if (!airfoil)
         return airfoil.Error();
-    const std::string& path = *line[Option::Export];
     if (!line.operands.empty()) {
         if (auto failure = OutputOverDocument(path, line.operands.front()))
             return *failure;

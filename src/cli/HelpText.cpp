@@ -1,6 +1,8 @@
 #include "HelpText.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "text/NumberText.h"
 
@@ -8,21 +10,14 @@ namespace korvan::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    R"(Usage: korvan [DOCUMENT]
-  or:  korvan --export FILE [--thickness T] [--camber C] [--chord MM[,MM...]]
-                            [--line-width MM] [--inset MM] [--dpi N]
-  or:  korvan --export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM]
-                            [--dpi N] DOCUMENT
-  or:  korvan --export FILE.csv [--thickness T] [--camber C] [--angle A]
-  or:  korvan --export FILE.ngc --core-length MM --towers MM[,ROOT]
-                            [--chord ROOT[,TIP]] [--kerf MM] [--feed MM/MIN]
-                            [--axes NAMES] [--thickness T] [--camber C]
-  or:  korvan --export FILE --pressure [--thickness T] [--camber C] [--angle A]
-  or:  korvan --info [--thickness T] [--camber C] [--angle A]
-  or:  korvan --info DOCUMENT
-  or:  korvan --thumbnail SIZE DOCUMENT PICTURE
-Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
+// Without an action the program opens its windows.
+constexpr std::string_view kWindowsUsage = "Usage: korvan [DOCUMENT]\n";
+constexpr std::string_view kFormStart = "  or:  korvan ";
+// The widest a line of --help runs, as a terminal of 80 columns shows it.
+constexpr std::size_t kLineWidth = 79;
+
+constexpr std::string_view kDescription =
+    R"(Draw Joukowski airfoils. Without options, open DOCUMENT, or a new one, in a
 window. --export and --info need no window and no display.
 
 --thickness and --camber are the construction parameters of the Joukowski
@@ -47,6 +42,8 @@ CL = 8 pi R sin(alpha + beta) / chord, with sin beta = y0 / R, for the circle
 of radius R about (x0, y0) that the transform maps onto the outline. The
 pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
 2 |sin(theta - alpha) + sin(alpha + beta)| divided by |1 - a^2 / z^2|.
+With --te-thickness the chord still ends at the cusp, now the middle of the
+opened trailing edge, and the thickness is measured on the opened outline.
 
 A value may also follow its option after '='. The exit status is 0 on success,
 1 when a file cannot be read or written, and 2 for a wrong option or value.
@@ -64,6 +61,8 @@ Examples:
       a plot of that pressure
   korvan --info --target-thickness 12 --target-camber 3
       the values that measure 12 % thick with 3 % camber
+  korvan --export rib.dxf --chord 200 --te-thickness 0.8
+      a rib for a cutter, its trailing edge 0.8 mm thick
   korvan --export core.ngc --chord 220,150 --core-length 600 --towers 900
       G-code for a four-axis hot-wire foam cutter
 )";
@@ -97,11 +96,72 @@ std::string Paragraph(const OptionRow& row)
     }
 }
 
+// The words of form, a bracketed optional group counting as one word.
+std::vector<std::string_view> Words(std::string_view form)
+{
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i <= form.size(); ++i) {
+        if (i == form.size() || (form[i] == ' ' && depth == 0)) {
+            if (i > start)
+                words.push_back(form.substr(start, i - start));
+            start = i + 1;
+        } else if (form[i] == '[') {
+            ++depth;
+        } else if (form[i] == ']') {
+            depth = std::max(depth - 1, 0);
+        }
+    }
+    return words;
+}
+
+// A usage line for form, continued under its third word, after the action and
+// its value, where it would run past the line's width.
+std::string UsageLine(std::string_view form)
+{
+    const std::vector<std::string_view> words = Words(form);
+    std::string text(kFormStart);
+    std::size_t column = text.size();
+    std::size_t indent = column;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i == 2)
+            indent = column + 1;
+        if (i > 2 && column + 1 + words[i].size() > kLineWidth) {
+            text += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (i > 0) {
+            text += ' ';
+            ++column;
+        }
+        text += words[i];
+        column += words[i].size();
+    }
+    return text + "\n";
+}
+
+// How the tool is called: for its windows, then each action's forms in the
+// order of the actions' options in --help.
+std::string Usage(std::span<const ActionRow> actions)
+{
+    std::vector<const ActionRow*> ordered;
+    for (const ActionRow& action : actions)
+        ordered.push_back(&action);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const ActionRow* a, const ActionRow* b) { return a->option < b->option; });
+    std::string text(kWindowsUsage);
+    for (const ActionRow* action : ordered) {
+        for (std::string_view form : action->forms)
+            text += UsageLine(form);
+    }
+    return text;
+}
+
 } // namespace
 
-std::string HelpText(std::span<const OptionRow> rows)
+std::string HelpText(std::span<const OptionRow> rows, std::span<const ActionRow> actions)
 {
-    std::string text(kUsage);
+    std::string text = Usage(actions) + std::string(kDescription);
     for (const OptionRow& row : rows)
         text += Paragraph(row);
     return text + std::string(kMeasures);

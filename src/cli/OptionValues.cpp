@@ -12,9 +12,9 @@ using namespace korvan::resources;
 
 namespace {
 
-// What is wrong with text as the parameters dialog reads a number between
-// min and max, in its words; nothing when it is such a number.
-std::optional<std::string> DoubleError(const std::string& text, double min, double max, double& value)
+// text as the parameters dialog reads a number between min and max, or what
+// is wrong with it, in the dialog's words.
+korvan::core::Result<double, std::string> NumberBetween(const std::string& text, double min, double max)
 {
     const std::optional<double> parsed = korvan::text::ParseDouble(text);
     if (!parsed)
@@ -23,8 +23,7 @@ std::optional<std::string> DoubleError(const std::string& text, double min, doub
         return AfxFormatString2(AFX_IDP_PARSE_REAL_RANGE, korvan::text::FormatDouble(min),
                                 korvan::text::FormatDouble(max));
     }
-    value = *parsed;
-    return std::nullopt;
+    return *parsed;
 }
 
 } // namespace
@@ -33,10 +32,10 @@ ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Opt
 {
     if (!line[option])
         return std::optional<double>();
-    double value = 0.0;
-    if (std::optional<std::string> error = DoubleError(*line[option], RowOf(option).min, RowOf(option).max, value))
-        return ValueFailure(option, *error);
-    return std::optional<double>(value);
+    const auto value = NumberBetween(*line[option], RowOf(option).min, RowOf(option).max);
+    if (!value)
+        return ValueFailure(option, value.Error());
+    return std::optional<double>(*value);
 }
 
 ToolResult<double> ReadDouble(const CommandLineOptions& line, Option option, double fallback)
@@ -62,14 +61,14 @@ ToolResult<std::vector<double>> ReadDoubles(const CommandLineOptions& line, Opti
         }
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string part = text.substr(start, comma - start);
-        double value = 0.0;
-        if (std::optional<std::string> error = DoubleError(part, RowOf(option).min, RowOf(option).max, value)) {
+        const auto value = NumberBetween(part, RowOf(option).min, RowOf(option).max);
+        if (!value) {
             if (comma == text.size() && item == 1)
-                return ValueFailure(option, *error);
+                return ValueFailure(option, value.Error());
             return ToolFailure{kUsageFailure, std::string(OptionName(option)) + ", item " + std::to_string(item) +
-                                                  " '" + part + "': " + *error};
+                                                  " '" + part + "': " + value.Error()};
         }
-        values.push_back(value);
+        values.push_back(*value);
         if (comma == text.size())
             return values;
         start = comma + 1;

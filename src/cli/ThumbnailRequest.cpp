@@ -5,9 +5,8 @@
 
 namespace korvan::cli {
 
-using namespace korvan::exports;
-
 using namespace korvan::docview;
+using namespace korvan::exports;
 
 using korvan::docview::FileError;
 
@@ -30,7 +29,7 @@ ToolResult<int> ThumbnailRequest::CarryOut(PictureSource source) const
     const PictureExport::EntryPoints* pictures = source();
     if (pictures == nullptr)
         return ToolFailure{kFileFailure, {}};
-    const std::optional<std::string> png = pictures->thumbnail(airfoil.parameters, size);
+    const ProfileExport::RenderResult<std::string> png = pictures->thumbnail(airfoil.parameters, size);
     if (!png)
         return FileFailure(FileError::Generic, AFX_IDP_FILE_GENERIC_WRITE, path);
     if (const FileError error = CFile(path.c_str()).ReplaceAll(*png); error != FileError::None)

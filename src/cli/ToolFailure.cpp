@@ -1,11 +1,13 @@
 #include "ToolFailure.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "resources/FormattedString.h"
 #include "resources/ResourceLibrary.h"
+#include "text/NumberText.h"
 
 namespace korvan::cli {
 
@@ -25,6 +27,16 @@ std::string Message(UINT nID)
 ToolFailure ValueFailure(Option option, const std::string& message)
 {
     return {kUsageFailure, std::string(OptionName(option)) + ": " + message};
+}
+
+ToolFailure TrailingEdgeFailure(double thicknessMm, double chordMm, double limitMm)
+{
+    return ValueFailure(Option::TeThickness,
+                        korvan::text::FormatDouble(thicknessMm) + " mm is more than the rib of chord " +
+                            korvan::text::FormatUpToDecimals(chordMm, 2) + " mm takes: at most " +
+                            // Down, so that the thickness it names is taken.
+                            korvan::text::FormatUpToDecimals(std::floor(limitMm * 100.0) / 100.0, 2) +
+                            " mm, half its thickness");
 }
 
 ToolFailure FileFailure(korvan::docview::FileError error, UINT nIDGeneral, const std::string& path)

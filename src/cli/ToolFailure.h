@@ -32,6 +32,11 @@ ToolFailure ValueFailure(Option option, const std::string& message);
 // else string nIDGeneral.
 ToolFailure FileFailure(korvan::docview::FileError error, core::UINT nIDGeneral, const std::string& path);
 
+// A trailing edge thicker than the rib of chordMm takes, at most limitMm:
+// "--te-thickness: 3 mm is more than the rib of chord 40 mm takes: at most
+// 2.41 mm, half its thickness".
+ToolFailure TrailingEdgeFailure(double thicknessMm, double chordMm, double limitMm);
+
 // The program's string nID.
 std::string Message(core::UINT nID);
 

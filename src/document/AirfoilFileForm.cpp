@@ -1,5 +1,6 @@
 #include "AirfoilFileForm.h"
 
+#include <optional>
 #include <utility>
 
 #include "text/NumberText.h"
@@ -71,29 +72,38 @@ struct Fields {
     std::optional<int> angle;
 };
 
-template <class T> bool Assign(std::optional<T>& field, std::optional<T> value)
+using Reason = ReadError::Reason;
+
+template <class T> std::optional<Reason> Assign(std::optional<T>& field, std::optional<T> value)
 {
-    if (field || !value)
-        return false;
+    if (field)
+        return Reason::RepeatedName;
+    if (!value)
+        return Reason::ValueRefused;
     field = value;
-    return true;
+    return std::nullopt;
 }
 
-bool ReadLine(std::string_view line, Fields& fields)
+// Takes one name=value line into fields; what is wrong with it, if anything.
+std::optional<ReadError> ReadLine(std::string_view line, int number, Fields& fields)
 {
     const auto equals = line.find('=');
     if (equals == std::string_view::npos)
-        return false;
+        return ReadError{Reason::NotNameAndValue, number, {}};
     const std::string_view name = line.substr(0, equals);
     const std::string_view value = line.substr(equals + 1);
+    // Named by our own constant, not by the file's bytes, which the caller may free.
+    const auto faultOf = [number](std::string_view parameter, std::optional<Reason> reason) {
+        return reason ? std::optional<ReadError>(ReadError{*reason, number, parameter}) : std::nullopt;
+    };
     using P = AirfoilParameters;
     if (name == kThickness)
-        return Assign(fields.thickness, ReadValue(value, P::kMinThickness, P::kMaxThickness));
+        return faultOf(kThickness, Assign(fields.thickness, ReadValue(value, P::kMinThickness, P::kMaxThickness)));
     if (name == kCamber)
-        return Assign(fields.camber, ReadValue(value, P::kMinCamber, P::kMaxCamber));
+        return faultOf(kCamber, Assign(fields.camber, ReadValue(value, P::kMinCamber, P::kMaxCamber)));
     if (name == kAngle)
-        return Assign(fields.angle, ReadValue(value, P::kMinAngle, P::kMaxAngle));
-    return false;
+        return faultOf(kAngle, Assign(fields.angle, ReadValue(value, P::kMinAngle, P::kMaxAngle)));
+    return ReadError{Reason::UnknownName, number, {}};
 }
 
 } // namespace
@@ -109,19 +119,24 @@ std::string Write(const AirfoilParameters& parameters)
     return file;
 }
 
-std::optional<AirfoilParameters> Read(std::string_view file)
+korvan::core::Result<AirfoilParameters, ReadError> Read(std::string_view file)
 {
     if (file.empty())
         return AirfoilParameters{};
     if (NextLine(file) != kSignature)
-        return std::nullopt;
+        return ReadError{Reason::NotThisForm, 1, {}};
     Fields fields;
+    int number = 1;
     while (const auto line = NextLine(file)) {
-        if (!ReadLine(*line, fields))
-            return std::nullopt;
+        if (const std::optional<ReadError> fault = ReadLine(*line, ++number, fields))
+            return *fault;
     }
-    if (!fields.thickness || !fields.camber || !fields.angle)
-        return std::nullopt;
+    for (const auto& [given, name] :
+         {std::pair{fields.thickness.has_value(), kThickness}, std::pair{fields.camber.has_value(), kCamber},
+          std::pair{fields.angle.has_value(), kAngle}}) {
+        if (!given)
+            return ReadError{Reason::MissingName, 0, name};
+    }
     return AirfoilParameters{*fields.thickness, *fields.camber, *fields.angle};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,19 +10,20 @@
 namespace korvan::exports::PictureExport {
 
 // What only the windows module draws, of a request the command line has
-// already checked: each the content of the file, or nothing when the picture
-// does not fit in memory.
+// already checked: each the content of the file, or a failure that it is too
+// large, when the picture does not fit in memory.
 struct EntryPoints {
     // What a 600 x 300 window shows, at dpi.
-    std::optional<std::string> (*png)(const profile::AirfoilParameters& parameters, int dpi);
+    ProfileExport::RenderResult<std::string> (*png)(const profile::AirfoilParameters& parameters, int dpi);
     // One page per rib, the outline's pen lineWidthMm wide; title names the document.
-    std::optional<std::string> (*pdf)(const std::vector<RibTemplate>& ribs, double lineWidthMm,
-                                      const std::string& title);
+    ProfileExport::RenderResult<std::string> (*pdf)(const std::vector<RibTemplate>& ribs, double lineWidthMm,
+                                                    const std::string& title);
     // The pressure along the profile, as .svg, .png (at dpi) or .pdf, under name.
-    std::optional<std::string> (*pressurePlot)(const profile::AirfoilParameters& parameters, const std::string& name,
-                                               ProfileExport::Format format, int dpi);
+    ProfileExport::RenderResult<std::string> (*pressurePlot)(const profile::AirfoilParameters& parameters,
+                                                             const std::string& name, ProfileExport::Format format,
+                                                             int dpi);
     // The view's picture as a PNG of size by size pixels, the outline centred.
-    std::optional<std::string> (*thumbnail)(const profile::AirfoilParameters& parameters, int size);
+    ProfileExport::RenderResult<std::string> (*thumbnail)(const profile::AirfoilParameters& parameters, int size);
 };
 
 } // namespace korvan::exports::PictureExport

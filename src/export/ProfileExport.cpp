@@ -11,6 +11,7 @@
 #include "profile/Pressure.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
+#include "profile/TrailingEdgeGap.h"
 #include "text/NumberText.h"
 
 using namespace korvan::profile;
@@ -40,15 +41,10 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
-double DefaultChordMm(const AirfoilParameters& parameters)
-{
-    return korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit;
-}
-
 // The core from the first chord to the last, the leading edges in line.
-std::variant<std::string, RenderFailure> HotWireCore(const AirfoilParameters& parameters, const Options& options)
+RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const Options& options)
 {
-    const double root = options.chordsMm.empty() ? DefaultChordMm(parameters) : options.chordsMm.front();
+    const double root = options.chordsMm.empty() ? DrawnChordMm(parameters) : options.chordsMm.front();
     const double tip = options.chordsMm.empty() ? root : options.chordsMm.back();
     const korvan::exports::CoreSections core{korvan::exports::SectionOutline(parameters, root),
                                              korvan::exports::SectionOutline(parameters, tip),
@@ -64,16 +60,17 @@ std::variant<std::string, RenderFailure> HotWireCore(const AirfoilParameters& pa
 
 } // namespace
 
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const AirfoilParameters& parameters,
-                                                              const Options& options)
+RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& parameters, const Options& options)
 {
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
-        chords.push_back(DefaultChordMm(parameters));
+        chords.push_back(DrawnChordMm(parameters));
     const RibMaker maker(parameters, AirfoilName(parameters, options.designNote));
     std::vector<RibTemplate> ribs;
     for (double chord : chords) {
-        std::optional<RibTemplate> rib = maker.Make(chord, options.insetMm);
+        if (const double limit = maker.ThickestTrailingEdgeMm(chord); options.trailingEdgeMm > limit)
+            return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, chord, limit};
+        std::optional<RibTemplate> rib = maker.Make(chord, options.insetMm, options.trailingEdgeMm);
         if (!rib)
             return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
         ribs.push_back(std::move(*rib));
@@ -101,9 +98,18 @@ std::string AirfoilName(const AirfoilParameters& parameters, const std::string& 
     return designNote.empty() ? AirfoilName(parameters) : AirfoilName(parameters) + " " + designNote;
 }
 
-korvan::profile::Points SeligPoints(const AirfoilParameters& parameters)
+double DrawnChordMm(const AirfoilParameters& parameters)
+{
+    return korvan::profile::Chord(parameters.dThickness, parameters.dCamber) * kDrawnMmPerModelUnit;
+}
+
+korvan::profile::Points SeligPoints(const AirfoilParameters& parameters, double gap)
 {
     korvan::profile::Points points = korvan::profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber);
+    if (gap > 0.0) {
+        const korvan::profile::Point leadingEdge = korvan::profile::Measure(parameters).leadingEdge;
+        points = korvan::profile::WithTrailingEdgeGap(points, {leadingEdge, korvan::profile::TrailingEdge()}, gap);
+    }
     const double left =
         std::min_element(points.begin(), points.end(), [](const auto& p, const auto& q) { return p.x < q.x; })->x;
     const double length = korvan::profile::TrailingEdge().x - left;
@@ -112,12 +118,28 @@ korvan::profile::Points SeligPoints(const AirfoilParameters& parameters)
     return points;
 }
 
-std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote)
+std::string SeligCoordinates(const AirfoilParameters& parameters, const std::string& designNote, double gap)
 {
     std::string file = AirfoilName(parameters, designNote) + "\n";
-    for (const korvan::profile::Point& p : SeligPoints(parameters))
+    for (const korvan::profile::Point& p : SeligPoints(parameters, gap))
         file += FormatShortestFixed(p.x) + " " + FormatShortestFixed(p.y) + "\n";
     return file;
+}
+
+double CoordinatesChordMm(const AirfoilParameters& parameters, const Options& options)
+{
+    return options.chordsMm.empty() ? DrawnChordMm(parameters) : options.chordsMm.front();
+}
+
+std::variant<double, RenderFailure> TrailingEdgeGap(const AirfoilParameters& parameters, const Options& options)
+{
+    if (options.trailingEdgeMm <= 0.0)
+        return 0.0;
+    const double chord = CoordinatesChordMm(parameters, options);
+    const double limit = korvan::profile::WidestGap(korvan::profile::Measure(parameters).maxThickness) * chord;
+    if (options.trailingEdgeMm > limit)
+        return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, chord, limit};
+    return options.trailingEdgeMm / chord;
 }
 
 std::string PressureTable(const AirfoilParameters& parameters)
@@ -136,19 +158,22 @@ bool IsPicture(Format format, bool pressure)
     return format == Format::Png || format == Format::Pdf || (pressure && format == Format::Svg);
 }
 
-std::variant<std::string, RenderFailure> Render(Format format, const AirfoilParameters& parameters,
-                                                const Options& options)
+RenderResult<std::string> Render(Format format, const AirfoilParameters& parameters, const Options& options)
 {
-    if (format == Format::Dat)
-        return SeligCoordinates(parameters, options.designNote);
+    if (format == Format::Dat) {
+        const auto gap = TrailingEdgeGap(parameters, options);
+        if (const RenderFailure* failure = std::get_if<RenderFailure>(&gap))
+            return *failure;
+        return SeligCoordinates(parameters, options.designNote, std::get<double>(gap));
+    }
     if (format == Format::Csv)
         return PressureTable(parameters);
     if (format == Format::Ngc)
         return HotWireCore(parameters, options);
-    auto ribs = RibsFor(parameters, options);
-    if (const RenderFailure* failure = std::get_if<RenderFailure>(&ribs))
-        return *failure;
-    const auto& made = std::get<std::vector<RibTemplate>>(ribs);
+    const RenderResult<std::vector<RibTemplate>> ribs = RibsFor(parameters, options);
+    if (!ribs)
+        return ribs.Error();
+    const std::vector<RibTemplate>& made = *ribs;
     if (format == Format::Svg)
         return SvgSheet(TemplateSheets::StackedSheet(made, options.lineWidthMm),
                         AirfoilName(parameters, options.designNote));

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "core/Result.h"
 #include "export/HotWireCut.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
@@ -46,6 +46,10 @@ struct Options {
     double lineWidthMm = kDefaultLineWidthMm;
     // How far inside the outline the cut line runs (.svg, .pdf); none at 0.
     double insetMm = 0.0;
+    // The trailing edge's thickness at each rib's chord (.svg, .pdf, .dxf) or
+    // at the one chord, or the view's, that the coordinates are meant for
+    // (.dat); the cusp at 0.
+    double trailingEdgeMm = 0.0;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
     // .svg, .png and .pdf plot the pressure along the profile instead of its outline.
@@ -61,13 +65,18 @@ struct Options {
 // Why there is no file to write.
 struct RenderFailure {
     enum class Reason {
-        TooLarge,         // the picture does not fit in memory
-        InsetLeavesNoRib, // the inset eats the whole rib of chord chordMm
-        NoCore,           // a profile without thickness
+        TooLarge,             // the picture does not fit in memory
+        InsetLeavesNoRib,     // the inset eats the whole rib of chord chordMm
+        TrailingEdgeTooThick, // the rib of chord chordMm takes no more than limitMm
+        NoCore,               // a profile without thickness
     };
     Reason reason;
     double chordMm = 0.0;
+    double limitMm = 0.0;
 };
+
+// A file's content, or why there is none.
+template <class T> using RenderResult = korvan::core::Result<T, RenderFailure>;
 
 // "KORVAN Joukowski t=12 c=4", the numbers as the parameters dialog shows them.
 std::string AirfoilName(const profile::AirfoilParameters& parameters);
@@ -79,27 +88,40 @@ std::string AirfoilName(const profile::AirfoilParameters& parameters, const std:
 // over the upper surface and back along the lower one, one degree of the
 // circle apart, starting and ending exactly at "1 0". x is shifted and both are
 // scaled by one factor, so that x runs from 0 at the leftmost point to 1 at the
-// trailing edge; the profile is not turned.
-std::string SeligCoordinates(const profile::AirfoilParameters& parameters, const std::string& designNote = {});
+// trailing edge; the profile is not turned. With the trailing edge opened to
+// gap, in fractions of the chord, the first and the last point are its two
+// ends, either side of where "1 0" was.
+std::string SeligCoordinates(const profile::AirfoilParameters& parameters, const std::string& designNote = {},
+                             double gap = 0.0);
 
 // The Selig file's points, as they read back: the outline from the cusp, in
 // the frame described above.
-korvan::profile::Points SeligPoints(const profile::AirfoilParameters& parameters);
+korvan::profile::Points SeligPoints(const profile::AirfoilParameters& parameters, double gap = 0.0);
+
+// The chord a rib is drawn at without --chord: the view's.
+double DrawnChordMm(const profile::AirfoilParameters& parameters);
+
+// The one chord that the coordinates and --info take the trailing edge at:
+// the first of the options' chords, or the view's.
+double CoordinatesChordMm(const profile::AirfoilParameters& parameters, const Options& options);
+
+// The trailing edge's gap, in fractions of that chord, or why the profile
+// does not take it.
+std::variant<double, RenderFailure> TrailingEdgeGap(const profile::AirfoilParameters& parameters,
+                                                    const Options& options);
 
 // A header line "x,y,cp", then one line per point of the Selig file: its x and
 // y and the pressure coefficient there at the angle of incidence.
 std::string PressureTable(const profile::AirfoilParameters& parameters);
 
 // One rib template for each of the options' chords.
-std::variant<std::vector<RibTemplate>, RenderFailure> RibsFor(const profile::AirfoilParameters& parameters,
-                                                              const Options& options);
+RenderResult<std::vector<RibTemplate>> RibsFor(const profile::AirfoilParameters& parameters, const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and
 // every pressure plot), which only the windows module draws; the others are text.
 bool IsPicture(Format format, bool pressure);
 
 // The content of a file that is not a picture.
-std::variant<std::string, RenderFailure> Render(Format format, const profile::AirfoilParameters& parameters,
-                                                const Options& options);
+RenderResult<std::string> Render(Format format, const profile::AirfoilParameters& parameters, const Options& options);
 
 } // namespace korvan::exports::ProfileExport

@@ -1,6 +1,7 @@
 #include "export/RibTemplate.h"
 
 #include "export/Inset.h"
+#include "profile/TrailingEdgeGap.h"
 #include "text/NumberText.h"
 
 namespace korvan::exports {
@@ -41,7 +42,8 @@ Point CubicAt(const Point* p, double s)
             b0 * p[0].y + b1 * p[1].y + b2 * p[2].y + b3 * p[3].y};
 }
 
-// The drawn curve as a closed polygon, fine enough to offset.
+// The drawn curve as a closed polygon, fine enough to offset; an opened
+// trailing edge keeps its last point, from which the polygon closes across it.
 std::vector<Point> Flattened(const std::vector<Point>& curve)
 {
     std::vector<Point> polygon;
@@ -49,7 +51,15 @@ std::vector<Point> Flattened(const std::vector<Point>& curve)
         for (int step = 0; step < kStepsPerSegment; ++step)
             polygon.push_back(CubicAt(&curve[i], static_cast<double>(step) / kStepsPerSegment));
     }
+    if (curve.back() != curve.front())
+        polygon.push_back(curve.back());
     return polygon;
+}
+
+std::string MeasuredNote(const profile::Measurement& m)
+{
+    return "measured: " + MaximumNote("thickness", m.maxThickness, m.maxThicknessAt) + ", " +
+           MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge";
 }
 
 } // namespace
@@ -60,7 +70,8 @@ std::string MillimetreText(double mm)
 }
 
 RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
-    : m_measurement(profile::Measure(parameters)),
+    : m_opened(parameters),
+      m_measurement(m_opened.At(0.0)),
       m_outline(profile::OutlinePoints(parameters.dThickness, parameters.dCamber)),
       m_fromTheCusp(profile::PointsFromTheCusp(parameters.dThickness, parameters.dCamber)),
       m_name(std::move(name))
@@ -69,25 +80,37 @@ RibMaker::RibMaker(const AirfoilParameters& parameters, std::string name)
     m_notes = {
         "nominal: thickness ratio " + korvan::text::FormatDouble(parameters.dThickness) + " %, camber " +
             korvan::text::FormatDouble(parameters.dCamber) + " %",
-        "measured: " + MaximumNote("thickness", m.maxThickness, m.maxThicknessAt) + ", " +
-            MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge",
+        MeasuredNote(m),
     };
 }
 
-std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
+double RibMaker::ThickestTrailingEdgeMm(double chordMm) const
+{
+    return profile::WidestGap(m_measurement.maxThickness) * chordMm;
+}
+
+std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
     const auto onPaper = [&](Point p) {
         return Point{(p.x - m.leadingEdge.x) * scale, (p.y - m.leadingEdge.y) * scale};
     };
+    // Opened before the scaling, in the profile's own units, so that every
+    // format is scaled from the same points.
+    const double gap = trailingEdgeMm / chordMm;
+    const profile::ChordLine chordLine{m.leadingEdge, profile::TrailingEdge()};
+    const bool opened = gap > 0.0;
 
     RibTemplate rib;
     rib.chordMm = chordMm;
-    for (const Point& p : m_outline)
+    for (const Point& p : opened ? profile::WithTrailingEdgeGap(m_outline, chordLine, gap) : m_outline)
         rib.curve.push_back(onPaper(p));
-    // A closed polyline closes itself: the cusp once.
-    for (auto p = m_fromTheCusp.begin(); p + 1 != m_fromTheCusp.end(); ++p)
+    // A closed polyline closes itself: the cusp once, or the opened edge's two
+    // ends each once.
+    const profile::Points fromTheCusp =
+        opened ? profile::WithTrailingEdgeGap(m_fromTheCusp, chordLine, gap) : m_fromTheCusp;
+    for (auto p = fromTheCusp.begin(); p != (opened ? fromTheCusp.end() : fromTheCusp.end() - 1); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
     if (insetMm > 0.0) {
@@ -97,6 +120,12 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm) const
     }
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;
+    if (opened) {
+        rib.notes.back() = MeasuredNote(m_opened.At(gap));
+        rib.notes.push_back("trailing edge " + MillimetreText(trailingEdgeMm) + " mm thick (" +
+                            korvan::text::FormatPercent(gap, 2) +
+                            " of the chord), the thickness added growing from the leading edge");
+    }
     return rib;
 }
 

@@ -15,11 +15,14 @@ namespace korvan::exports {
 struct RibTemplate {
     double chordMm = 0.0;
     // The 361 points of the view's curve, untruncated: a start point and then
-    // three per cubic segment.
+    // three per cubic segment. Closed on itself, or, with the trailing edge
+    // opened, closed by the straight edge from its last point to its first.
     std::vector<korvan::profile::Point> curve;
     // The outline as the coordinates file samples it, from the cusp round to
-    // just before it again.
+    // just before it again; with the trailing edge opened, from its upper end
+    // round to its lower one.
     std::vector<korvan::profile::Point> polygon;
+    // The cusp, the middle of an opened trailing edge: where the chord ends.
     korvan::profile::Point trailingEdge;
     // The line to cut along inside the outline when the rib is to be sheeted;
     // none without.
@@ -42,10 +45,16 @@ public:
     // Ribs titled with name and their chord.
     RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
-    // The rib of that chord; nothing when an inset that far leaves nothing of it.
-    std::optional<RibTemplate> Make(double chordMm, double insetMm) const;
+    // The rib of that chord, its trailing edge opened to trailingEdgeMm (at
+    // most ThickestTrailingEdgeMm); nothing when an inset that far leaves
+    // nothing of it.
+    std::optional<RibTemplate> Make(double chordMm, double insetMm, double trailingEdgeMm = 0.0) const;
+
+    // The thickest trailing edge a rib of that chord takes (WidestGap).
+    double ThickestTrailingEdgeMm(double chordMm) const;
 
 private:
+    korvan::profile::OpenedMeasure m_opened;
     korvan::profile::Measurement m_measurement;
     korvan::profile::Points m_outline;
     korvan::profile::Points m_fromTheCusp;

@@ -284,7 +284,7 @@ Interval ReachOverTheRanges(DesignQuantity quantity, const P& base)
     return reach;
 }
 
-std::variant<P, Unreachable> DesignPair(const P& nominal, double thickness, double camber)
+korvan::core::Result<P, Unreachable> DesignPair(const P& nominal, double thickness, double camber)
 {
     // On the curve of the camber target first, so that, as in the dialog's
     // order, the thickness is the one judged when each is reachable alone.
@@ -316,7 +316,8 @@ std::variant<P, Unreachable> DesignPair(const P& nominal, double thickness, doub
 
 } // namespace
 
-std::variant<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal, const DesignTargets& targets)
+korvan::core::Result<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal,
+                                                               const DesignTargets& targets)
 {
     if (targets.thickness && targets.camber)
         return DesignPair(nominal, *targets.thickness, *targets.camber);

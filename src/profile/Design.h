@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 
 #include "AirfoilParameters.h"
+#include "core/Result.h"
 
 namespace korvan::profile {
 
@@ -37,6 +37,7 @@ inline constexpr double kDesignTolerance = 1e-9;
 // the targets to kDesignTolerance (the angle is nominal's); or which target is
 // out of reach. One target is met along its own parameter, the other nominal;
 // two are met together anywhere in the ranges.
-std::variant<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal, const DesignTargets& targets);
+korvan::core::Result<AirfoilParameters, Unreachable> DesignFor(const AirfoilParameters& nominal,
+                                                               const DesignTargets& targets);
 
 } // namespace korvan::profile

@@ -228,33 +228,67 @@ double Chord(double t, double c)
 
 Measurement Measure(const AirfoilParameters& parameters)
 {
-    const Circle circle = CircleFor(parameters.dThickness, parameters.dCamber);
-    const double trailingTheta = TrailingEdgeAngle(circle);
-    const double leadingTheta = LeadingEdgeTheta(circle, trailingTheta);
-    const Point leadingEdge = OutlineAt(circle, leadingTheta);
+    return OpenedMeasure(parameters).At(0.0);
+}
+
+Measurement Measure(const AirfoilParameters& parameters, double gap)
+{
+    return OpenedMeasure(parameters).At(gap);
+}
+
+OpenedMeasure::OpenedMeasure(const AirfoilParameters& parameters)
+    : m_circle(CircleFor(parameters.dThickness, parameters.dCamber)),
+      m_trailingTheta(TrailingEdgeAngle(m_circle)),
+      m_leadingTheta(LeadingEdgeTheta(m_circle, m_trailingTheta))
+{
+    const Point leadingEdge = OutlineAt(m_circle, m_leadingTheta);
     const double chord = ChordOf(leadingEdge);
     const ChordFrame frame(leadingEdge, chord);
-    const Surface upper{trailingTheta, leadingTheta};
-    const Surface lower{trailingTheta + 360.0, leadingTheta};
-
+    const Surface upper{m_trailingTheta, m_leadingTheta};
+    const Surface lower{m_trailingTheta + 360.0, m_leadingTheta};
     const auto heightsAt = [&](double x) {
-        return Heights{HeightAt(circle, frame, upper, x), HeightAt(circle, frame, lower, x)};
+        return Heights{HeightAt(m_circle, frame, upper, x), HeightAt(m_circle, frame, lower, x)};
     };
     std::vector<Heights> samples(kSamples);
-    for (int i = 1; i <= kSamples; ++i)
+    for (int i = 1; i <= kSamples; ++i) {
         samples[i - 1] = heightsAt(static_cast<double>(i) / kSamples);
-
+        m_upper.push_back(samples[i - 1].upper);
+        m_lower.push_back(samples[i - 1].lower);
+    }
     const Maximum thickness = FindMaximum(samples, Thickness, [&](double x) { return Thickness(heightsAt(x)); });
     const Maximum camber = FindMaximum(samples, Camber, [&](double x) { return Camber(heightsAt(x)); });
 
-    Measurement measurement;
-    measurement.chord = chord;
-    measurement.leadingEdge = leadingEdge;
+    m_sharp.chord = chord;
+    m_sharp.leadingEdge = leadingEdge;
+    m_sharp.maxThickness = thickness.value;
+    m_sharp.maxThicknessAt = thickness.at;
+    m_sharp.maxCamber = camber.value;
+    m_sharp.maxCamberAt = camber.at;
+    m_sharp.liftCoefficient = LiftCoefficient(m_circle, parameters.nAngle, chord);
+}
+
+Measurement OpenedMeasure::At(double gap) const
+{
+    if (gap == 0.0)
+        return m_sharp;
+    // The mean line keeps its heights, and so its maximum; the thickness
+    // grows by gap x, which moves its maximum aft.
+    const ChordFrame frame(m_sharp.leadingEdge, m_sharp.chord);
+    const Surface upper{m_trailingTheta, m_leadingTheta};
+    const Surface lower{m_trailingTheta + 360.0, m_leadingTheta};
+    const auto heightsAt = [&](double x) {
+        const double opened = gap * x / 2.0;
+        return Heights{HeightAt(m_circle, frame, upper, x) + opened, HeightAt(m_circle, frame, lower, x) - opened};
+    };
+    std::vector<Heights> samples(kSamples);
+    for (int i = 1; i <= kSamples; ++i) {
+        const double opened = gap * (static_cast<double>(i) / kSamples) / 2.0;
+        samples[i - 1] = {m_upper[i - 1] + opened, m_lower[i - 1] - opened};
+    }
+    const Maximum thickness = FindMaximum(samples, Thickness, [&](double x) { return Thickness(heightsAt(x)); });
+    Measurement measurement = m_sharp;
     measurement.maxThickness = thickness.value;
     measurement.maxThicknessAt = thickness.at;
-    measurement.maxCamber = camber.value;
-    measurement.maxCamberAt = camber.at;
-    measurement.liftCoefficient = LiftCoefficient(circle, parameters.nAngle, chord);
     return measurement;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "AirfoilParameters.h"
 #include "Profile.h"
@@ -25,6 +26,32 @@ struct Measurement {
 };
 
 Measurement Measure(const AirfoilParameters& parameters);
+
+// The same, of the section whose trailing edge is opened to gap, in fractions
+// of the chord (TrailingEdgeGap.h): each surface's height moves by gap x / 2,
+// so the chord and the mean line stay. The lift is still the sharp profile's:
+// the exact solution puts the Kutta condition at the cusp, and thin-airfoil
+// theory, which sees only the mean line, gives the same.
+Measurement Measure(const AirfoilParameters& parameters, double gap);
+
+// Measure at any gap, what no gap changes worked out once: a rib set opens
+// each rib for its own chord, and only the thickness is searched again.
+class OpenedMeasure {
+public:
+    explicit OpenedMeasure(const AirfoilParameters& parameters);
+
+    // Measure(parameters, gap).
+    Measurement At(double gap) const;
+
+private:
+    Circle m_circle;
+    double m_trailingTheta = 0.0;
+    double m_leadingTheta = 0.0;
+    // The heights of the sharp surfaces at x = 1 / 100, 2 / 100, ... 1.
+    std::vector<double> m_upper;
+    std::vector<double> m_lower;
+    Measurement m_sharp;
+};
 
 // The chord alone, as Measure finds it, for what needs no more.
 double Chord(double t, double c);

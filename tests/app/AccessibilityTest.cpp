@@ -14,7 +14,6 @@
 #include "resource.h"
 
 using namespace korvan::app;
-
 using namespace korvan::core;
 using namespace korvan::windows;
 

@@ -13,8 +13,6 @@
 #include "NextModalWidget.h"
 #include "afxwin.h"
 
-using namespace korvan::windows;
-
 namespace korvan::app {
 class CMainFrame;
 } // namespace korvan::app
@@ -42,8 +40,8 @@ protected:
 
     app::CMainFrame* Main() const;
     QWidget* MainWidget() const;
-    CMDIChildWnd* ActiveChild() const;
-    std::vector<CMDIChildWnd*> Children() const;
+    korvan::windows::CMDIChildWnd* ActiveChild() const;
+    std::vector<korvan::windows::CMDIChildWnd*> Children() const;
 
     QString Caption() const;
     QStringList MenuBarTitles() const;

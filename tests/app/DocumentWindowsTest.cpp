@@ -17,7 +17,6 @@
 #include "resource.h"
 
 using namespace korvan::app;
-
 using namespace korvan::core;
 using namespace korvan::windows;
 

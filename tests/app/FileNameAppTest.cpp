@@ -16,10 +16,9 @@
 #include "document/AirfoilFileForm.h"
 #include "resource.h"
 
-using namespace korvan::document;
-
 using namespace korvan::app;
 using namespace korvan::core;
+using namespace korvan::document;
 using namespace korvan::docview;
 
 namespace korvan::test {

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 using namespace korvan::document;
-
 using namespace korvan::profile;
 
 using namespace std::string_view_literals;
@@ -37,8 +37,8 @@ void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& ex
 void ExpectReadsAs(std::string_view file, const AirfoilParameters& expected)
 {
     SCOPED_TRACE(testing::Message() << "file \"" << file << '"');
-    const std::optional<AirfoilParameters> read = AirfoilFileForm::Read(file);
-    ASSERT_TRUE(read.has_value());
+    const auto read = AirfoilFileForm::Read(file);
+    ASSERT_TRUE(read.HasValue());
     ExpectSameBits(*read, expected);
 }
 
@@ -113,8 +113,8 @@ TEST(AirfoilFileFormTest, ValuesAreWhatTheDialogAccepts)
         const std::string file = std::string("KORVAN airfoil 1\nthickness=") + c.thickness + "\ncamber=" + c.camber +
                                  "\nangle=" + c.angle + "\n";
         SCOPED_TRACE(file);
-        const std::optional<AirfoilParameters> read = AirfoilFileForm::Read(file);
-        ASSERT_EQ(read.has_value(), c.expected.has_value());
+        const auto read = AirfoilFileForm::Read(file);
+        ASSERT_EQ(read.HasValue(), c.expected.has_value());
         if (read)
             ExpectSameBits(*read, *c.expected);
     }
@@ -125,59 +125,90 @@ TEST(AirfoilFileFormTest, ANegativeZeroIsWrittenAsZero)
     EXPECT_EQ(AirfoilFileForm::Write({-0.0, -0.0, 0}), "KORVAN airfoil 1\nthickness=0\ncamber=0\nangle=0\n");
 }
 
-TEST(AirfoilFileFormTest, RejectsEverythingElse)
+// Each file is refused, and the reason names what is wrong and where.
+TEST(AirfoilFileFormTest, RejectsEverythingElseAndSaysWhy)
 {
-    const std::string_view files[] = {
-        // Not one of ours at all.
-        "\n",
-        "\r\n",
-        "hello",
-        "\xEF\xBB\xBFKORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n",
-        "korvan airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 2\nthickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1 \nthickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil\nthickness=12.5\ncamber=4\nangle=-3\n",
-        // Missing, repeated and unknown names.
-        "KORVAN airfoil 1",
-        "KORVAN airfoil 1\n",
-        "KORVAN airfoil 1\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\nthickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\nspan=100\n",
-        "KORVAN airfoil 1\nThickness=12.5\ncamber=4\nangle=-3\n",
-        // Lines that are not name=value.
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n\n",
-        "KORVAN airfoil 1\n\nthickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n#",
-        "KORVAN airfoil 1\nthickness 12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness = 12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\n thickness=12.5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\rthickness=12.5\rcamber=4\rangle=-3\r",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\r",
-        // Malformed values.
-        "KORVAN airfoil 1\nthickness=\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12,5\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5x\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=1e\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=0x10\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=5.0\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=99999999999\n",
-        "KORVAN airfoil 1\nthickness=1e-400\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\0\ncamber=4\nangle=-3\n"sv,
-        // Outside the dialog's ranges.
-        "KORVAN airfoil 1\nthickness=40.00000000000001\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=-1e-300\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=20.000000000000004\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=-0.5\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=11\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-11\n",
-        "KORVAN airfoil 1\nthickness=nan\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=inf\ncamber=4\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=12.5\ncamber=-inf\nangle=-3\n",
-        "KORVAN airfoil 1\nthickness=1e400\ncamber=4\nangle=-3\n",
+    using Reason = AirfoilFileForm::ReadError::Reason;
+    constexpr Reason kNotOurs = Reason::NotThisForm;
+    constexpr Reason kNoEquals = Reason::NotNameAndValue;
+    constexpr Reason kUnknown = Reason::UnknownName;
+    constexpr Reason kRepeated = Reason::RepeatedName;
+    constexpr Reason kRefused = Reason::ValueRefused;
+    constexpr Reason kMissing = Reason::MissingName;
+    struct Refused {
+        std::string_view file;
+        Reason reason;
+        int line;
+        std::string_view parameter;
     };
-    for (std::string_view file : files)
-        EXPECT_FALSE(AirfoilFileForm::Read(file).has_value()) << "file \"" << file << '"';
+    const Refused cases[] = {
+        // Not one of ours at all.
+        {"\n", kNotOurs, 1, ""},
+        {"\r\n", kNotOurs, 1, ""},
+        {"hello", kNotOurs, 1, ""},
+        {"\xEF\xBB\xBFKORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n", kNotOurs, 1, ""},
+        {"korvan airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n", kNotOurs, 1, ""},
+        {"KORVAN airfoil 2\nthickness=12.5\ncamber=4\nangle=-3\n", kNotOurs, 1, ""},
+        {"KORVAN airfoil 1 \nthickness=12.5\ncamber=4\nangle=-3\n", kNotOurs, 1, ""},
+        {"KORVAN airfoil\nthickness=12.5\ncamber=4\nangle=-3\n", kNotOurs, 1, ""},
+        // Missing, repeated and unknown names.
+        {"KORVAN airfoil 1", kMissing, 0, "thickness"},
+        {"KORVAN airfoil 1\n", kMissing, 0, "thickness"},
+        {"KORVAN airfoil 1\ncamber=4\nangle=-3\n", kMissing, 0, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5\nangle=-3\n", kMissing, 0, "camber"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\n", kMissing, 0, "angle"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\nangle=-3\n", kRepeated, 5, "angle"},
+        {"KORVAN airfoil 1\nthickness=12.5\nthickness=12.5\ncamber=4\nangle=-3\n", kRepeated, 3, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\nspan=100\n", kUnknown, 5, ""},
+        {"KORVAN airfoil 1\nThickness=12.5\ncamber=4\nangle=-3\n", kUnknown, 2, ""},
+        // Lines that are not name=value.
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n\n", kNoEquals, 5, ""},
+        {"KORVAN airfoil 1\n\nthickness=12.5\ncamber=4\nangle=-3\n", kNoEquals, 2, ""},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\n#", kNoEquals, 5, ""},
+        {"KORVAN airfoil 1\nthickness 12.5\ncamber=4\nangle=-3\n", kNoEquals, 2, ""},
+        {"KORVAN airfoil 1\nthickness = 12.5\ncamber=4\nangle=-3\n", kUnknown, 2, ""},
+        {"KORVAN airfoil 1\n thickness=12.5\ncamber=4\nangle=-3\n", kUnknown, 2, ""},
+        {"KORVAN airfoil 1\rthickness=12.5\rcamber=4\rangle=-3\r", kNotOurs, 1, ""},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-3\r", kRefused, 4, "angle"},
+        // Malformed values.
+        {"KORVAN airfoil 1\nthickness=\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12,5\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5x\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=1e\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=0x10\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=5.0\n", kRefused, 4, "angle"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=99999999999\n", kRefused, 4, "angle"},
+        {"KORVAN airfoil 1\nthickness=1e-400\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5\0\ncamber=4\nangle=-3\n"sv, kRefused, 2, "thickness"},
+        // Outside the dialog's ranges.
+        {"KORVAN airfoil 1\nthickness=40.00000000000001\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=-1e-300\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=20.000000000000004\nangle=-3\n", kRefused, 3, "camber"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=-0.5\nangle=-3\n", kRefused, 3, "camber"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=11\n", kRefused, 4, "angle"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=4\nangle=-11\n", kRefused, 4, "angle"},
+        {"KORVAN airfoil 1\nthickness=nan\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=inf\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+        {"KORVAN airfoil 1\nthickness=12.5\ncamber=-inf\nangle=-3\n", kRefused, 3, "camber"},
+        {"KORVAN airfoil 1\nthickness=1e400\ncamber=4\nangle=-3\n", kRefused, 2, "thickness"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(testing::Message() << "file \"" << c.file << '"');
+        const auto read = AirfoilFileForm::Read(c.file);
+        ASSERT_FALSE(read.HasValue());
+        EXPECT_EQ(read.Error().reason, c.reason);
+        EXPECT_EQ(read.Error().line, c.line);
+        EXPECT_EQ(read.Error().parameter, c.parameter);
+    }
+}
+
+// The reason names one of the form's own names, still there when the file is gone.
+TEST(AirfoilFileFormTest, TheReasonOutlivesTheFile)
+{
+    auto file = std::make_unique<std::string>("KORVAN airfoil 1\ncamber=4\ncamber=5\n");
+    const auto read = AirfoilFileForm::Read(*file);
+    file->assign(file->size(), 'x');
+    file.reset();
+    ASSERT_FALSE(read.HasValue());
+    EXPECT_EQ(read.Error().parameter, "camber");
 }

@@ -1,6 +1,6 @@
 // Saves and opens that the system refuses: permissions. A file-size limit,
 // which the program's own entry point prepares for, is tried on the program
-// itself (tests/program).
+// itself (tests/system/program).
 //
 // Root ignores permissions, so each case re-runs this test binary, filtered to
 // the one case, as an unprivileged user; that child does the save or the open
@@ -23,10 +23,9 @@
 #include "MessageBoxLog.h"
 #include "document/AirfoilFileForm.h"
 
-using namespace korvan::document;
-
 using namespace korvan::app;
 using namespace korvan::core;
+using namespace korvan::document;
 using namespace korvan::docview;
 
 namespace {

@@ -20,9 +20,8 @@
 #include "MessageBoxLog.h"
 #include "document/AirfoilFileForm.h"
 
-using namespace korvan::document;
-
 using namespace korvan::app;
+using namespace korvan::document;
 using namespace korvan::profile;
 
 namespace {

@@ -16,10 +16,9 @@
 #include "MessageBoxLog.h"
 #include "document/AirfoilFileForm.h"
 
-using namespace korvan::document;
-
 using namespace korvan::app;
 using namespace korvan::core;
+using namespace korvan::document;
 using namespace korvan::profile;
 
 namespace {

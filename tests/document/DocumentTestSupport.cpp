@@ -6,7 +6,6 @@
 #include <cstdint>
 
 using namespace korvan::app;
-
 using namespace korvan::profile;
 
 void ExpectSameBits(const AirfoilParameters& actual, const AirfoilParameters& expected)

@@ -14,9 +14,8 @@
 #include "profile/ProfileGeometry.h"
 
 using namespace korvan::app;
-using namespace korvan::exports;
-
 using namespace korvan::drawing;
+using namespace korvan::exports;
 using namespace korvan::profile;
 
 namespace {

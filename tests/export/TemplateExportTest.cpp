@@ -748,12 +748,12 @@ TEST(RibSet, EachRibIsTheRibOfItsChordAlone)
     options.insetMm = 1.5;
     options.designNote = "for the test";
     for (const AirfoilParameters& parameters : {AirfoilParameters{12.0, 4.0, 3}, AirfoilParameters{40.0, 20.0, 0}}) {
-        const auto set = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(parameters, options));
+        const auto set = ProfileExport::RibsFor(parameters, options).Value();
         ASSERT_EQ(set.size(), options.chordsMm.size());
         for (std::size_t i = 0; i < set.size(); ++i) {
             ProfileExport::Options alone = options;
             alone.chordsMm = {options.chordsMm[i]};
-            const auto one = std::get<std::vector<RibTemplate>>(ProfileExport::RibsFor(parameters, alone));
+            const auto one = ProfileExport::RibsFor(parameters, alone).Value();
             ASSERT_EQ(one.size(), 1u);
             const RibTemplate& rib = set[i];
             EXPECT_EQ(rib.chordMm, one[0].chordMm) << i;
@@ -1005,6 +1005,253 @@ TEST(DxfExport, LibreCadPrintsItNoWiderThanTheRib)
         }
     }
     EXPECT_NEAR(right - left, 150.0, 1.0);
+}
+
+// A trailing edge that can be cut: each surface square to the chord by half
+// the edge's thickness times the point's fraction of the chord, worked out here
+// on the exact profile, apart from the tool's points.
+class OpenedProfile {
+public:
+    OpenedProfile(double t, double c, double chordMm, double edgeMm)
+        : m_exact(t, c),
+          m_chordMm(chordMm),
+          m_gap(edgeMm / chordMm)
+    {
+    }
+
+    // The point of the circle's angle, on the upper surface or the lower one,
+    // in model units.
+    Xy At(double degrees, bool upper) const
+    {
+        const Xy p = m_exact.At(degrees);
+        const Xy le = m_exact.LeadingEdge();
+        const double chord = m_exact.Chord();
+        const Xy u{(ExactProfile::kTrailingEdge.x - le.x) / chord, (ExactProfile::kTrailingEdge.y - le.y) / chord};
+        const double x = ((p.x - le.x) * u.x + (p.y - le.y) * u.y) / chord;
+        const double move = (upper ? 0.5 : -0.5) * m_gap * x * chord;
+        return {p.x - u.y * move, p.y + u.x * move};
+    }
+
+    // The points at degrees first, first + 1, ... first + 360, placed on
+    // paper by the chord line's end at the cusp; y up or down the page.
+    std::vector<Xy> Outline(double first, Xy cusp, double yUp) const
+    {
+        const Xy le = m_exact.LeadingEdge();
+        const auto nearLeadingEdge = [&](int i) { return Distance(m_exact.At(first + i), le); };
+        int leading = 0;
+        for (int i = 1; i <= 360; ++i) {
+            if (nearLeadingEdge(i) < nearLeadingEdge(leading))
+                leading = i;
+        }
+        const double scale = m_chordMm / m_exact.Chord();
+        std::vector<Xy> outline;
+        for (int i = 0; i <= 360; ++i) {
+            const Xy p = At(first + i, i <= leading);
+            outline.push_back({cusp.x + (p.x - ExactProfile::kTrailingEdge.x) * scale,
+                               cusp.y + yUp * (p.y - ExactProfile::kTrailingEdge.y) * scale});
+        }
+        return outline;
+    }
+
+    double CuspDegrees() const { return m_exact.CuspDegrees(); }
+
+private:
+    ExactProfile m_exact;
+    double m_chordMm;
+    double m_gap;
+};
+
+struct OpenedRib {
+    double chordMm;
+    double edgeMm;
+};
+
+// An outline read back against the opened profile: its two ends the edge's
+// thickness apart, and every point where the opened profile puts it.
+void ExpectTheOpenedEdge(const OpenedRib& rib, const std::vector<Xy>& read, const std::vector<Xy>& expected,
+                         const std::string& what)
+{
+    ASSERT_GE(read.size(), expected.size()) << what;
+    EXPECT_NEAR(Distance(read.front(), read[expected.size() - 1]), rib.edgeMm, 0.02) << what;
+    double worst = 0.0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        worst = std::max(worst, Distance(read[i], expected[i]));
+    EXPECT_LT(worst, 0.01) << what << ": the farthest point is " << worst << " mm off";
+}
+
+const OpenedRib kOpenedRibs[] = {{200.0, 0.8}, {150.0, 0.8}, {40.0, 1.5}};
+
+std::vector<std::string> OpenedArguments(const std::string& path, double t, double c)
+{
+    return {"--export",        path,      "--thickness", std::to_string(t), "--camber",
+            std::to_string(c), "--chord", "200,150,40",  "--te-thickness",  "0.8"};
+}
+
+// The .pdf as poppler reads it, a page per rib: the drawn curve ends at the
+// two ends of the edge, closed across it, each rib of the set at its chord.
+TEST(TrailingEdge, PdfPagesShowTheBluntEdgeAtEachChord)
+{
+    TemporaryFolder folder;
+    for (const Case& shape : {Case{12.0, 4.0, 0.0}, Case{10.0, 0.0, 0.0}, Case{40.0, 20.0, 0.0}}) {
+        const std::string path = folder.Path("opened.pdf");
+        ExportOrFail(OpenedArguments(path, shape.t, shape.c));
+        for (int page = 1; page <= 2; ++page) {
+            const OpenedRib& rib = kOpenedRibs[page - 1];
+            const std::vector<Stroke> strokes = PdfStrokes(path, page);
+            const auto outline = std::max_element(strokes.begin(), strokes.end(),
+                                                  [](const Stroke& s, const Stroke& t) { return s.cubics < t.cubics; });
+            const auto chord = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+            ASSERT_NE(chord, strokes.end());
+            ASSERT_EQ(outline->cubics, 120);
+            const OpenedProfile opened(shape.t, shape.c, rib.chordMm, 0.8);
+            ExpectTheOpenedEdge({rib.chordMm, 0.8}, outline->points, opened.Outline(0.0, chord->points[1], -1.0),
+                                "pdf page " + std::to_string(page) + " of " + std::to_string(shape.t));
+        }
+    }
+}
+
+// The .svg as written, and as librsvg draws it, through poppler again. Its
+// PDF fits the drawing into a page of whole points, a little smaller than the
+// sheet: the drawn outline is the written one in the frame of the drawn chord
+// line, which says how much smaller.
+TEST(TrailingEdge, SvgShowsTheBluntEdgeAsWrittenAndAsDrawn)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("opened.svg");
+    ExportOrFail(OpenedArguments(path, 12.0, 4.0));
+    const SvgTemplate svg = ReadSvg(ReadBytes(path));
+    const std::string drawn = folder.Path("drawn.pdf");
+    Output({"rsvg-convert", "-f", "pdf", "-o", drawn, path});
+    std::vector<Stroke> outlines;
+    std::vector<Stroke> chords;
+    for (const Stroke& stroke : PdfStrokes(drawn, 1)) {
+        if (stroke.cubics == 120)
+            outlines.push_back(stroke);
+        else if (stroke.dashed)
+            chords.push_back(stroke);
+    }
+    ASSERT_EQ(outlines.size(), 3u);
+    ASSERT_EQ(chords.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const OpenedRib& rib = kOpenedRibs[i];
+        const OpenedProfile opened(12.0, 4.0, rib.chordMm, rib.edgeMm);
+        const std::string prefix = "rib-" + std::to_string(i + 1) + "-";
+        const std::vector<Xy>& chord = svg.groups.at(QString::fromStdString(prefix + "chord-line")).paths.at(0);
+        const std::vector<Xy>& written = svg.groups.at(QString::fromStdString(prefix + "outline")).paths.at(0);
+        ExpectTheOpenedEdge(rib, written, opened.Outline(0.0, chord.at(1), -1.0), "svg " + prefix);
+
+        const std::vector<Xy>& drawnChord = chords[i].points;
+        ASSERT_EQ(drawnChord.size(), 2u);
+        const double scale = Distance(drawnChord[0], drawnChord[1]) / Distance(chord[0], chord[1]);
+        EXPECT_NEAR(scale, 1.0, 0.002) << prefix;
+        std::vector<Xy> expected;
+        for (const Xy& p : written) {
+            expected.push_back(
+                {drawnChord[1].x + (p.x - chord[1].x) * scale, drawnChord[1].y + (p.y - chord[1].y) * scale});
+        }
+        ExpectTheOpenedEdge(rib, outlines[i].points, expected, "drawn by librsvg " + prefix);
+    }
+}
+
+// The .dxf as ezdxf reads it: each closed polyline from the upper end of the
+// edge round to its lower end, the chord line ending between them.
+TEST(TrailingEdge, DxfPolylinesCloseAcrossTheBluntEdge)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("opened.dxf");
+    ExportOrFail(OpenedArguments(path, 12.0, 4.0));
+    const QJsonObject dxf = ReadDxf(path);
+    EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+    std::vector<QJsonObject> polylines;
+    std::vector<QJsonObject> chords;
+    for (const QJsonValue& value : dxf["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (entity["type"].toString() == "LWPOLYLINE")
+            polylines.push_back(entity);
+        else if (entity["type"].toString() == "LINE")
+            chords.push_back(entity);
+    }
+    ASSERT_EQ(polylines.size(), 3u);
+    ASSERT_EQ(chords.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const OpenedRib& rib = kOpenedRibs[i];
+        const OpenedProfile opened(12.0, 4.0, rib.chordMm, rib.edgeMm);
+        EXPECT_TRUE(polylines[i]["closed"].toBool());
+        std::vector<Xy> points;
+        for (const QJsonValue& point : polylines[i]["points"].toArray())
+            points.push_back(XyOf(point));
+        ASSERT_EQ(points.size(), 361u);
+        ExpectTheOpenedEdge(rib, points, opened.Outline(opened.CuspDegrees(), XyOf(chords[i]["end"]), 1.0),
+                            "dxf rib " + std::to_string(i + 1));
+    }
+}
+
+// Sheeted, the cut line runs the inset's distance inside the blunt edge too:
+// a face square to the chord, the inset twice thinner than the edge.
+TEST(TrailingEdge, TheCutLineKeepsTheBluntEdgeInside)
+{
+    TemporaryFolder folder;
+    struct Sheeted {
+        double t;
+        double c;
+        double edgeMm;
+        double insetMm;
+    };
+    for (const Sheeted& sheeted : {Sheeted{12, 0, 0.8, 0.2}, Sheeted{12, 4, 0.8, 0.3}, Sheeted{15, 10, 1.5, 0.5}}) {
+        const std::string path = folder.Path("sheeted.svg");
+        ExportOrFail({"--export", path, "--thickness", std::to_string(sheeted.t), "--camber", std::to_string(sheeted.c),
+                      "--chord", "200", "--te-thickness", std::to_string(sheeted.edgeMm), "--inset",
+                      std::to_string(sheeted.insetMm)});
+        const SvgTemplate svg = ReadSvg(ReadBytes(path));
+        const std::vector<Xy>& chord = svg.groups.at("chord-line").paths.at(0);
+        const std::vector<Xy>& outline = svg.groups.at("outline").paths.at(0);
+        const std::vector<std::vector<Xy>>& cut = svg.groups.at("cut-line").paths;
+        ASSERT_EQ(cut.size(), 1u);
+        // Along the chord from the cusp, and across it, on paper.
+        const double length = Distance(chord[0], chord[1]);
+        const Xy u{(chord[1].x - chord[0].x) / length, (chord[1].y - chord[0].y) / length};
+        const auto along = [&](Xy p) { return (p.x - chord[1].x) * u.x + (p.y - chord[1].y) * u.y; };
+        const auto across = [&](Xy p) { return (p.x - chord[1].x) * u.y - (p.y - chord[1].y) * u.x; };
+        double rear = -1e9;
+        for (const Xy& p : cut[0])
+            rear = std::max(rear, along(p));
+        double low = 1e9;
+        double high = -1e9;
+        for (const Xy& p : cut[0]) {
+            if (along(p) > rear - 0.01) {
+                low = std::min(low, across(p));
+                high = std::max(high, across(p));
+            }
+        }
+        const std::string what = std::to_string(sheeted.t) + " " + std::to_string(sheeted.c);
+        EXPECT_NEAR(along(outline.front()) - rear, sheeted.insetMm, 0.005) << what;
+        EXPECT_NEAR(high - low, sheeted.edgeMm - 2.0 * sheeted.insetMm, 0.01) << what;
+    }
+}
+
+// The notes say how thick the edge is and measure the opened profile, as
+// --info does.
+TEST(TrailingEdge, TheNotesNameTheEdgeAndMeasureTheOpenedProfile)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("opened.pdf");
+    ExportOrFail(OpenedArguments(path, 12.0, 4.0));
+    const std::string text = Output({"pdftotext", path, "-"});
+    for (const OpenedRib& rib : kOpenedRibs) {
+        const std::string info = RunTool({"--info", "--thickness", "12", "--camber", "4", "--chord",
+                                          QString::number(rib.chordMm).toStdString(), "--te-thickness", "0.8"})
+                                     .out;
+        const std::vector<double> thickness =
+            Numbers(QString::fromStdString(info.substr(info.find("maximum thickness: "))).section('(', 0, 0));
+        ASSERT_EQ(thickness.size(), 2u) << info;
+        const std::string measured = "measured: thickness " +
+                                     QString::number(thickness[0] * 100.0, 'f', 2).toStdString() + " % at " +
+                                     QString::number(thickness[1] * 100.0, 'f', 1).toStdString() + " %";
+        const std::string edge = "trailing edge 0.8 mm thick (" +
+                                 QString::number(0.8 / rib.chordMm * 100.0, 'f', 2).toStdString() + " % of the chord)";
+        EXPECT_NE(text.find(measured), std::string::npos) << measured << " in\n" << text;
+        EXPECT_NE(text.find(edge), std::string::npos) << edge << " in\n" << text;
+    }
 }
 
 } // namespace

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace korvan::app;
 using namespace korvan::document;
-
 using namespace korvan::profile;
 
 namespace {
@@ -92,14 +90,14 @@ bool SameBits(const AirfoilParameters& a, const AirfoilParameters& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    const std::optional<AirfoilParameters> read = AirfoilFileForm::Read(file);
+    const auto read = AirfoilFileForm::Read(file);
     const std::optional<AirfoilParameters> expected = Reference(file);
-    Require(read.has_value() == expected.has_value(), "acceptance differs from the reference", file);
+    Require(read.HasValue() == expected.has_value(), "acceptance differs from the reference", file);
     if (!read)
         return 0;
     Require(SameBits(*read, *expected), "the values differ from the reference", file);
     const std::string written = AirfoilFileForm::Write(*read);
-    const std::optional<AirfoilParameters> again = AirfoilFileForm::Read(written);
+    const auto again = AirfoilFileForm::Read(written);
     Require(again && SameBits(*again, *read), "written parameters read back differently", written);
     return 0;
 }

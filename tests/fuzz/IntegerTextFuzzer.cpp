@@ -14,8 +14,6 @@
 #include <optional>
 #include <string>
 
-using namespace korvan::app;
-
 using korvan::text::FormatInteger;
 using korvan::text::ParseInt;
 

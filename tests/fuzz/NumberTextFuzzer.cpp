@@ -12,8 +12,6 @@
 #include <optional>
 #include <string>
 
-using namespace korvan::app;
-
 using korvan::text::FormatDouble;
 using korvan::text::ParseDouble;
 

@@ -30,9 +30,9 @@ struct Targets {
 std::optional<AirfoilParameters> Designed(const AirfoilParameters& nominal, const Targets& t)
 {
     const auto designed = DesignFor(nominal, {t.thickness, t.camber});
-    if (!std::holds_alternative<AirfoilParameters>(designed))
+    if (!designed)
         return std::nullopt;
-    const AirfoilParameters p = std::get<AirfoilParameters>(designed);
+    const AirfoilParameters p = designed.Value();
     EXPECT_EQ(p.nAngle, nominal.nAngle);
     EXPECT_TRUE(AirfoilParameters::kMinThickness <= p.dThickness && p.dThickness <= AirfoilParameters::kMaxThickness)
         << p.dThickness;
@@ -117,8 +117,8 @@ TEST(Design, TheReachOfARefusedPairIsMetToItsEnds)
     for (const Beyond& beyond : cases) {
         SCOPED_TRACE(Describe(beyond.targets));
         const auto designed = DesignFor({}, {beyond.targets.thickness, beyond.targets.camber});
-        ASSERT_TRUE(std::holds_alternative<Unreachable>(designed));
-        const Unreachable& u = std::get<Unreachable>(designed);
+        ASSERT_FALSE(designed.HasValue());
+        const Unreachable& u = designed.Error();
         EXPECT_EQ(u.quantity, beyond.quantity);
         EXPECT_EQ(u.reach, beyond.reach);
         ASSERT_TRUE(std::isfinite(u.low) && std::isfinite(u.high));
@@ -141,8 +141,8 @@ TEST(Design, PairsBeyondTheRangesNameTheirWholeReach)
     for (const Targets& t : {Targets{0.5, 0.15}, Targets{1e20, 1e20}, Targets{kInfinity, -kInfinity}}) {
         SCOPED_TRACE(Describe(t));
         const auto designed = DesignFor({}, {t.thickness, t.camber});
-        ASSERT_TRUE(std::holds_alternative<Unreachable>(designed));
-        const Unreachable& u = std::get<Unreachable>(designed);
+        ASSERT_FALSE(designed.HasValue());
+        const Unreachable& u = designed.Error();
         EXPECT_EQ(u.quantity, DesignQuantity::Thickness);
         EXPECT_EQ(u.reach, DesignReach::OverTheRanges);
         EXPECT_EQ(u.low, 0.0);
@@ -168,8 +168,8 @@ TEST(Design, NamesTheReachOfATargetBeyondItsParameter)
     for (const Single& single : cases) {
         SCOPED_TRACE(Describe(single.targets));
         const auto designed = DesignFor(single.nominal, {single.targets.thickness, single.targets.camber});
-        ASSERT_TRUE(std::holds_alternative<Unreachable>(designed));
-        const Unreachable& u = std::get<Unreachable>(designed);
+        ASSERT_FALSE(designed.HasValue());
+        const Unreachable& u = designed.Error();
         EXPECT_EQ(u.quantity, single.quantity);
         EXPECT_EQ(u.reach, DesignReach::AtNominal);
         AirfoilParameters least = single.nominal;

@@ -9,7 +9,6 @@
 #include "profile/ProfileGeometry.h"
 
 using namespace korvan::app;
-
 using namespace korvan::core;
 
 namespace {

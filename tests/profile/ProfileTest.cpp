@@ -10,7 +10,6 @@
 #include "KORVANView.h"
 
 using namespace korvan::app;
-
 using namespace korvan::core;
 
 namespace {

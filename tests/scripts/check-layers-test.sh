@@ -34,6 +34,14 @@ cases=(
   'src/cli/HelpText.h|int Planted();|src/cli/HelpText.h:2: declares outside korvan::cli'
   'src/KORVANDoc.h|void Planted();|src/KORVANDoc.h:2: declares outside korvan::app'
   'framework/text/NumberText.cpp|#include "core/Types.h"|framework/text/NumberText.cpp:2: framework/text (floor 1) includes "core/Types.h" from framework/core (floor 1)'
+  'src/profile/Profile.cpp|#include "export/ProfileExport.h"|src/profile/Profile.cpp:2: src/profile (floor 9) includes "export/ProfileExport.h" from src/export (floor 10), which is not below it'
+  'src/document/AirfoilFileForm.cpp|#include "cli/ToolFailure.h"|src/document/AirfoilFileForm.cpp:2: src/document (floor 10) includes "cli/ToolFailure.h" from src/cli (floor 11)'
+  'src/export/DxfRibs.cpp|#include "document/AirfoilFileForm.h"|src/export/DxfRibs.cpp:2: src/export (floor 10) includes "document/AirfoilFileForm.h" from src/document (floor 10)'
+  'src/export/SvgSheet.cpp|#include "ProfileDrawing.h"|src/export/SvgSheet.cpp:2: src/export (floor 10) includes "ProfileDrawing.h" from src (floor 12)'
+  'src/cli/HelpText.cpp|#include "KORVANDoc.h"|src/cli/HelpText.cpp:2: src/cli (floor 11) includes "KORVANDoc.h" from src (floor 12)'
+  'src/profile/Design.cpp|#include "text/NumberText.h"|src/profile/Design.cpp:2: src/profile (floor 9) includes "text/NumberText.h" of the framework, which its row'
+  'src/export/TemplateSheets.cpp|#include "drawing/CDC.h"|src/export/TemplateSheets.cpp:2: src/export (floor 10) includes "drawing/CDC.h" of the framework'
+  'src/cli/InfoRequest.cpp|#include "docview/CDocument.h"|src/cli/InfoRequest.cpp:2: src/cli (floor 11) includes "docview/CDocument.h" of the framework'
 )
 for each in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$each"
@@ -45,13 +53,16 @@ for each in "${cases[@]}"; do
   grep -qF "$expected" "$work.out" || { cat "$work.out"; fail "no \"$expected\""; }
 done
 
-# A folder that the table of floors does not name is refused as a whole.
-fresh_copy
-mkdir -p "$work/framework/printing"
-echo '#pragma once' >"$work/framework/printing/CPrintInfo.h"
-if python3 "$check" "$work" >"$work.out" 2>&1; then
-  fail "a folder without a floor passed"
-fi
-grep -qF "framework/printing/ has no floor" "$work.out" || { cat "$work.out"; fail "the folder without a floor is not named"; }
+# A folder that the table of floors does not name is refused as a whole, in
+# the framework and in the program.
+for header in framework/printing/CPrintInfo.h src/wing/Wing.h; do
+  fresh_copy
+  mkdir -p "$work/$(dirname "$header")"
+  echo '#pragma once' >"$work/$header"
+  if python3 "$check" "$work" >"$work.out" 2>&1; then
+    fail "$(dirname "$header")/, without a floor, passed"
+  fi
+  grep -qF "$(dirname "$header")/ has no floor" "$work.out" || { cat "$work.out"; fail "$(dirname "$header")/ is not named"; }
+done
 rm -rf "$work" "$work.out"
 echo "check-layers: passes on the tree, fails on every planted include"
