@@ -116,18 +116,19 @@ std::vector<std::string_view> Words(std::string_view form)
     return words;
 }
 
-// A usage line for form, continued under its third word, after the action and
-// its value, where it would run past the line's width.
+// A usage line for form, continued under its first option, after the action
+// and its value if it takes one, where it would run past the line's width.
 std::string UsageLine(std::string_view form)
 {
     const std::vector<std::string_view> words = Words(form);
+    const std::size_t firstOption = words.size() > 1 && words[1].starts_with('[') ? 1 : 2;
     std::string text(kFormStart);
     std::size_t column = text.size();
     std::size_t indent = column;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i == 2)
+        if (i == firstOption)
             indent = column + 1;
-        if (i > 2 && column + 1 + words[i].size() > kLineWidth) {
+        if (i > firstOption && column + 1 + words[i].size() > kLineWidth) {
             text += "\n" + std::string(indent, ' ');
             column = indent;
         } else if (i > 0) {

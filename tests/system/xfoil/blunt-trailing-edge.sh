@@ -11,7 +11,7 @@
 set -euo pipefail
 korvan=$1
 work=$2
-. "$(dirname "$0")/../e2e/x-session.sh"
+. "$(dirname "$0")/../../e2e/x-session.sh"
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
