@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "export/Inset.h"
 #include "profile/ProfileGeometry.h"
@@ -229,7 +230,7 @@ std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWir
     return program;
 }
 
-std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm)
+std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm, SectionTwist twist)
 {
     const profile::Measurement m = profile::Measure(parameters);
     const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
@@ -248,6 +249,13 @@ std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, 
         const double dx = p.x - m.leadingEdge.x;
         const double dy = p.y - m.leadingEdge.y;
         outline.push_back({dx * cosLevel - dy * sinLevel, dx * sinLevel + dy * cosLevel});
+    }
+    // Nose down is the trailing edge up: counterclockwise, x running aft.
+    const double cosTwist = std::cos(twist.degrees * std::numbers::pi / 180.0);
+    const double sinTwist = std::sin(twist.degrees * std::numbers::pi / 180.0);
+    for (Point& p : outline) {
+        const double dx = p.x - twist.pivotMm;
+        p = {twist.pivotMm + dx * cosTwist - p.y * sinTwist, dx * sinTwist + p.y * cosTwist};
     }
     return outline;
 }

@@ -71,10 +71,19 @@ WireEnds AtTowers(const WireEnds& ends, double coreLengthMm, const TowerSetup& t
 std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
                                           const std::string& title);
 
+// How a section sits in its face: turned nose down by degrees about the
+// point of its chord line pivotMm behind its leading edge, as a wing's rib is
+// turned about its spar line.
+struct SectionTwist {
+    double degrees = 0.0;
+    double pivotMm = 0.0;
+};
+
 // The exact outline of parameters' profile at a chord, as a wire follows it:
-// the leading edge at the origin and the chord line along x, from the cusp
-// over the upper surface; fine enough that it strays from the curve by no
-// more than a thousandth of a millimetre at a metre's chord.
-std::vector<profile::Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm);
+// the leading edge at the origin and the chord line along x before the twist,
+// from the cusp over the upper surface; fine enough that it strays from the
+// curve by no more than a thousandth of a millimetre at a metre's chord.
+std::vector<profile::Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm,
+                                           SectionTwist twist = {});
 
 } // namespace korvan::exports

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "ExactSection.h"
@@ -24,31 +25,36 @@ struct Core {
     double rootChordMm;
     AirfoilParameters tip;
     double tipChordMm;
-    // The tip's washout, the nose down, and where its leading edge is.
+    // The tip's washout, the nose down about a point of its chord that far
+    // behind its leading edge, and where its leading edge is before the turn.
     double twistDegrees;
+    double pivotMm;
     Point tipOffset;
     // The tip's outline from its trailing edge over the lower surface first.
     bool tipClockwise = false;
 };
 
 const Core kCores[] = {
-    {"one section, untapered", {12.0, 4.0}, 200.0, {12.0, 4.0}, 200.0, 0.0, {0.0, 0.0}},
-    {"tapered and swept", {12.0, 4.0}, 220.0, {12.0, 4.0}, 150.0, 0.0, {45.0, 0.0}},
-    {"blended, washed out and raised", {14.0, 5.0}, 240.0, {9.0, 2.0}, 120.0, 2.0, {60.0, 12.0}},
-    {"symmetric, twisted the other way", {10.0, 0.0}, 180.0, {10.0, 0.0}, 90.0, -3.0, {-10.0, -5.0}},
-    {"the tip given the other way round", {12.0, 4.0}, 220.0, {10.0, 3.0}, 160.0, 1.0, {20.0, 0.0}, true},
+    {"one section, untapered", {12.0, 4.0}, 200.0, {12.0, 4.0}, 200.0, 0.0, 0.0, {0.0, 0.0}},
+    {"tapered and swept", {12.0, 4.0}, 220.0, {12.0, 4.0}, 150.0, 0.0, 0.0, {45.0, 0.0}},
+    {"blended, washed out about the spar and raised", {14.0, 5.0}, 240.0, {9.0, 2.0}, 120.0, 2.0, 30.0, {60.0, 12.0}},
+    {"symmetric, twisted the other way about the nose",
+     {10.0, 0.0},
+     180.0,
+     {10.0, 0.0},
+     90.0,
+     -3.0,
+     0.0,
+     {-10.0, -5.0}},
+    {"the tip given the other way round", {12.0, 4.0}, 220.0, {10.0, 3.0}, 160.0, 1.0, 40.0, {20.0, 0.0}, true},
 };
 
-// The tip's outline as the generator takes it: in its own frame, turned,
-// and in the order asked.
-std::vector<Point> Twisted(const std::vector<Point>& outline, const ExactSection& turn, bool clockwise)
+// The tip's outline in the order asked.
+std::vector<Point> InOrder(std::vector<Point> outline, bool clockwise)
 {
-    std::vector<Point> turned;
-    for (const Point& p : outline)
-        turned.push_back(turn.Placed(p));
     if (clockwise)
-        std::reverse(turned.begin() + 1, turned.end());
-    return turned;
+        std::reverse(outline.begin() + 1, outline.end());
+    return outline;
 }
 
 struct Ends {
@@ -57,14 +63,21 @@ struct Ends {
     CoreSections sections;
 };
 
+// The exact tip turns about its leading edge: moved back by as much as that
+// turn carries the pivot, it turns about the pivot.
 Ends EndsOf(const Core& core)
 {
-    const ExactSection turn({}, 100.0, core.twistDegrees);
-    CoreSections sections{korvan::exports::SectionOutline(core.root, core.rootChordMm),
-                          Twisted(korvan::exports::SectionOutline(core.tip, core.tipChordMm), turn, core.tipClockwise),
-                          core.tipOffset, 600.0};
+    const double turn = core.twistDegrees * std::numbers::pi / 180.0;
+    const Point pivotCarried{core.pivotMm * (1.0 - std::cos(turn)), -core.pivotMm * std::sin(turn)};
+    CoreSections sections{
+        korvan::exports::SectionOutline(core.root, core.rootChordMm),
+        InOrder(korvan::exports::SectionOutline(core.tip, core.tipChordMm, {core.twistDegrees, core.pivotMm}),
+                core.tipClockwise),
+        core.tipOffset, 600.0};
     return {ExactSection(core.root, core.rootChordMm),
-            ExactSection(core.tip, core.tipChordMm, core.twistDegrees, core.tipOffset), std::move(sections)};
+            ExactSection(core.tip, core.tipChordMm, core.twistDegrees,
+                         {core.tipOffset.x + pivotCarried.x, core.tipOffset.y + pivotCarried.y}),
+            std::move(sections)};
 }
 
 // Each vertex of the wire's path and the middle of each of its moves, at
