@@ -51,7 +51,9 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         of the rib's size
   .dxf  for cutters, in millimetres: each outline one
         closed polyline from the cusp (layer PROFILE),
-        the chord line (CHORD), the text (TEXT)
+        the chord line (CHORD), the cut line with
+        --inset or --spar (CUT), the text (TEXT) below
+        the rib in lines no wider than its chord
   .ngc  G-code for a four-axis hot-wire foam cutter: the
         wire round a core from the root's --chord to the
         tip's, with --towers, --core-length, --kerf,
@@ -151,9 +153,42 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .valueName = "MM",
      .help = R"(draw the cut line that far inside the outline, {range} mm,
   for ribs to be covered with sheet of that thickness; the
-  outline stays as a thin line (default 0, none))",
+  outline stays as a thin line, in .dxf on its layer
+  PROFILE with the cut line on CUT (default 0, none))",
      .max = 50.0,
-     .uses = kUseSvg | kUsePdf},
+     .uses = kUseSvg | kUsePdf | kUseDxf},
+    // A notch as a builder marks one: centred on the spar's line, as deep as
+    // the spar from the surface at that line, so that the spar lies flush.
+    {.option = Option::Spar,
+     .name = "--spar",
+     .valueName = "POS:WxD[:SIDE]",
+     .help = R"(a spar at POS percent of the chord from the leading
+  edge (0 to 100), W mm wide and D mm deep (each 0.1 to
+  50): a rectangular notch in every rib, its sides W
+  apart about POS and square to the datum line (the
+  page's horizontal, as the rib lies on the board), its
+  floor D from the surface at POS, in the top, the
+  bottom or both (SIDE, default both); the notches are
+  cut into the cut line, which is the outline without
+  --inset, since the spar sits under the sheeting, and
+  drawn as --inset draws it; give it once for each
+  spar, up to 20)",
+     .uses = kUseSvg | kUsePdf | kUseDxf,
+     .repeats = true},
+    // Half the depth leaves a quarter above and below, the webs a builder
+    // leaves in a rib that carries no spar there.
+    {.option = Option::Holes,
+     .name = "--holes",
+     .valueName = "POS[,POS...]",
+     .help = R"(round lightening holes at those percents of the chord
+  ({range}), each midway between the cut line's surfaces
+  there (the outline's, without --inset) and as wide as
+  half the depth between them; refused where that leaves
+  less than 1 mm of the rib round a hole, as near the
+  trailing edge or a notch; up to 20 holes)",
+     .min = 0.0,
+     .max = 100.0,
+     .uses = kUseSvg | kUsePdf | kUseDxf},
     // A rib's edge from the thinnest a knife leaves to a sailplane's; the
     // profile's own thickness bounds it at each chord.
     {.option = Option::TeThickness,
@@ -416,6 +451,7 @@ korvan::core::Result<CommandLineOptions, std::string> ParseCommandLineOptions(co
 {
     CommandLineOptions line;
     line.values.resize(rows.size());
+    line.repeated.resize(rows.size());
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -443,7 +479,10 @@ korvan::core::Result<CommandLineOptions, std::string> ParseCommandLineOptions(co
                 return "option " + Quoted(name) + " requires an argument";
             value = arguments[++i];
         }
-        line.values[static_cast<std::size_t>(row->option)] = value;
+        const auto at = static_cast<std::size_t>(row->option);
+        if (row->repeats)
+            line.repeated[at].push_back(value);
+        line.values[at] = std::move(value);
         if (row->endsTheLine)
             break;
     }

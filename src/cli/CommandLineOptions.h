@@ -26,6 +26,8 @@ enum class Option {
     Chord,
     LineWidth,
     Inset,
+    Spar,
+    Holes,
     TeThickness,
     Dpi,
     Towers,
@@ -37,7 +39,7 @@ enum class Option {
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 21;
+inline constexpr std::size_t kOptionCount = 23;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, --thumbnail, and a hot
@@ -86,6 +88,9 @@ struct OptionRow {
     std::optional<Beside> alsoBeside = std::nullopt;
     // What follows it does not matter (--help, --version).
     bool endsTheLine = false;
+    // It may be given more than once, each value kept in the order given,
+    // rather than the last one taking the place of those before it.
+    bool repeats = false;
 };
 
 // The tool's options, a row for each Option in its order.
@@ -100,12 +105,16 @@ struct CommandLineOptions {
     // The text of each row's option given, the last one when given twice;
     // empty for an option that takes no value.
     std::vector<std::optional<std::string>> values;
+    // Every text given to each repeating row's option, in order; none for the
+    // other rows.
+    std::vector<std::vector<std::string>> repeated;
     std::vector<std::string> operands;
 
     const std::optional<std::string>& operator[](Option option) const
     {
         return values[static_cast<std::size_t>(option)];
     }
+    const std::vector<std::string>& Every(Option option) const { return repeated[static_cast<std::size_t>(option)]; }
 };
 
 // The options of rows and the operands of arguments, or what is wrong with

@@ -6,6 +6,7 @@
 
 #include "cli/HotWireChoice.h"
 #include "cli/OptionValues.h"
+#include "cli/SparOption.h"
 #include "docview/CFile.h"
 #include "text/NumberText.h"
 
@@ -23,6 +24,8 @@ using ProfileExport::RenderFailure;
 
 // More ribs than a wing has; each is a page, or a picture's height, of its own.
 constexpr int kMaxRibs = 1000;
+// More than any rib has room for.
+constexpr int kMaxHoles = 20;
 
 ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, Format format)
 {
@@ -47,6 +50,14 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, For
     if (!dpi)
         return dpi.Error();
     options.dpi = *dpi;
+    ToolResult<std::vector<SparNotch>> spars = ReadSpars(line);
+    if (!spars)
+        return spars.Error();
+    options.spars = std::move(spars).Value();
+    ToolResult<std::vector<double>> holes = ReadDoubles(line, Option::Holes, kMaxHoles, "holes");
+    if (!holes)
+        return holes.Error();
+    options.holesPercent = std::move(holes).Value();
     options.pressure = line[Option::Pressure].has_value();
     if (format == Format::Ngc) {
         ToolResult<HotWireChoice> hotWire = HotWireOf(line, options.chordsMm);
@@ -65,6 +76,31 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
                                            MillimetreText(failure.chordMm) + " mm");
 }
 
+// A spar's notch that a rib cannot take, named as the spar was given.
+ToolFailure NotchFailure(const RenderFailure& failure, const ExportRequest& request)
+{
+    const std::string rib = "the rib of chord " + MillimetreText(failure.chordMm) + " mm";
+    const std::string spar =
+        std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.index) + "': the notch ";
+    if (failure.reason == RenderFailure::Reason::NotchPastTheEnds) {
+        // The cut line of a sheeted rib stops short of its thin tail.
+        const std::string line = request.options.insetMm > 0.0 ? "the cut line of " : "";
+        return ToolFailure{kUsageFailure, spar + "reaches past the ends of " + line + rib};
+    }
+    return ToolFailure{kUsageFailure, spar + "cuts through " + rib};
+}
+
+// A hole that leaves too thin a web, named as an item of the list.
+ToolFailure HoleFailure(const RenderFailure& failure, const ExportRequest& request)
+{
+    const double percent = request.options.holesPercent.at(failure.index);
+    return ToolFailure{kUsageFailure, std::string(OptionName(Option::Holes)) + ", item " +
+                                          std::to_string(failure.index + 1) + " '" +
+                                          korvan::text::FormatDouble(percent) + "': the hole leaves less than " +
+                                          korvan::text::FormatDouble(kHoleWebMm) + " mm of the rib of chord " +
+                                          MillimetreText(failure.chordMm) + " mm round it"};
+}
+
 // Why the ribs or the coordinates could not be made: the option at fault.
 ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& request)
 {
@@ -75,6 +111,11 @@ ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& r
         return TrailingEdgeFailure(request.options.trailingEdgeMm, failure.chordMm, failure.limitMm);
     case RenderFailure::Reason::NoCore:
         return ValueFailure(Option::Thickness, "a profile without thickness leaves no core to cut");
+    case RenderFailure::Reason::NotchPastTheEnds:
+    case RenderFailure::Reason::NotchCutsThrough:
+        return NotchFailure(failure, request);
+    case RenderFailure::Reason::HoleWithoutWeb:
+        return HoleFailure(failure, request);
     case RenderFailure::Reason::TooLarge:
         break;
     }
@@ -133,7 +174,8 @@ ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
         if (auto failure = OutputOverDocument(path, line.operands.front()))
             return *failure;
     }
-    ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value()};
+    ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value(),
+                          line.Every(Option::Spar)};
     request.options.designNote = request.airfoil.designNote;
     return request;
 }

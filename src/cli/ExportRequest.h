@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/AirfoilChoice.h"
 #include "cli/PictureSource.h"
@@ -16,6 +17,8 @@ struct ExportRequest {
     exports::ProfileExport::Format format;
     Airfoil airfoil;
     exports::ProfileExport::Options options;
+    // Each --spar as given, to name the one whose notch a rib cannot take.
+    std::vector<std::string> spars;
 
     static ToolResult<ExportRequest> From(const CommandLineOptions& line);
     ToolResult<int> CarryOut(PictureSource pictures) const;

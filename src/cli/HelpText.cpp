@@ -53,6 +53,8 @@ Examples:
       Selig coordinates for analysis programs
   korvan --export rib.pdf --chord 200 wing.kvn
       a printable template of a saved drawing, 200 mm chord
+  korvan --export ribs.dxf --chord 220,185,150 --inset 1.5 --spar 25:6x3
+      sheeted ribs with a spar's notches, for a laser cutter
   korvan --info --thickness 12 --camber 4 --angle 3
       the measured geometry and the lift coefficient
   korvan --export cp.csv --thickness 12 --camber 4 --angle 3

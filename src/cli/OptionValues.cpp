@@ -10,10 +10,6 @@ namespace korvan::cli {
 
 using namespace korvan::resources;
 
-namespace {
-
-// text as the parameters dialog reads a number between min and max, or what
-// is wrong with it, in the dialog's words.
 korvan::core::Result<double, std::string> NumberBetween(const std::string& text, double min, double max)
 {
     const std::optional<double> parsed = korvan::text::ParseDouble(text);
@@ -25,8 +21,6 @@ korvan::core::Result<double, std::string> NumberBetween(const std::string& text,
     }
     return *parsed;
 }
-
-} // namespace
 
 ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace korvan::cli {
 // The values of a command line's options, read as the parameters dialog reads
 // its fields and checked against the range of the option's row, each failure
 // in the dialog's words after the option's name.
+
+// text as the parameters dialog reads a number between min and max, or what
+// is wrong with it, in the dialog's words.
+korvan::core::Result<double, std::string> NumberBetween(const std::string& text, double min, double max);
 
 // The number given to option; nothing when it was not given.
 ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option);

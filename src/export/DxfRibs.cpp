@@ -15,6 +15,7 @@ using korvan::profile::Point;
 
 constexpr int kInsunitsMillimetres = 4;
 constexpr int kColourByLayer = 256;
+constexpr int kColourRed = 1;
 constexpr int kColourWhite = 7;
 constexpr int kColourGrey = 8;
 constexpr int kLineweightByLayer = -1;
@@ -86,8 +87,9 @@ void WriteTables(DL_Dxf& dxf, MemoryWriter& dw)
         const char* name;
         int colour;
     };
-    constexpr std::array kLayers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite}, Layer{"CHORD", kColourGrey},
-                                 Layer{"TEXT", kColourWhite}};
+    // The cut line in the colour that laser software most often takes for a cut.
+    constexpr std::array kLayers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite}, Layer{"CUT", kColourRed},
+                                 Layer{"CHORD", kColourGrey}, Layer{"TEXT", kColourWhite}};
     dw.tableLayers(static_cast<int>(kLayers.size()));
     for (const Layer& layer : kLayers) {
         dxf.writeLayer(dw, DL_LayerData(layer.name, 0),
@@ -169,6 +171,14 @@ double WriteLines(DL_Dxf& dxf, MemoryWriter& dw, double left, double y, const Li
     return y;
 }
 
+void WritePolygon(DL_Dxf& dxf, MemoryWriter& dw, const std::vector<Point>& polygon, double dy, const std::string& layer)
+{
+    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(polygon.size()), 0, 0, kClosed), On(layer));
+    for (const Point& p : polygon)
+        dxf.writeVertex(dw, DL_VertexData(p.x, p.y + dy));
+    dxf.writePolylineEnd(dw);
+}
+
 // Writes the rib with its leading edge at (0, top - the outline's height
 // above it) and returns where the next rib's top goes.
 double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double top)
@@ -178,12 +188,13 @@ double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double to
     const auto [left, right] =
         std::minmax_element(rib.polygon.begin(), rib.polygon.end(), [](Point p, Point q) { return p.x < q.x; });
     const double dy = top - high->y;
-    const double width = right->x - left->x;
+    // No wider than the chord, which a builder reads the rib's size by, nor
+    // than the rib, whose box a laser's job takes.
+    const double width = std::min(right->x - left->x, rib.chordMm);
 
-    dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(rib.polygon.size()), 0, 0, kClosed), On("PROFILE"));
-    for (const Point& p : rib.polygon)
-        dxf.writeVertex(dw, DL_VertexData(p.x, p.y + dy));
-    dxf.writePolylineEnd(dw);
+    WritePolygon(dxf, dw, rib.polygon, dy, "PROFILE");
+    for (const std::vector<Point>& line : rib.cutLines)
+        WritePolygon(dxf, dw, line, dy, "CUT");
 
     dxf.writeLine(dw, DL_LineData(0.0, dy, 0.0, rib.trailingEdge.x, rib.trailingEdge.y + dy, 0.0), On("CHORD"));
 

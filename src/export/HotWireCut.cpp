@@ -84,7 +84,8 @@ std::optional<std::vector<Point>> PathRound(const std::vector<Point>& outline, d
         std::minmax_element(outline.begin(), outline.end(), [](Point p, Point q) { return p.x < q.x; });
     if (std::abs(SignedArea(outline)) <= kCutterResolutionMm * (right->x - left->x))
         return std::nullopt;
-    std::vector<std::vector<Point>> pieces = InsetOutline(outline, -kerfMm / 2.0, kCutterResolutionMm);
+    std::vector<std::vector<Point>> pieces =
+        SimplifiedPolygons(OffsetInwards(outline, -kerfMm / 2.0), kCutterResolutionMm);
     if (pieces.size() != 1)
         return std::nullopt;
     // Clipper gives an outer outline counterclockwise, whichever way it came.

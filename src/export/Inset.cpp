@@ -1,8 +1,9 @@
 #include "export/Inset.h"
 
 #include <algorithm>
-#include <clipper.hpp>
 #include <cmath>
+
+#include "export/ClipperPaths.h"
 
 namespace korvan::exports {
 
@@ -10,17 +11,8 @@ namespace {
 
 using korvan::profile::Point;
 
-// Clipper works on integers: a millionth of the outline's unit keeps a metre
-// of chord, in millimetres, far inside its range and far below any cutter's
-// resolution.
-constexpr double kSteps = 1e6;
 // How far a rounded corner of the cut line may stray from its arc.
-constexpr double kArcTolerance = 1e-3 * kSteps;
-
-ClipperLib::cInt Step(double value)
-{
-    return static_cast<ClipperLib::cInt>(std::llround(value * kSteps));
-}
+constexpr double kArcTolerance = 1e-3 * kClipperSteps;
 
 double DistanceToSegment(Point p, Point a, Point b)
 {
@@ -81,29 +73,29 @@ std::vector<Point> Simplified(const std::vector<Point>& polygon, double toleranc
 
 } // namespace
 
-std::vector<std::vector<Point>> InsetOutline(const std::vector<Point>& outline, double distance, double tolerance)
+std::vector<std::vector<Point>> OffsetInwards(const std::vector<Point>& outline, double distance)
 {
-    ClipperLib::Path path;
-    for (const Point& p : outline)
-        path.emplace_back(Step(p.x), Step(p.y));
     // Round joins where the outline is hollow, as on a cambered lower surface:
     // there the cut line keeps its distance round the corner.
     ClipperLib::ClipperOffset offset(2.0, kArcTolerance);
-    offset.AddPath(path, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    offset.AddPath(ClipperPathOf(outline), ClipperLib::jtRound, ClipperLib::etClosedPolygon);
     ClipperLib::Paths pieces;
-    offset.Execute(pieces, -distance * kSteps);
+    offset.Execute(pieces, -distance * kClipperSteps);
+    return PolygonsOf(pieces);
+}
 
-    std::vector<std::vector<Point>> inset;
-    for (const ClipperLib::Path& piece : pieces) {
-        std::vector<Point> points;
-        for (const ClipperLib::IntPoint& p : piece)
-            points.push_back({static_cast<double>(p.X) / kSteps, static_cast<double>(p.Y) / kSteps});
-        std::vector<Point> simplified = Simplified(points, tolerance);
+std::vector<std::vector<Point>> SimplifiedPolygons(const std::vector<std::vector<Point>>& polygons, double tolerance)
+{
+    std::vector<std::vector<Point>> simplified;
+    for (const std::vector<Point>& polygon : polygons) {
+        if (polygon.size() < 3)
+            continue;
+        std::vector<Point> piece = Simplified(polygon, tolerance);
         // A sliver no wider than the tolerance is nothing a cutter could follow.
-        if (simplified.size() >= 3)
-            inset.push_back(std::move(simplified));
+        if (piece.size() >= 3)
+            simplified.push_back(std::move(piece));
     }
-    return inset;
+    return simplified;
 }
 
 } // namespace korvan::exports

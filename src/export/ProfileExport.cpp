@@ -58,6 +58,21 @@ RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const
     return std::move(*program);
 }
 
+RenderFailure::Reason ReasonOf(RibFailure::Reason reason)
+{
+    switch (reason) {
+    case RibFailure::Reason::InsetLeavesNoRib:
+        return RenderFailure::Reason::InsetLeavesNoRib;
+    case RibFailure::Reason::NotchPastTheEnds:
+        return RenderFailure::Reason::NotchPastTheEnds;
+    case RibFailure::Reason::NotchCutsThrough:
+        return RenderFailure::Reason::NotchCutsThrough;
+    case RibFailure::Reason::HoleWithoutWeb:
+        break;
+    }
+    return RenderFailure::Reason::HoleWithoutWeb;
+}
+
 } // namespace
 
 RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& parameters, const Options& options)
@@ -70,10 +85,12 @@ RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& paramete
     for (double chord : chords) {
         if (const double limit = maker.ThickestTrailingEdgeMm(chord); options.trailingEdgeMm > limit)
             return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, chord, limit};
-        std::optional<RibTemplate> rib = maker.Make(chord, options.insetMm, options.trailingEdgeMm);
-        if (!rib)
-            return RenderFailure{RenderFailure::Reason::InsetLeavesNoRib, chord};
-        ribs.push_back(std::move(*rib));
+        auto rib = maker.Make(chord, options.insetMm, options.trailingEdgeMm, options.spars, options.holesPercent);
+        if (!rib) {
+            const RibFailure& failure = rib.Error();
+            return RenderFailure{ReasonOf(failure.reason), chord, 0.0, failure.index};
+        }
+        ribs.push_back(std::move(rib).Value());
     }
     return ribs;
 }

@@ -44,8 +44,12 @@ struct Options {
     std::vector<double> chordsMm;
     // The outline's pen on paper (.svg, .pdf).
     double lineWidthMm = kDefaultLineWidthMm;
-    // How far inside the outline the cut line runs (.svg, .pdf); none at 0.
+    // How far inside the outline the cut line runs (.svg, .pdf, .dxf); none at 0.
     double insetMm = 0.0;
+    // The spars whose notches are cut into every rib's cut line (.svg, .pdf, .dxf).
+    std::vector<SparNotch> spars;
+    // Where lightening holes are cut, in percent of each rib's chord (.svg, .pdf, .dxf).
+    std::vector<double> holesPercent;
     // The trailing edge's thickness at each rib's chord (.svg, .pdf, .dxf) or
     // at the one chord, or the view's, that the coordinates are meant for
     // (.dat); the cusp at 0.
@@ -68,11 +72,16 @@ struct RenderFailure {
         TooLarge,             // the picture does not fit in memory
         InsetLeavesNoRib,     // the inset eats the whole rib of chord chordMm
         TrailingEdgeTooThick, // the rib of chord chordMm takes no more than limitMm
+        NotchPastTheEnds,     // the notch of that spar reaches past that rib's ends
+        NotchCutsThrough,     // the notch of that spar, alone or with another, cuts that rib through
+        HoleWithoutWeb,       // the hole of that index leaves too thin a web of that rib
         NoCore,               // a profile without thickness
     };
     Reason reason;
     double chordMm = 0.0;
     double limitMm = 0.0;
+    // The spar or the hole, counting from 0.
+    std::size_t index = 0;
 };
 
 // A file's content, or why there is none.

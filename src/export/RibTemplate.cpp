@@ -20,6 +20,9 @@ constexpr int kStepsPerSegment = 32;
 // and keeps within it of the exact offset.
 constexpr double kCutterResolutionMm = 0.005;
 
+// How closely the curve is followed before it is offset or cut.
+constexpr double kFollowedMm = kCutterResolutionMm / 50.0;
+
 // A millimetre's hundredth is finer than a pencil line on a template.
 constexpr int kMillimetreDecimals = 2;
 
@@ -89,7 +92,9 @@ double RibMaker::ThickestTrailingEdgeMm(double chordMm) const
     return profile::WidestGap(m_measurement.maxThickness) * chordMm;
 }
 
-std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm) const
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, double insetMm, double trailingEdgeMm,
+                                                             const std::vector<SparNotch>& spars,
+                                                             const std::vector<double>& holesPercent) const
 {
     const profile::Measurement& m = m_measurement;
     const double scale = chordMm / m.chord;
@@ -113,10 +118,37 @@ std::optional<RibTemplate> RibMaker::Make(double chordMm, double insetMm, double
     for (auto p = fromTheCusp.begin(); p != (opened ? fromTheCusp.end() : fromTheCusp.end() - 1); ++p)
         rib.polygon.push_back(onPaper(*p));
     rib.trailingEdge = onPaper(profile::TrailingEdge());
-    if (insetMm > 0.0) {
-        rib.cutLines = InsetOutline(Flattened(rib.curve), insetMm, kCutterResolutionMm);
+    if (insetMm > 0.0 || !spars.empty() || !holesPercent.empty()) {
+        // Clipper's offset slows far faster than the outline's vertices grow:
+        // the steps that lie within a fiftieth of the cutter's resolution of
+        // the curve are left out first, a twentieth as many for the same line.
+        std::vector<std::vector<Point>> line = SimplifiedPolygons({Flattened(rib.curve)}, kFollowedMm);
+        if (insetMm > 0.0) {
+            line = OffsetInwards(line.front(), insetMm);
+            if (line.empty())
+                return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
+        }
+        std::vector<Notch> notches;
+        for (const SparNotch& spar : spars) {
+            notches.push_back({rib.trailingEdge.x * spar.percent / 100.0, spar.widthMm, spar.depthMm, spar.side});
+        }
+        // Notched or not, the line is simplified once, at the end: a second
+        // pass would let it stray farther than the tolerance.
+        std::vector<double> holes;
+        for (double percent : holesPercent)
+            holes.push_back(rib.trailingEdge.x * percent / 100.0);
+        auto cut = CutNotches(line, notches, kCutterResolutionMm, holes);
+        if (!cut) {
+            const CutFailure& failure = cut.Error();
+            const RibFailure::Reason reason =
+                failure.reason == CutFailure::Reason::PastTheEnds   ? RibFailure::Reason::NotchPastTheEnds
+                : failure.reason == CutFailure::Reason::CutsThrough ? RibFailure::Reason::NotchCutsThrough
+                                                                    : RibFailure::Reason::HoleWithoutWeb;
+            return RibFailure{reason, failure.index};
+        }
+        rib.cutLines = std::move(cut).Value();
         if (rib.cutLines.empty())
-            return std::nullopt;
+            return RibFailure{RibFailure::Reason::InsetLeavesNoRib};
     }
     rib.title = m_name + ", chord " + MillimetreText(chordMm) + " mm";
     rib.notes = m_notes;

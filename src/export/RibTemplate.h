@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
+#include "export/Notches.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
@@ -24,8 +25,9 @@ struct RibTemplate {
     std::vector<korvan::profile::Point> polygon;
     // The cusp, the middle of an opened trailing edge: where the chord ends.
     korvan::profile::Point trailingEdge;
-    // The line to cut along inside the outline when the rib is to be sheeted;
-    // none without.
+    // The line to cut along when it is not the outline: inside it when the
+    // rib is to be sheeted, with the spars' notches and the lightening holes
+    // when there are any; none for the outline as it is.
     std::vector<std::vector<korvan::profile::Point>> cutLines;
     // The airfoil's name and the chord.
     std::string title;
@@ -37,6 +39,24 @@ struct RibTemplate {
 // "200", "180.5", "100.51".
 std::string MillimetreText(double mm);
 
+// A spar's notch in a rib: its middle at percent of the rib's chord from the
+// leading edge, along the datum.
+struct SparNotch {
+    double percent = 0.0;
+    double widthMm = 0.0;
+    double depthMm = 0.0;
+    NotchSide side = NotchSide::Both;
+};
+
+// Why a rib cannot be made: the inset leaves nothing of it, a spar's notch
+// reaches past its ends or cuts through it, or a lightening hole leaves too
+// thin a web; index is that notch's, or that hole's.
+struct RibFailure {
+    enum class Reason { InsetLeavesNoRib, NotchPastTheEnds, NotchCutsThrough, HoleWithoutWeb };
+    Reason reason = Reason::InsetLeavesNoRib;
+    std::size_t index = 0;
+};
+
 // Ribs of one profile at any chord. The profile is measured and its outline
 // worked out once, when the maker is made: a rib set asks for many chords, and
 // each rib is the same numbers scaled.
@@ -46,9 +66,12 @@ public:
     RibMaker(const profile::AirfoilParameters& parameters, std::string name);
 
     // The rib of that chord, its trailing edge opened to trailingEdgeMm (at
-    // most ThickestTrailingEdgeMm); nothing when an inset that far leaves
-    // nothing of it.
-    std::optional<RibTemplate> Make(double chordMm, double insetMm, double trailingEdgeMm = 0.0) const;
+    // most ThickestTrailingEdgeMm), its cut line that far inside the outline,
+    // notched for the spars (which sit under the sheeting) and with a
+    // lightening hole at each of holesPercent of the chord.
+    korvan::core::Result<RibTemplate, RibFailure> Make(double chordMm, double insetMm, double trailingEdgeMm = 0.0,
+                                                       const std::vector<SparNotch>& spars = {},
+                                                       const std::vector<double>& holesPercent = {}) const;
 
     // The thickest trailing edge a rib of that chord takes (WidestGap).
     double ThickestTrailingEdgeMm(double chordMm) const;

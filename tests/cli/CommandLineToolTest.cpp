@@ -112,7 +112,11 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
          "--te-thickness applies to --info, .dat, .svg, .pdf and .dxf only"},
         {{"--export", svg, "--pressure", "--te-thickness", "1"}, "--te-thickness cannot be combined with --pressure"},
         {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
-        {{"--export", folder.Path("out.dxf"), "--inset", "1"}, "--inset applies to .svg and .pdf only"},
+        {{"--export", folder.Path("out.png"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
+        {{"--export", dat, "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
+        {{"--export", svg, "--pressure", "--spar", "25:6x3"}, "--spar cannot be combined with --pressure"},
+        {{"--info", "--spar", "25:6x3"}, "--spar applies to --export only"},
+        {{"--export", folder.Path("out.png"), "--holes", "40"}, "--holes applies to .svg, .pdf and .dxf only"},
         {{"--info", "--inset", "1"}, "--inset applies to --export only"},
         {{"--export", dat, "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
         {{"--export", folder.Path("out.csv"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
@@ -132,9 +136,10 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--feed", "200"}, "--feed applies to .ngc only"},
         {{"--export", folder.Path("out.pdf"), "--axes", "xyza"}, "--axes applies to .ngc only"},
         {{"--info", "--core-length", "600"}, "--core-length applies to --export only"},
-        {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--line-width", "1"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("core.ngc"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--core-length", "600"}, ".ngc needs --towers MM[,ROOT]"},
         {{"--export", folder.Path("core.ngc"), "--towers", "900"}, ".ngc needs --core-length MM"},
     };
@@ -292,6 +297,101 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
         EXPECT_EQ(run.status, 2) << misuse.message;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "korvan: " + misuse.message + "\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// Each wrong --spar names the option, the value, the part of it that is
+// wrong and that part's range; nothing is written in any template format.
+TEST(CommandLineTool, BadSparsAreRefusedByName)
+{
+    TemporaryFolder folder;
+    struct Case {
+        std::vector<std::string> spars;
+        std::string message;
+        std::vector<std::string> extra = {};
+    };
+    const std::string form = ": Please enter POS:WxD or POS:WxD:SIDE, such as 25:6x3 or 25:6x3:top.";
+    const std::vector<Case> cases{
+        {{"25"}, "--spar '25'" + form},
+        {{"25:6"}, "--spar '25:6'" + form},
+        {{"25:6x3x1"}, "--spar '25:6x3x1'" + form},
+        {{""}, "--spar ''" + form},
+        {{"abc:6x3"}, "--spar 'abc:6x3', position 'abc': Please enter a number."},
+        {{"-1:6x3"}, "--spar '-1:6x3', position '-1': Please enter a number between 0 and 100."},
+        {{"100.5:6x3"}, "--spar '100.5:6x3', position '100.5': Please enter a number between 0 and 100."},
+        {{"25:x3"}, "--spar '25:x3', width '': Please enter a number."},
+        {{"25:0x3"}, "--spar '25:0x3', width '0': Please enter a number between 0.1 and 50."},
+        {{"25:6x51"}, "--spar '25:6x51', depth '51': Please enter a number between 0.1 and 50."},
+        {{"25:6x3mm"}, "--spar '25:6x3mm', depth '3mm': Please enter a number."},
+        {{"25:6x3:up"}, "--spar '25:6x3:up', side 'up': Please enter top, bottom or both."},
+        {{"25:6x3:"}, "--spar '25:6x3:', side '': Please enter top, bottom or both."},
+        {{"25:6x3:Top"}, "--spar '25:6x3:Top', side 'Top': Please enter top, bottom or both."},
+        // The first wrong one of several, in the order given.
+        {{"25:6x3", "60:4x0.05:top", "x"},
+         "--spar '60:4x0.05:top', depth '0.05': Please enter a number between 0.1 and 50."},
+        {std::vector<std::string>(21, "25:6x3"), "--spar: Please enter at most 20 spars."},
+        // Sound values that the rib cannot take, named with the rib.
+        {{"2:3x0.5"}, "--spar '2:3x0.5': the notch reaches past the ends of the rib of chord 20 mm"},
+        {{"25:6x3", "99.5:2x0.5:top"},
+         "--spar '99.5:2x0.5:top': the notch reaches past the ends of the rib of chord 200 mm"},
+        {{"25:3x2.5"}, "--spar '25:3x2.5': the notch cuts through the rib of chord 20 mm"},
+        {{"40:6x12:top", "40:6x12:bottom"}, "--spar '40:6x12:bottom': the notch cuts through the rib of chord 200 mm"},
+        // Sheeted, where the cut line has stopped short of the tail.
+        {{"95:2x0.5:top"},
+         "--spar '95:2x0.5:top': the notch reaches past the ends of the cut line of the rib of chord 200 mm",
+         {"--inset", "1.5"}},
+    };
+    for (const char* format : {"svg", "pdf", "dxf"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments{"--export", folder.Path(std::string("ribs.") + format), "--chord",
+                                               "200,20"};
+            for (const std::string& spar : c.spars)
+                arguments.insert(arguments.end(), {"--spar", spar});
+            arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+            const ToolRun run = RunTool(arguments);
+            EXPECT_EQ(run.status, 2) << c.message;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
+        }
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// Each wrong --holes is told as a list's item is, with its range, or with the
+// rib it leaves no web in; nothing is written in any template format.
+TEST(CommandLineTool, BadHolesAreRefusedByName)
+{
+    TemporaryFolder folder;
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--holes", "abc"}, "--holes: Please enter a number."},
+        {{"--holes", "101"}, "--holes: Please enter a number between 0 and 100."},
+        {{"--holes", "40,-1"}, "--holes, item 2 '-1': Please enter a number between 0 and 100."},
+        {{"--holes", "40,,60"}, "--holes, item 2 '': Please enter a number."},
+        {{"--holes", "40 %"}, "--holes: Please enter a number."},
+        {{"--holes", Repeated("50", 21)}, "--holes: Please enter at most 20 holes."},
+        {{"--holes", "40,97"},
+         "--holes, item 2 '97': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
+        {{"--holes", "40,42"},
+         "--holes, item 2 '42': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
+        {{"--holes", "50"}, "--holes, item 1 '50': the hole leaves less than 1 mm of the rib of chord 20 mm round it"},
+        {{"--holes", "26", "--spar", "25:6x4"},
+         "--holes, item 1 '26': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
+    };
+    for (const char* format : {"svg", "pdf", "dxf"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments{"--export", folder.Path(std::string("ribs.") + format), "--chord",
+                                               "200,20"};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const ToolRun run = RunTool(arguments);
+            EXPECT_EQ(run.status, 2) << c.message;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
+        }
     }
     EXPECT_TRUE(folder.Entries().empty());
 }

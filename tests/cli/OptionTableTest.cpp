@@ -116,6 +116,28 @@ TEST(OptionTable, AnOptionAddedInOneRowIsCheckedAsItsRowSays)
     }
 }
 
+// A row marked to repeat keeps every value given to it, in order, with "=" or
+// without; any other row keeps the last, as a command line always has.
+TEST(OptionTable, ARowThatRepeatsKeepsEveryValueInOrder)
+{
+    std::vector<OptionRow> rows = RowsWithColour();
+    rows.back().repeats = true;
+    const std::vector<std::string> arguments{"--export",   "a.svg",   "--colour", "3",        "--chord", "100",
+                                             "--colour=5", "--chord", "200",      "--colour", "",        "wing.kvn"};
+    const auto line = ParseCommandLineOptions(arguments, rows);
+    ASSERT_TRUE(line) << line.Error();
+    EXPECT_EQ(line->Every(kColour), (std::vector<std::string>{"3", "5", ""}));
+    EXPECT_EQ((*line)[Option::Chord], "200");
+    EXPECT_TRUE(line->Every(Option::Chord).empty());
+    EXPECT_EQ(line->operands, std::vector<std::string>{"wing.kvn"});
+    EXPECT_EQ(Misuse(arguments, rows), "");
+
+    // The program's own repeating row.
+    const auto spars = ParseCommandLineOptions({"--export", "a.dxf", "--spar", "25:6x3", "--spar=60:4x2:top"});
+    ASSERT_TRUE(spars) << spars.Error();
+    EXPECT_EQ(spars->Every(Option::Spar), (std::vector<std::string>{"25:6x3", "60:4x2:top"}));
+}
+
 constexpr auto kRender = static_cast<Option>(kOptionCount);
 
 // The program's rows with "--render FILE", and its action, called with a form

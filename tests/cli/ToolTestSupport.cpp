@@ -10,8 +10,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "cli/CommandLineTool.h"
 #include "PictureExport.h"
+#include "cli/CommandLineTool.h"
 #include "text/NumberText.h"
 
 using namespace korvan::cli;

@@ -12,6 +12,12 @@ namespace {
 
 using korvan::profile::Point;
 
+// The cut line as a cutter's file takes it: offset, then simplified.
+std::vector<std::vector<Point>> InsetOutline(const std::vector<Point>& outline, double distance, double tolerance)
+{
+    return SimplifiedPolygons(OffsetInwards(outline, distance), tolerance);
+}
+
 double DistanceToSegment(Point p, Point a, Point b)
 {
     const double dx = b.x - a.x;

@@ -16,12 +16,14 @@
 #include <clipper.hpp>
 #include <cmath>
 #include <complex>
+#include <iostream>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -954,6 +956,7 @@ TEST(DxfExport, TheTextKeepsWithinItsRib)
     struct Rib {
         double left = 1e9;
         double right = -1e9;
+        double chord = 0.0;
         QStringList texts;
         std::vector<std::pair<double, double>> boxes;
     };
@@ -966,6 +969,9 @@ TEST(DxfExport, TheTextKeepsWithinItsRib)
                 rib.left = std::min(rib.left, XyOf(point).x);
                 rib.right = std::max(rib.right, XyOf(point).x);
             }
+        } else if (entity["type"] == "LINE") {
+            ASSERT_FALSE(ribs.empty());
+            ribs.back().chord = Distance(XyOf(entity["start"]), XyOf(entity["end"]));
         } else if (entity["type"] == "TEXT") {
             ASSERT_FALSE(ribs.empty());
             ribs.back().texts.push_back(entity["text"].toString());
@@ -979,6 +985,8 @@ TEST(DxfExport, TheTextKeepsWithinItsRib)
             EXPECT_GE(rib.boxes[i].first, rib.left - 1e-9) << rib.texts[i].toStdString();
             EXPECT_LE(rib.boxes[i].second, rib.right + 1e-9)
                 << rib.texts[i].toStdString() << " on a rib " << rib.right - rib.left << " mm wide";
+            // Nor wider than the chord, by which a builder knows the rib.
+            EXPECT_LE(rib.boxes[i].second - rib.boxes[i].first, rib.chord + 1e-9) << rib.texts[i].toStdString();
         }
         // Every word is still there, in order.
         EXPECT_TRUE(rib.texts.join(" ").startsWith("KORVAN Joukowski t=12 c=4, chord "));
@@ -1005,6 +1013,430 @@ TEST(DxfExport, LibreCadPrintsItNoWiderThanTheRib)
         }
     }
     EXPECT_NEAR(right - left, 150.0, 1.0);
+}
+
+// A spar's notch as the test expects it in a file's frame: x across the page,
+// its sides width apart, its floor depth from the surface at x.
+struct ExpectedNotch {
+    double percent;
+    double widthMm;
+    double depthMm;
+    bool top;
+    bool bottom;
+};
+
+// The file's frame of a rib, found by its chord line: the leading edge at
+// start, the cusp at end, y down the page or up.
+struct RibFrame {
+    Xy start;
+    Xy end;
+    bool yDown;
+    double chordMm;
+
+    Xy operator()(const ExactProfile& exact, Xy p) const
+    {
+        const double scale = chordMm / exact.Chord();
+        const double dy = (p.y - ExactProfile::kTrailingEdge.y) * scale;
+        return {end.x + (p.x - ExactProfile::kTrailingEdge.x) * scale, yDown ? end.y - dy : end.y + dy};
+    }
+};
+
+// The exact outline in the file's frame, finely: a twentieth of a degree of
+// the circle apart.
+std::vector<Xy> ExactOutline(const ExactProfile& exact, const RibFrame& frame)
+{
+    std::vector<Xy> outline;
+    for (int i = 0; i < 7200; ++i)
+        outline.push_back(frame(exact, exact.At(exact.CuspDegrees() + i / 20.0)));
+    return outline;
+}
+
+// Where the line square to the datum at x meets the closed polygon: its
+// least and greatest y.
+std::pair<double, double> CrossingsAt(const std::vector<Xy>& polygon, double x)
+{
+    double least = 1e9;
+    double greatest = -1e9;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Xy a = polygon[i];
+        const Xy b = polygon[(i + 1) % polygon.size()];
+        if ((a.x > x) == (b.x > x))
+            continue;
+        const double y = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+        least = std::min(least, y);
+        greatest = std::max(greatest, y);
+    }
+    EXPECT_LT(least, greatest) << "nothing at x = " << x;
+    return {least, greatest};
+}
+
+double DistanceToPolygon(Xy p, const std::vector<Xy>& polygon)
+{
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, polygon[i], polygon[(i + 1) % polygon.size()]));
+    return nearest;
+}
+
+// What the issue asks of a notch's place.
+constexpr double kNotchToleranceMm = 0.05;
+
+// One side's notch in a file's frame: its corners from the surface's edge at
+// its left side down to its floor and up to the surface at its right side.
+struct NotchCorners {
+    Xy corners[4];
+    Xy middleOfTheCut;
+    std::string name;
+};
+
+// Where the notches belong on the surface they are cut from (the outline, or
+// its inset).
+std::vector<NotchCorners> CornersOf(const std::vector<Xy>& surface, const RibFrame& frame,
+                                    const std::vector<ExpectedNotch>& notches)
+{
+    std::vector<NotchCorners> sides;
+    for (const ExpectedNotch& notch : notches) {
+        const double x = frame.start.x + notch.percent / 100.0 * (frame.end.x - frame.start.x);
+        const double left = x - notch.widthMm / 2.0;
+        const double right = x + notch.widthMm / 2.0;
+        // The upper surface is the lesser y on a page, the greater in a DXF.
+        const auto upperAt = [&](double at) {
+            const auto [least, greatest] = CrossingsAt(surface, at);
+            return frame.yDown ? least : greatest;
+        };
+        const auto lowerAt = [&](double at) {
+            const auto [least, greatest] = CrossingsAt(surface, at);
+            return frame.yDown ? greatest : least;
+        };
+        const double down = frame.yDown ? 1.0 : -1.0;
+        const std::string name = "the notch at " + QString::number(notch.percent).toStdString() + " % ";
+        if (notch.top) {
+            const double floor = upperAt(x) + down * notch.depthMm;
+            sides.push_back({{{left, upperAt(left)}, {left, floor}, {right, floor}, {right, upperAt(right)}},
+                             {x, floor - down * notch.depthMm / 2.0},
+                             name + "top"});
+        }
+        if (notch.bottom) {
+            const double floor = lowerAt(x) - down * notch.depthMm;
+            sides.push_back({{{left, lowerAt(left)}, {left, floor}, {right, floor}, {right, lowerAt(right)}},
+                             {x, floor + down * notch.depthMm / 2.0},
+                             name + "bottom"});
+        }
+    }
+    return sides;
+}
+
+// The cut line against the surface it is cut from and the notches: each
+// notch's four corners where they belong, and every vertex of the line either
+// on the surface or on a notch's walls and floor.
+void ExpectNotched(const std::vector<Xy>& line, const std::vector<Xy>& surface, const RibFrame& frame,
+                   const std::vector<ExpectedNotch>& notches, const std::string& what)
+{
+    ASSERT_GT(line.size(), 20u) << what;
+    const std::vector<NotchCorners> sides = CornersOf(surface, frame, notches);
+    for (const NotchCorners& side : sides) {
+        for (const Xy& corner : side.corners) {
+            double nearest = 1e9;
+            for (const Xy& p : line)
+                nearest = std::min(nearest, Distance(p, corner));
+            EXPECT_LT(nearest, kNotchToleranceMm)
+                << what << ": no corner at " << corner.x << " " << corner.y << " of " << side.name;
+        }
+    }
+    for (const Xy& p : line) {
+        double nearest = DistanceToPolygon(p, surface);
+        for (const NotchCorners& side : sides) {
+            for (int i = 0; i < 3; ++i)
+                nearest = std::min(nearest, DistanceToSegment(p, side.corners[i], side.corners[i + 1]));
+        }
+        EXPECT_LT(nearest, kNotchToleranceMm) << what << ": a vertex at " << p.x << " " << p.y << " off the lines";
+    }
+}
+
+// librsvg, as a viewer or a cutter's import draws the SVG at ten pixels per
+// millimetre: the cut line's black ink along each notch's floor, and none in
+// the notch itself, where only the thin grey outline's reference runs by.
+void ExpectDrawnNotches(const std::string& svgPath, const std::string& pngPath, const std::vector<Xy>& surface,
+                        const RibFrame& frame, const std::vector<ExpectedNotch>& notches, const std::string& what)
+{
+    constexpr double kPixelsPerMm = 10.0;
+    Output({"rsvg-convert", "--dpi-x", "254", "--dpi-y", "254", "--background-color", "white", "-o", pngPath, svgPath});
+    const QImage image(QString::fromStdString(pngPath));
+    ASSERT_FALSE(image.isNull()) << what;
+    const auto grey = [&](Xy p, int reach, bool darkest) {
+        int found = darkest ? 255 : 0;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint at(static_cast<int>(std::lround(p.x * kPixelsPerMm)) + dx,
+                                static_cast<int>(std::lround(p.y * kPixelsPerMm)) + dy);
+                if (!image.valid(at))
+                    continue;
+                const int g = qGray(image.pixel(at));
+                found = darkest ? std::min(found, g) : std::max(found, g);
+            }
+        }
+        return found;
+    };
+    for (const NotchCorners& side : CornersOf(surface, frame, notches)) {
+        for (double s : {0.25, 0.5, 0.75}) {
+            const Xy onTheFloor{side.corners[1].x + s * (side.corners[2].x - side.corners[1].x), side.corners[1].y};
+            EXPECT_LT(grey(onTheFloor, 1, true), 64) << what << ": no ink on the floor of " << side.name;
+        }
+        EXPECT_GE(grey(side.middleOfTheCut, 2, true), 240) << what << ": ink inside " << side.name;
+    }
+}
+
+struct NotchCase {
+    std::vector<std::string> options;
+    double insetMm;
+    std::vector<ExpectedNotch> notches;
+};
+
+const NotchCase kNotchCases[] = {
+    {{"--spar", "25:6x3", "--spar=60:4x2:top"}, 0.0, {{25.0, 6.0, 3.0, true, true}, {60.0, 4.0, 2.0, true, false}}},
+    {{"--inset", "1.5", "--spar", "30:5x2:bottom", "--spar", "45:3x1.5"},
+     1.5,
+     {{30.0, 5.0, 2.0, false, true}, {45.0, 3.0, 1.5, true, true}}},
+};
+
+// The surface the notches are cut from, in the file's frame: the outline, or
+// the cut line that the inset makes of it.
+std::vector<Xy> NotchedSurface(const ExactProfile& exact, const RibFrame& frame, double insetMm)
+{
+    const std::vector<Xy> outline = ExactOutline(exact, frame);
+    if (insetMm == 0.0)
+        return outline;
+    const std::vector<std::vector<Xy>> inset = ExactInset(outline, insetMm);
+    EXPECT_EQ(inset.size(), 1u);
+    return inset.empty() ? outline : inset.front();
+}
+
+TEST(SparNotches, AtTheirPlacesInEveryTemplateFormat)
+{
+    TemporaryFolder folder;
+    const Case rib{12.0, 4.0, 200.0};
+    const ExactProfile exact(rib.t, rib.c);
+    for (const NotchCase& c : kNotchCases) {
+        const std::string what = c.options.front() + " " + c.options[1];
+        const std::string svgPath = folder.Path("notched.svg");
+        const std::string pdfPath = folder.Path("notched.pdf");
+        const std::string dxfPath = folder.Path("notched.dxf");
+        for (const std::string& path : {svgPath, pdfPath, dxfPath})
+            ExportOrFail(Arguments(path, rib, c.options));
+        KeepForInspection(svgPath, "notched-" + std::to_string(&c - kNotchCases) + ".svg");
+        KeepForInspection(dxfPath, "notched-" + std::to_string(&c - kNotchCases) + ".dxf");
+
+        const SvgTemplate svg = ReadSvg(ReadBytes(svgPath));
+        const std::vector<Xy>& svgChord = svg.groups.at("chord-line").paths.at(0);
+        const RibFrame svgFrame{svgChord[0], svgChord[1], true, rib.chordMm};
+        ASSERT_EQ(svg.groups.at("cut-line").paths.size(), 1u) << what;
+        ExpectNotched(svg.groups.at("cut-line").paths[0], NotchedSurface(exact, svgFrame, c.insetMm), svgFrame,
+                      c.notches, "svg " + what);
+        ExpectDrawnNotches(svgPath, folder.Path("notched.png"), NotchedSurface(exact, svgFrame, c.insetMm), svgFrame,
+                           c.notches, "svg drawn " + what);
+        // The outline stays whole beside the cut line, as the thin reference.
+        EXPECT_EQ(svg.groups.at("outline").stroke.cubics, 120) << what;
+
+        const std::vector<Stroke> strokes = PdfStrokes(pdfPath, 1);
+        const auto chord = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+        const auto line = std::find_if(strokes.begin(), strokes.end(),
+                                       [](const Stroke& s) { return s.cubics == 0 && s.points.size() > 10; });
+        ASSERT_NE(chord, strokes.end()) << what;
+        ASSERT_NE(line, strokes.end()) << what;
+        const RibFrame pdfFrame{chord->points[0], chord->points[1], true, rib.chordMm};
+        ExpectNotched(line->points, NotchedSurface(exact, pdfFrame, c.insetMm), pdfFrame, c.notches, "pdf " + what);
+
+        const QJsonObject dxf = ReadDxf(dxfPath);
+        EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+        std::vector<Xy> cut;
+        std::optional<RibFrame> dxfFrame;
+        int cuts = 0;
+        for (const QJsonValue& value : dxf["entities"].toArray()) {
+            const QJsonObject entity = value.toObject();
+            if (entity["type"] == "LINE")
+                dxfFrame = RibFrame{XyOf(entity["start"]), XyOf(entity["end"]), false, rib.chordMm};
+            if (entity["type"] == "LWPOLYLINE" && entity["layer"] == "CUT") {
+                ++cuts;
+                EXPECT_TRUE(entity["closed"].toBool());
+                for (const QJsonValue& point : entity["points"].toArray())
+                    cut.push_back(XyOf(point));
+            }
+        }
+        ASSERT_TRUE(dxfFrame) << what;
+        ASSERT_EQ(cuts, 1) << what;
+        ExpectNotched(cut, NotchedSurface(exact, *dxfFrame, c.insetMm), *dxfFrame, c.notches, "dxf " + what);
+    }
+}
+
+// Lightening holes read back from each format: round, midway between the cut
+// line's surfaces at their places, half the depth there across.
+TEST(LighteningHoles, AtTheirPlacesInEveryTemplateFormat)
+{
+    TemporaryFolder folder;
+    const Case rib{12.0, 4.0, 200.0};
+    const ExactProfile exact(rib.t, rib.c);
+    const std::vector<std::string> options{"--inset", "1.5", "--spar", "25:6x3", "--holes", "40,60,72.5"};
+    const double percents[] = {40.0, 60.0, 72.5};
+    const auto expectHoles = [&](const std::vector<std::vector<Xy>>& lines, const RibFrame& frame,
+                                 const std::string& what) {
+        const std::vector<Xy> surface = NotchedSurface(exact, frame, 1.5);
+        // Each line's box: a hole's centre is its middle.
+        std::vector<std::pair<Xy, double>> boxes;
+        for (const std::vector<Xy>& line : lines) {
+            const auto [left, right] =
+                std::minmax_element(line.begin(), line.end(), [](Xy p, Xy q) { return p.x < q.x; });
+            const auto [low, high] =
+                std::minmax_element(line.begin(), line.end(), [](Xy p, Xy q) { return p.y < q.y; });
+            boxes.push_back({{(left->x + right->x) / 2.0, (low->y + high->y) / 2.0}, right->x - left->x});
+        }
+        for (double percent : percents) {
+            const double x = frame.start.x + percent / 100.0 * (frame.end.x - frame.start.x);
+            const auto [least, greatest] = CrossingsAt(surface, x);
+            const Xy centre{x, (least + greatest) / 2.0};
+            const double radius = (greatest - least) / 4.0;
+            const auto hole = std::find_if(boxes.begin(), boxes.end(), [&](const auto& box) {
+                return Distance(box.first, centre) < kNotchToleranceMm;
+            });
+            ASSERT_NE(hole, boxes.end()) << what << ": no hole at " << percent << " %";
+            for (const Xy& p : lines[static_cast<std::size_t>(hole - boxes.begin())])
+                EXPECT_NEAR(Distance(p, centre), radius, kNotchToleranceMm) << what << " at " << percent << " %";
+        }
+        EXPECT_EQ(lines.size(), 1 + std::size(percents)) << what;
+    };
+
+    const std::string svgPath = folder.Path("holes.svg");
+    const std::string pdfPath = folder.Path("holes.pdf");
+    const std::string dxfPath = folder.Path("holes.dxf");
+    for (const std::string& path : {svgPath, pdfPath, dxfPath})
+        ExportOrFail(Arguments(path, rib, options));
+    KeepForInspection(svgPath, "holes.svg");
+    KeepForInspection(dxfPath, "holes.dxf");
+
+    const SvgTemplate svg = ReadSvg(ReadBytes(svgPath));
+    const std::vector<Xy>& chord = svg.groups.at("chord-line").paths.at(0);
+    expectHoles(svg.groups.at("cut-line").paths, {chord[0], chord[1], true, rib.chordMm}, "svg");
+
+    const std::vector<Stroke> strokes = PdfStrokes(pdfPath, 1);
+    const auto dashed = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.dashed; });
+    ASSERT_NE(dashed, strokes.end());
+    std::vector<std::vector<Xy>> pdfLines;
+    for (const Stroke& stroke : strokes) {
+        if (stroke.cubics == 0 && stroke.points.size() > 10)
+            pdfLines.push_back(stroke.points);
+    }
+    expectHoles(pdfLines, {dashed->points[0], dashed->points[1], true, rib.chordMm}, "pdf");
+
+    const QJsonObject dxf = ReadDxf(dxfPath);
+    EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+    std::vector<std::vector<Xy>> cuts;
+    std::optional<RibFrame> frame;
+    for (const QJsonValue& value : dxf["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (entity["type"] == "LINE")
+            frame = RibFrame{XyOf(entity["start"]), XyOf(entity["end"]), false, rib.chordMm};
+        if (entity["type"] == "LWPOLYLINE" && entity["layer"] == "CUT") {
+            EXPECT_TRUE(entity["closed"].toBool());
+            std::vector<Xy>& line = cuts.emplace_back();
+            for (const QJsonValue& point : entity["points"].toArray())
+                line.push_back(XyOf(point));
+        }
+    }
+    ASSERT_TRUE(frame);
+    expectHoles(cuts, *frame, "dxf");
+}
+
+// A sheeted rib for a laser: the outline kept on PROFILE as it is without
+// sheeting, the cut line beside it on CUT, and LibreCAD reads and prints both.
+TEST(DxfExport, SheetingCutsOnItsOwnLayerBesideTheOutline)
+{
+    TemporaryFolder folder;
+    const std::string plain = folder.Path("plain.dxf");
+    const std::string sheeted = folder.Path("sheeted.dxf");
+    const std::vector<std::string> set{"--thickness", "12", "--camber", "4", "--chord", "200,180"};
+    std::vector<std::string> arguments{"--export", plain};
+    arguments.insert(arguments.end(), set.begin(), set.end());
+    ExportOrFail(arguments);
+    arguments[1] = sheeted;
+    arguments.insert(arguments.end(), {"--inset", "1.5", "--spar", "25:6x3"});
+    ExportOrFail(arguments);
+    KeepForInspection(sheeted, "ribs-inset.dxf");
+
+    const QJsonObject before = ReadDxf(plain);
+    const QJsonObject after = ReadDxf(sheeted);
+    EXPECT_EQ(after["auditErrors"].toInt(), 0);
+    for (const char* layer : {"PROFILE", "CUT", "CHORD", "TEXT"})
+        EXPECT_TRUE(after["layers"].toArray().contains(QString(layer))) << layer;
+    const auto onLayer = [](const QJsonObject& dxf, const QString& layer) {
+        std::vector<QJsonArray> polylines;
+        for (const QJsonValue& value : dxf["entities"].toArray()) {
+            const QJsonObject entity = value.toObject();
+            if (entity["type"] == "LWPOLYLINE" && entity["layer"] == layer)
+                polylines.push_back(entity["points"].toArray());
+        }
+        return polylines;
+    };
+    EXPECT_TRUE(onLayer(before, "CUT").empty());
+    // The outlines are where they were, to the last digit; each cut line lies
+    // within its rib's outline, the inset inside it.
+    const std::vector<QJsonArray> outlines = onLayer(after, "PROFILE");
+    EXPECT_EQ(outlines, onLayer(before, "PROFILE"));
+    const std::vector<QJsonArray> cuts = onLayer(after, "CUT");
+    ASSERT_EQ(cuts.size(), 2u);
+    for (std::size_t rib = 0; rib < cuts.size(); ++rib) {
+        std::vector<Xy> outline;
+        for (const QJsonValue& point : outlines[rib])
+            outline.push_back(XyOf(point));
+        std::vector<Xy> cut;
+        for (const QJsonValue& point : cuts[rib])
+            cut.push_back(XyOf(point));
+        // No nearer the outline than the inset, give or take the outline's
+        // own chords between its 360 points.
+        for (const Xy& p : cut)
+            EXPECT_GT(DistanceToPolygon(p, outline), 1.5 - 0.02) << rib << ": " << p.x << " " << p.y;
+    }
+
+    // LibreCAD reads it and prints the outline and the cut line of each rib.
+    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
+            "librecad", "dxf2pdf", "-s", "1", "-c", "-t", folder.Path("printed"), sheeted});
+    const std::vector<Stroke> printed = PdfStrokes(folder.Path("printed/sheeted.pdf"), 1);
+    const auto drawn =
+        std::count_if(printed.begin(), printed.end(), [](const Stroke& s) { return s.points.size() > 50; });
+    EXPECT_GE(drawn, 4) << "two outlines and two cut lines";
+    double left = 1e9;
+    double right = -1e9;
+    for (const Stroke& stroke : printed) {
+        for (const Xy& p : stroke.points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+        }
+    }
+    EXPECT_NEAR(right - left, 200.0, 1.0);
+}
+
+// The cut lines of a set, notched and sheeted, add about as much to a file as
+// its outlines take: simplified to what a cutter resolves.
+TEST(SparNotches, FilesStayTheSizeOfTheUncutOnes)
+{
+    TemporaryFolder folder;
+    const std::vector<std::string> set{"--thickness", "12",      "--camber",
+                                       "4",           "--chord", "300,280,260,240,220,200,180,160"};
+    const std::vector<std::string> cut{"--inset", "1.5", "--spar", "25:6x3", "--spar", "65:3x3:top"};
+    for (const char* format : {"svg", "dxf", "pdf"}) {
+        const std::string plain = folder.Path(std::string("plain.") + format);
+        const std::string notched = folder.Path(std::string("notched.") + format);
+        std::vector<std::string> arguments{"--export", plain};
+        arguments.insert(arguments.end(), set.begin(), set.end());
+        ExportOrFail(arguments);
+        arguments[1] = notched;
+        arguments.insert(arguments.end(), cut.begin(), cut.end());
+        ExportOrFail(arguments);
+        const double ratio =
+            static_cast<double>(ReadBytes(notched).size()) / static_cast<double>(ReadBytes(plain).size());
+        RecordProperty(std::string(format) + "-size-ratio", std::to_string(ratio));
+        std::cout << format << ": " << ReadBytes(plain).size() << " bytes plain, " << ReadBytes(notched).size()
+                  << " sheeted and notched, " << ratio << " times\n";
+        EXPECT_LT(ratio, 2.0) << format;
+    }
 }
 
 // A trailing edge that can be cut: each surface square to the chord by half

@@ -26,7 +26,7 @@ if grep -q "__asan_init" <<<"$symbols"; then
   exit 77
 fi
 absent ProfileExport::SeligCoordinates ProfileExport::PressureTable ProfileExport::Render\( \
-  DxfRibs\( SvgSheet\( RibMaker InsetOutline WriteRib
+  DxfRibs\( SvgSheet\( RibMaker OffsetInwards CutNotches WriteRib
 needed=$(readelf -d "$module" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 for library in libdxflib libpolyclipping; do
   if grep -q "^$library" <<<"$needed"; then
