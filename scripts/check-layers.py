@@ -7,8 +7,10 @@
 - inside src/, a folder includes only its own folder and the program's floors below it,
   and of the framework only the folders and headers that its row of the table names;
 - src/ includes no Qt header: what the program needs of the platform, the framework offers;
-- in src/, no two classes include each other (a header and its source count as one class):
-  one of the two should stand below the other;
+- in src/ and in framework/, no two classes include each other (a header and its source count
+  as one class): one of the two should stand below the other. The few pairs of framework/ that
+  are one relation of the design, seen from both ends, are named in MUTUAL_BY_DESIGN; a pair
+  named there that no longer includes each other is a fault too, so the list cannot outlive them;
 - a header of a folder declares its names in its folder's namespace (src/cli in korvan::cli,
   src/export in korvan::exports, the files directly in src/ in korvan::app, framework/bars in
   korvan::bars) or one nested in it, and opens another only to declare a class ahead.
@@ -165,29 +167,63 @@ def check_program_floors(root, framework, src, floors):
     return faults
 
 
-def program_class(include, including_file, src):
-    """The class (a path without its suffix) in src/ that an include names, or None."""
-    for candidate in (including_file.parent / include, src / include):
-        if candidate.is_file() and src.resolve() in candidate.resolve().parents:
+# Pairs of framework classes (paths under framework/ without the suffix) that include each
+# other because they are the two ends of one relation of the design, each needing the other
+# whole; an interface between them would only add a step that every call goes through.
+MUTUAL_BY_DESIGN = {
+    # An object's IsKindOf walks its record's bases; a record's factory hands back the object
+    # it made, which it must be able to destroy.
+    frozenset({"core/CObject", "core/CRuntimeClass"}),
+    # An update handler writes into the state the route was handed, and that state asks the
+    # route for the handler: the one exchange of the command route.
+    frozenset({"commands/CCmdTarget", "commands/CCmdUI"}),
+    # A frame keeps, shows, docks and updates its bars; a bar joins its frame's list when it
+    # is made and leaves it when it goes, so that the frame never holds a bar that is gone.
+    frozenset({"windows/CControlBar", "windows/CFrameWnd"}),
+    # Doc/view: a document keeps its views and tells them of changes, a view joins and
+    # leaves its document; a template makes documents and their frames, a document asks
+    # its template for another frame and leaves it when it closes; the manager prompts
+    # for a document's file name and a document is one of the manager's.
+    frozenset({"docview/CDocument", "docview/CView"}),
+    frozenset({"docview/CDocTemplate", "docview/CDocument"}),
+    frozenset({"docview/CDocManager", "docview/CDocument"}),
+}
+
+
+def tree_class(include, including_file, tree):
+    """The class (a path without its suffix) in tree that an include names, or None."""
+    for candidate in (including_file.parent / include, tree / include):
+        if candidate.is_file() and tree.resolve() in candidate.resolve().parents:
             return candidate.resolve().with_suffix("")
     return None
 
 
-def check_program_classes(root, src):
-    """Each include by which one class of src/ reaches a class that includes it back."""
+def check_classes(root, tree, allowed=frozenset()):
+    """Each include by which one class of tree reaches a class that includes it back, and
+    each allowed pair that no longer does."""
     reaches = {}  # class -> {class it includes: first (file, line) that does}
-    for path in sources(src):
+    for path in sources(tree):
         own = path.resolve().with_suffix("")
         for number, delimiter, include in includes(path):
-            other = program_class(include, path, src) if delimiter == '"' else None
+            other = tree_class(include, path, tree) if delimiter == '"' else None
             if other is not None and other != own:
                 reaches.setdefault(own, {}).setdefault(other, (path, number))
+    base = tree.resolve()
     faults = []
+    mutual = set()
     for own, others in sorted(reaches.items()):
         for other, (path, number) in sorted(others.items()):
-            if own in reaches.get(other, {}):
-                faults.append(f"{path.relative_to(root)}:{number}: {own.relative_to(src.resolve())} and "
-                              f"{other.relative_to(src.resolve())} include each other; one should stand below the other")
+            if own not in reaches.get(other, {}):
+                continue
+            pair = frozenset({own.relative_to(base).as_posix(), other.relative_to(base).as_posix()})
+            mutual.add(pair)
+            if pair in allowed:
+                continue
+            faults.append(f"{path.relative_to(root)}:{number}: {own.relative_to(base)} and "
+                          f"{other.relative_to(base)} include each other; one should stand below the other")
+    for pair in sorted(allowed - mutual, key=sorted):
+        faults.append(f"scripts/check-layers.py:1: {' and '.join(sorted(pair))} no longer include each other; "
+                      "take them off MUTUAL_BY_DESIGN")
     return faults
 
 
@@ -262,8 +298,8 @@ def main():
               file=sys.stderr)
         return 2
     faults = check_framework(root, framework, src, floors) + check_program(root, src) + \
-        check_program_floors(root, framework, src, program_floors) + check_program_classes(root, src) + \
-        check_namespaces(root, framework, src)
+        check_program_floors(root, framework, src, program_floors) + check_classes(root, src) + \
+        check_classes(root, framework, MUTUAL_BY_DESIGN) + check_namespaces(root, framework, src)
     for fault in faults:
         print(fault)
     if faults:

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/CDialog.h"
+#include "dialogs/DialogWidget.h"
+#include "resources/ResourceConstants.h"
 #include "text/NumberText.h"
+#include "windows/CWnd.h"
 #include "windows/MessageBox.h"
 
 namespace korvan::dialogs {
@@ -68,7 +70,7 @@ void RefuseRange(CDataExchange* pDX, UINT nIDPrompt, const std::string& minText,
 
 } // namespace
 
-CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate),
       m_pDlgWnd(pDlgWnd)
 {
@@ -76,7 +78,7 @@ CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
 
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
-    HWND hWndCtrl = m_pDlgWnd->GetDlgItem(nIDC);
+    HWND hWndCtrl = korvan::dialogs::DialogControl(m_pDlgWnd->GetSafeHwnd(), nIDC);
     if (hWndCtrl == nullptr) {
         TRACE("Error: the dialog has no control %d to exchange data with.\n", nIDC);
         m_hWndLastControl = nullptr;

@@ -2,9 +2,11 @@
 
 #include "core/Types.h"
 
-namespace korvan::dialogs {
+namespace korvan::windows {
+class CWnd;
+}
 
-class CDialog;
+namespace korvan::dialogs {
 
 // One run of a dialog's data exchange, in one direction: loading the members'
 // values into the controls, or saving and validating the controls' text into
@@ -12,7 +14,8 @@ class CDialog;
 // control in question has the focus, and every later exchange call does nothing.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* pDlgWnd, core::BOOL bSaveAndValidate);
+    // pDlgWnd is the dialog whose controls are exchanged: a CDialog.
+    CDataExchange(windows::CWnd* pDlgWnd, core::BOOL bSaveAndValidate);
 
     // The control with id nIDC, remembered as the one a later failure points
     // at; null (after a trace) when the dialog has no such control.
@@ -25,7 +28,7 @@ public:
     bool Failed() const { return m_bFailed; }
 
     core::BOOL m_bSaveAndValidate;
-    CDialog* m_pDlgWnd;
+    windows::CWnd* m_pDlgWnd;
     core::HWND m_hWndLastControl = nullptr;
     core::BOOL m_bEditLastControl = core::FALSE;
 

@@ -106,8 +106,7 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 
 HWND CDialog::GetDlgItem(int nID) const
 {
-    const korvan::dialogs::DialogWidget* widget = Widget();
-    return widget != nullptr ? widget->Control(nID) : nullptr;
+    return korvan::dialogs::DialogControl(m_hWnd, nID);
 }
 
 void CDialog::OnOK()

@@ -81,6 +81,12 @@ QWidget* DialogWidget::Control(int nID) const
     return nullptr;
 }
 
+QWidget* DialogControl(const QWidget* window, int nID)
+{
+    const auto* dialog = dynamic_cast<const DialogWidget*>(window);
+    return dialog != nullptr ? dialog->Control(nID) : nullptr;
+}
+
 QWidget* DialogWidget::FirstTabStop() const
 {
     for (QWidget* control : m_controls) {

@@ -37,4 +37,8 @@ private:
     std::vector<QWidget*> m_controls; // in template order
 };
 
+// The control with template id nID of window, or null when window is no
+// DialogWidget or has no such control.
+QWidget* DialogControl(const QWidget* window, int nID);
+
 } // namespace korvan::dialogs

@@ -35,7 +35,10 @@ BOOL CView::Create(HWND hParent, const CREATESTRUCT& createStruct)
     CREATESTRUCT cs = createStruct;
     if (!PreCreateWindow(cs))
         return FALSE;
-    auto* widget = new korvan::docview::ViewWidget(hParent);
+    auto* widget = new korvan::docview::ViewWidget(hParent, [](CWnd* pWnd, drawing::CDC* pDC) {
+        if (CView* view = DynamicDowncast<CView>(pWnd))
+            view->OnDraw(pDC);
+    });
     if (cs.cx > 0 && cs.cy > 0)
         widget->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     Attach(widget);

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "docview/CView.h"
 #include "drawing/CDC.h"
+#include "windows/CWnd.h"
 
 namespace korvan::docview {
 
@@ -23,7 +23,7 @@ Q_LOGGING_CATEGORY(lcViewPaint, "korvan.view.paint", QtInfoMsg)
 
 } // namespace
 
-ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
+ViewWidget::ViewWidget(QWidget* parent, DrawHandler onDraw) : QWidget(parent), m_onDraw(onDraw)
 {
     // The platform erases a view in the window colour before it draws.
     setAutoFillBackground(true);
@@ -32,14 +32,15 @@ ViewWidget::ViewWidget(QWidget* parent) : QWidget(parent)
 
 void ViewWidget::paintEvent(QPaintEvent* event)
 {
-    CView* view = DynamicDowncast<CView>(CWnd::FromHandle(this));
-    if (view == nullptr)
+    // The view may have let its window go while Qt has still to delete it.
+    CWnd* pWnd = CWnd::FromHandle(this);
+    if (pWnd == nullptr)
         return;
     const QRect painted = event->rect();
     qCDebug(lcViewPaint, "painted %d,%d %dx%d", painted.x(), painted.y(), painted.width(), painted.height());
     QPainter painter(this);
     CDC dc(painter);
-    view->OnDraw(&dc);
+    m_onDraw(pWnd, &dc);
     ExitAfterFirstPaintIfAsked();
 }
 

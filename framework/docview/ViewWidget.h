@@ -2,14 +2,24 @@
 
 #include <QWidget>
 
+namespace korvan::drawing {
+class CDC;
+}
+
+namespace korvan::windows {
+class CWnd;
+}
+
 namespace korvan::docview {
 
-class CView;
+// Draws the window that pWnd wraps: the view's OnDraw, handed to its widget
+// when the view makes it, so that the widget needs to know nothing of views.
+using DrawHandler = void (*)(windows::CWnd* pWnd, drawing::CDC* pDC);
 
-// The Qt side of a CView: paints through the view's OnDraw.
+// The Qt side of a CView: paints through onDraw, for the window it wraps then.
 class ViewWidget : public QWidget {
 public:
-    explicit ViewWidget(QWidget* parent);
+    ViewWidget(QWidget* parent, DrawHandler onDraw);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +31,8 @@ protected:
 
 private:
     static void ExitAfterFirstPaintIfAsked();
+
+    DrawHandler m_onDraw;
 };
 
 } // namespace korvan::docview

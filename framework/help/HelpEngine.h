@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ApplicationFace.h"
+#include "help/HelpWindowState.h"
 
 class QWidget;
 
@@ -31,17 +32,7 @@ struct HelpRequest {
 const std::vector<HelpRequest>& HelpRequests();
 std::optional<HelpRequest> LastHelpRequest();
 
-enum class HelpPage { TopicList, Topic, NoTopic };
-
-// What the help window shows. Its widget is the top-level one named "HelpWindow".
-struct HelpWindowState {
-    HelpPage page = HelpPage::TopicList;
-    std::string topicId; // for HelpPage::Topic
-    std::string title;   // the page's heading
-    std::string text;    // the page as shown, as plain text
-    std::string windowTitle;
-};
-// Nothing while no help window is open.
+// What the help window shows; nothing while no help window is open.
 std::optional<HelpWindowState> CurrentHelpWindow();
 
 } // namespace korvan::help

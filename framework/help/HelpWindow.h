@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "help/HelpEngine.h"
 #include "help/HelpFile.h"
+#include "help/HelpWindowState.h"
 
 class QScreen;
 class QToolButton;

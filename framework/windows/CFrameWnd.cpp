@@ -136,7 +136,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
 HWND CFrameWnd::CreateFrameWidget(CWnd* pParentWnd)
 {
-    auto* widget = new korvan::windows::FrameWidget(pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr);
+    auto* widget = new korvan::windows::FrameWidget(pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr,
+                                                    &CFrameWnd::CloseRequested);
     // The window system's default place and size: most of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -144,6 +145,12 @@ HWND CFrameWnd::CreateFrameWidget(CWnd* pParentWnd)
                                                -available.height() / 8));
     }
     return widget;
+}
+
+void CFrameWnd::CloseRequested(CWnd* pWnd)
+{
+    if (auto* pFrame = DynamicDowncast<CFrameWnd>(pWnd))
+        pFrame->OnClose();
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)

@@ -7,6 +7,7 @@
 #include "windows/CMenu.h"
 #include "windows/CWnd.h"
 #include "windows/FrameMenus.h"
+#include "windows/HelpMode.h"
 
 class QMenu;
 
@@ -34,7 +35,7 @@ struct CCreateContext {
 
 // A frame window on a QMainWindow: menu bar, accelerators, control bars, the
 // active view, and the frame's part of the command route.
-class CFrameWnd : public CWnd {
+class CFrameWnd : public CWnd, public HelpModeFrame {
 public:
     CFrameWnd();
     ~CFrameWnd() override;
@@ -86,9 +87,9 @@ public:
     void OnIdleUpdateCmdUI();
 
     // The status line's first pane.
-    void SetMessageText(core::LPCTSTR lpszText);
-    void SetMessageText(core::UINT nID);
-    std::string GetMessageText() const;
+    void SetMessageText(core::LPCTSTR lpszText) override;
+    void SetMessageText(core::UINT nID) override;
+    std::string GetMessageText() const override;
     // The prompt of a command: its string up to the first "\n".
     virtual std::string GetMessageString(core::UINT nID) const;
 
@@ -116,6 +117,8 @@ public:
 
 protected:
     virtual core::HWND CreateFrameWidget(CWnd* pParentWnd);
+    // What a frame's widget does with a close request: OnClose of the frame pWnd is.
+    static void CloseRequested(CWnd* pWnd);
     virtual core::BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     korvan::windows::FrameView* CreateView(CCreateContext* pContext);
     // Puts a new view's window into the frame.
@@ -125,6 +128,7 @@ protected:
     void SetMenu(CMenu* pMenu);
     CMenu* GetMenu() const { return m_pMenuShown; }
     void OnDestroy() override;
+    CFrameWnd* AsFrameWnd() override { return this; }
 
     void SetActiveContext(CCreateContext* pContext) { m_pCreateContext = pContext; }
 
@@ -138,6 +142,8 @@ protected:
     bool m_bEnding = false;
 
 private:
+    bool HasFrameWindow() const override { return GetSafeHwnd() != nullptr; }
+    core::UINT GetHelpTopic() const override { return m_nIDHelp; }
     void ConnectMenu(CMenu& menu);
 
     std::unique_ptr<korvan::windows::KeyTable> m_pKeyTable;

@@ -78,7 +78,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
 
 HWND CMDIChildWnd::CreateFrameWidget(CWnd*)
 {
-    return new korvan::windows::ChildFrameWidget;
+    return new korvan::windows::ChildFrameWidget(&CFrameWnd::CloseRequested);
 }
 
 BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)

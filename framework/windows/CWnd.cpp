@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "core/ApplicationFace.h"
-#include "windows/CFrameWnd.h"
 #include "windows/DeferredDelete.h"
 
 namespace korvan::windows {
@@ -102,13 +101,20 @@ int CWnd::SendCreate(CREATESTRUCT& cs)
     return entry != nullptr ? entry->create(*this, &cs) : 0;
 }
 
+CFrameWnd* CWnd::AsFrameWnd()
+{
+    return nullptr;
+}
+
 CFrameWnd* CWnd::GetParentFrame() const
 {
     if (m_hWnd == nullptr)
         return nullptr;
     for (QWidget* parent = m_hWnd->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-        if (auto* pFrame = DynamicDowncast<CFrameWnd>(FromHandle(parent)))
-            return pFrame;
+        if (CWnd* pWnd = FromHandle(parent)) {
+            if (CFrameWnd* pFrame = pWnd->AsFrameWnd())
+                return pFrame;
+        }
     }
     return nullptr;
 }

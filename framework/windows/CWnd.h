@@ -88,6 +88,9 @@ protected:
     virtual void OnDestroy() {}
     // The last call a window object gets; an adopted one is deleted after it.
     virtual void PostNcDestroy();
+    // This window as a frame, null when it is none: a window finds its frame
+    // among its parents knowing no more of frames than their name.
+    virtual CFrameWnd* AsFrameWnd();
 
     core::HWND m_hWnd = nullptr;
 

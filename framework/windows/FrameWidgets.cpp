@@ -7,27 +7,34 @@
 #include <QStyleOptionTitleBar>
 #include <algorithm>
 
-#include "windows/CFrameWnd.h"
+#include "windows/CWnd.h"
 
 namespace korvan::windows {
 
-using namespace korvan::core;
-using namespace korvan::docview;
+namespace {
 
-FrameWidget::FrameWidget(QWidget* parent) : QMainWindow(parent) {}
+// The frame may have let its window go while Qt has still to delete it.
+void AskToClose(QWidget* widget, CloseHandler onClose)
+{
+    if (CWnd* pWnd = CWnd::FromHandle(widget))
+        onClose(pWnd);
+}
+
+} // namespace
+
+FrameWidget::FrameWidget(QWidget* parent, CloseHandler onClose) : QMainWindow(parent), m_onClose(onClose) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (auto* frame = DynamicDowncast<CFrameWnd>(CWnd::FromHandle(this)))
-        frame->OnClose();
+    AskToClose(this, m_onClose);
 }
 
 } // namespace korvan::windows
 
 namespace korvan::windows {
 
-ChildFrameWidget::ChildFrameWidget()
+ChildFrameWidget::ChildFrameWidget(CloseHandler onClose) : m_onClose(onClose)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
@@ -35,8 +42,7 @@ ChildFrameWidget::ChildFrameWidget()
 void ChildFrameWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (auto* frame = DynamicDowncast<CFrameWnd>(CWnd::FromHandle(this)))
-        frame->OnClose();
+    AskToClose(this, m_onClose);
 }
 
 bool ChildFrameWidget::OnCaptionLabel(QPoint pos) const

@@ -4,14 +4,24 @@
 
 namespace korvan::windows {
 
-// The Qt side of a CFrameWnd: a close request goes to the frame's OnClose,
-// which decides whether and how the window goes.
+class CWnd;
+
+// Asks the frame that pWnd is to close: its OnClose, which decides whether and
+// how the window goes. Handed to a frame's widget when the frame makes it, so
+// that the widget needs to know nothing of frames.
+using CloseHandler = void (*)(CWnd* pWnd);
+
+// The Qt side of a CFrameWnd: a close request goes to onClose, for the window
+// the widget wraps then.
 class FrameWidget : public QMainWindow {
 public:
-    explicit FrameWidget(QWidget* parent);
+    FrameWidget(QWidget* parent, CloseHandler onClose);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    CloseHandler m_onClose;
 };
 
 } // namespace korvan::windows
@@ -25,7 +35,7 @@ namespace korvan::windows {
 // put them; here their icons are dragged by the caption, as people are used to.
 class ChildFrameWidget : public QMdiSubWindow {
 public:
-    ChildFrameWidget();
+    explicit ChildFrameWidget(CloseHandler onClose);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,6 +46,7 @@ protected:
 private:
     bool OnCaptionLabel(QPoint pos) const;
 
+    CloseHandler m_onClose;
     // Where the pointer took the icon, in the area's coordinates, and where the icon was then.
     std::optional<QPoint> m_iconPressedAt;
     QPoint m_iconWasAt;

@@ -12,7 +12,7 @@
 
 #include "core/ApplicationFace.h"
 #include "resources/ResourceConstants.h"
-#include "windows/CFrameWnd.h"
+#include "windows/CWnd.h"
 #include "windows/HelpContexts.h"
 
 namespace korvan::windows {
@@ -30,16 +30,16 @@ constexpr DWORD HTBOTTOM = 15;
 
 class HelpModeFilter : public QObject {
 public:
-    explicit HelpModeFilter(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
+    explicit HelpModeFilter(HelpModeFrame* pFrame) : m_pFrame(pFrame) {}
 
-    CFrameWnd* Frame() const { return m_pFrame; }
+    HelpModeFrame* Frame() const { return m_pFrame; }
     std::string m_formerText;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CFrameWnd* m_pFrame;
+    HelpModeFrame* m_pFrame;
 };
 
 HelpModeFilter* g_pFilter = nullptr;
@@ -116,14 +116,14 @@ DWORD HelpContextAt(QWidget* widget, int x, int y)
             if (!window->contentsRect().contains(at))
                 return kHelpHitTestBase + HitTestOfSubWindow(window, at);
         }
-        if (auto* pFrame = DynamicDowncast<CFrameWnd>(CWnd::FromHandle(each)))
-            return kHelpWindowBase + pFrame->m_nIDHelp;
+        if (auto* pFrame = dynamic_cast<HelpModeFrame*>(CWnd::FromHandle(each)))
+            return kHelpWindowBase + pFrame->GetHelpTopic();
         at = each->mapToParent(at);
     }
     return 0;
 }
 
-void EnterHelpMode(CFrameWnd* pFrame)
+void EnterHelpMode(HelpModeFrame* pFrame)
 {
     if (g_pFilter != nullptr || pFrame == nullptr)
         return;
@@ -142,7 +142,7 @@ void ExitHelpMode()
     g_pFilter = nullptr;
     qApp->removeEventFilter(filter);
     QApplication::restoreOverrideCursor();
-    if (filter->Frame()->GetSafeHwnd() != nullptr)
+    if (filter->Frame()->HasFrameWindow())
         filter->Frame()->SetMessageText(filter->m_formerText.c_str());
     filter->deleteLater();
 }

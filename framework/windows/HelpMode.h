@@ -8,12 +8,27 @@ class QWidget;
 
 namespace korvan::windows {
 
-class CFrameWnd;
+// A frame as help mode sees it: the frame help mode is entered from lends it
+// the status line while it lasts, and the frame a click lands in names its help
+// topic. CFrameWnd is one; help mode knows frames by no more than this.
+class HelpModeFrame {
+public:
+    // The status line's first pane.
+    virtual std::string GetMessageText() const = 0;
+    virtual void SetMessageText(core::LPCTSTR lpszText) = 0;
+    virtual void SetMessageText(core::UINT nID) = 0;
+    // Whether the frame still has its window, to give the status line back to.
+    virtual bool HasFrameWindow() const = 0;
+    virtual core::UINT GetHelpTopic() const = 0;
+
+protected:
+    ~HelpModeFrame() = default;
+};
 
 // Context-help mode (Shift+F1 or the toolbar's help button): the help cursor,
 // string AFX_IDS_HELPMODEMESSAGE in the status line, and the next left click
 // asks for help on what it hits. Esc ends it without help.
-void EnterHelpMode(CFrameWnd* pFrame);
+void EnterHelpMode(HelpModeFrame* pFrame);
 // Ends help mode, putting back the cursor and the status line's former text.
 void ExitHelpMode();
 // What the status line shows once help mode ends, in place of its former text:

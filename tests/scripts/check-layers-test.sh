@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering check against copies of framework/ and src/: it passes on the
-# tree as it is, and each planted include that breaks a floor, and each planted
-# declaration outside its folder's namespace, fails it, named by file and line.
+# tree as it is, and each planted include that breaks a floor or ties two
+# classes into including each other, and each planted declaration outside its
+# folder's namespace, fails it, named by file and line.
 #   check-layers-test.sh <source dir> <work dir>
 set -euo pipefail
 source=$1
@@ -34,6 +35,12 @@ cases=(
   'src/cli/HelpText.h|int Planted();|src/cli/HelpText.h:2: declares outside korvan::cli'
   'src/KORVANDoc.h|void Planted();|src/KORVANDoc.h:2: declares outside korvan::app'
   'framework/text/NumberText.cpp|#include "core/Types.h"|framework/text/NumberText.cpp:2: framework/text (floor 1) includes "core/Types.h" from framework/core (floor 1)'
+  'framework/windows/FrameWidgets.cpp|#include "windows/CFrameWnd.h"|framework/windows/FrameWidgets.cpp:2: windows/FrameWidgets and windows/CFrameWnd include each other'
+  'framework/docview/ViewWidget.h|#include "docview/CView.h"|framework/docview/ViewWidget.h:2: docview/ViewWidget and docview/CView include each other'
+  'framework/dialogs/CDataExchange.cpp|#include "CDialog.h"|framework/dialogs/CDataExchange.cpp:2: dialogs/CDataExchange and dialogs/CDialog include each other'
+  'framework/help/HelpWindow.cpp|#include "help/HelpEngine.h"|framework/help/HelpWindow.cpp:2: help/HelpWindow and help/HelpEngine include each other'
+  'framework/windows/CWnd.cpp|#include "windows/CFrameWnd.h"|framework/windows/CWnd.cpp:2: windows/CWnd and windows/CFrameWnd include each other'
+  'framework/windows/HelpMode.cpp|#include "windows/CFrameWnd.h"|framework/windows/HelpMode.cpp:2: windows/HelpMode and windows/CFrameWnd include each other'
   'src/profile/Profile.cpp|#include "export/ProfileExport.h"|src/profile/Profile.cpp:2: src/profile (floor 9) includes "export/ProfileExport.h" from src/export (floor 10), which is not below it'
   'src/document/AirfoilFileForm.cpp|#include "cli/ToolFailure.h"|src/document/AirfoilFileForm.cpp:2: src/document (floor 10) includes "cli/ToolFailure.h" from src/cli (floor 11)'
   'src/export/DxfRibs.cpp|#include "document/AirfoilFileForm.h"|src/export/DxfRibs.cpp:2: src/export (floor 10) includes "document/AirfoilFileForm.h" from src/document (floor 10)'
@@ -52,6 +59,16 @@ for each in "${cases[@]}"; do
   fi
   grep -qF "$expected" "$work.out" || { cat "$work.out"; fail "no \"$expected\""; }
 done
+
+# A pair let include each other by design that no longer does is refused, so
+# that the list of such pairs cannot outlive them.
+fresh_copy
+sed -i '/#include "commands\/CCmdUI.h"/d' "$work/framework/commands/CCmdTarget.cpp"
+if python3 "$check" "$work" >"$work.out" 2>&1; then
+  fail "a pair let include each other that no longer does passed"
+fi
+grep -qF "commands/CCmdTarget and commands/CCmdUI no longer include each other" "$work.out" ||
+  { cat "$work.out"; fail "the pair that no longer includes each other is not named"; }
 
 # A folder that the table of floors does not name is refused as a whole, in
 # the framework and in the program.
