@@ -5,7 +5,6 @@
 
 #include "PressurePlot.h"
 #include "ProfileDrawing.h"
-#include "export/TemplateSheets.h"
 
 using namespace korvan::drawing;
 using namespace korvan::exports;
@@ -39,9 +38,9 @@ RenderResult<std::string> Png(const AirfoilParameters& parameters, int dpi)
                                             ProfileExport::kPictureHeight, dpi));
 }
 
-RenderResult<std::string> Pdf(const std::vector<RibTemplate>& ribs, double lineWidthMm, const std::string& title)
+RenderResult<std::string> Pdf(const std::vector<PaperSheet>& pages, const std::string& title)
 {
-    return Drawn(korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(ribs, lineWidthMm), title));
+    return Drawn(korvan::drawing::RenderPdfSheets(pages, title));
 }
 
 RenderResult<std::string> PressurePlot(const AirfoilParameters& parameters, const std::string& name, Format format,

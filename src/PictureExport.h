@@ -18,8 +18,7 @@ korvan::drawing::Drawing ViewDrawing(const profile::AirfoilParameters& parameter
 using exports::ProfileExport::RenderResult;
 
 RenderResult<std::string> Png(const profile::AirfoilParameters& parameters, int dpi);
-RenderResult<std::string> Pdf(const std::vector<exports::RibTemplate>& ribs, double lineWidthMm,
-                              const std::string& title);
+RenderResult<std::string> Pdf(const std::vector<drawing::PaperSheet>& pages, const std::string& title);
 RenderResult<std::string> PressurePlot(const profile::AirfoilParameters& parameters, const std::string& name,
                                        exports::ProfileExport::Format format, int dpi);
 RenderResult<std::string> Thumbnail(const profile::AirfoilParameters& parameters, int size);

@@ -66,6 +66,12 @@ void DrawGroup(QPainter& painter, const PaperGroup& group)
 {
     painter.setPen(PenOf(group));
     painter.setBrush(Qt::NoBrush);
+    if (group.clip) {
+        const PaperRect& clip = *group.clip;
+        painter.setClipRect(QRectF(PdfPoint({clip.left, clip.top}), QSizeF(clip.width, clip.height) * kPdfPixelsPerMm));
+    } else {
+        painter.setClipping(false);
+    }
     for (const PaperPath& path : group.paths)
         painter.drawPath(PathOf(path));
     for (const PaperText& text : group.texts) {

@@ -24,6 +24,14 @@ struct PaperPath {
     bool closed = false;
 };
 
+// A rectangle on the sheet, from its top-left corner.
+struct PaperRect {
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+};
+
 struct PaperText {
     PaperPoint baselineStart;
     double heightMm = 0.0;
@@ -39,6 +47,8 @@ struct PaperGroup {
     unsigned int rgb = 0x000000;
     std::vector<PaperPath> paths;
     std::vector<PaperText> texts;
+    // Nothing of the group shows outside it: a piece of a larger sheet on a page.
+    std::optional<PaperRect> clip;
 };
 
 struct PaperSheet {

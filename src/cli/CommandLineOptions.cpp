@@ -48,7 +48,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   .png  what a 600 x 300 window shows at 96 dpi, at --dpi
   .pdf  the same template, one page per rib: A4 in
         landscape while it fits, then A3, then a page
-        of the rib's size
+        of the rib's size; or on --paper, with --tile
   .dxf  for cutters, in millimetres: each outline one
         closed polyline from the cusp (layer PROFILE),
         the chord line (CHORD), the cut line with
@@ -209,6 +209,33 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   sharp one's (default 0, the cusp))",
      .max = 10.0,
      .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf},
+    // What a home printer takes; the drawing files are drawn whole, for a
+    // cutter or a print shop, and take neither of these.
+    {.option = Option::Paper,
+     .name = "--paper",
+     .valueName = "PAPER",
+     .help = R"(print the .pdf on PAPER, a4, a3 or letter, in any letter
+  case: one page per rib centred on it, in landscape where
+  the rib fits so, else in portrait (default: A4 in
+  landscape while every rib fits it, then A3, then a page
+  of the largest rib's size); a rib that fits no page of
+  PAPER needs --tile)",
+     .uses = kUsePdf},
+    {.option = Option::Tile,
+     .name = "--tile",
+     .valueName = "",
+     .help = R"(cut a rib larger than the page of --paper (default a4)
+  into tiles, on as few pages as landscape or portrait
+  takes; a rib that fits a page keeps a page of its own.
+  Neighbouring tiles share a 10 mm strip along their edge
+  with two registration marks in it, a circle with a
+  cross; trim a tile along its crop marks and lay it on
+  its neighbour with the circles on each other. Each tile
+  names its rib, row and column ("rib 1, chord 600 mm:
+  row 1 of 1, column 2 of 3") and carries the 50 mm scale
+  bar. .pdf only: .svg and .dxf are drawn whole at true
+  size, for a cutter or a print shop)",
+     .uses = kUsePdf},
     {.option = Option::Dpi,
      .name = "--dpi",
      .valueName = "N",

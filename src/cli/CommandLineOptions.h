@@ -29,6 +29,8 @@ enum class Option {
     Spar,
     Holes,
     TeThickness,
+    Paper,
+    Tile,
     Dpi,
     Towers,
     CoreLength,
@@ -39,7 +41,7 @@ enum class Option {
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 23;
+inline constexpr std::size_t kOptionCount = 25;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, --thumbnail, and a hot

@@ -8,6 +8,7 @@
 #include "cli/OptionValues.h"
 #include "cli/SparOption.h"
 #include "docview/CFile.h"
+#include "export/TemplateSheets.h"
 #include "text/NumberText.h"
 
 namespace korvan::cli {
@@ -19,6 +20,7 @@ using namespace korvan::profile;
 namespace {
 
 using korvan::docview::FileError;
+using korvan::drawing::PaperSheet;
 using ProfileExport::Format;
 using ProfileExport::RenderFailure;
 
@@ -59,6 +61,12 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, For
         return holes.Error();
     options.holesPercent = std::move(holes).Value();
     options.pressure = line[Option::Pressure].has_value();
+    if (const std::optional<std::string>& paper = line[Option::Paper]) {
+        options.paper = PaperNamed(*paper);
+        if (!options.paper)
+            return ValueFailure(Option::Paper, "Please enter a4, a3 or letter.");
+    }
+    options.tile = line[Option::Tile].has_value();
     if (format == Format::Ngc) {
         ToolResult<HotWireChoice> hotWire = HotWireOf(line, options.chordsMm);
         if (!hotWire)
@@ -74,6 +82,25 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
     return ValueFailure(Option::Inset, korvan::text::FormatDouble(insetMm) +
                                            " mm inside the outline leaves nothing of the rib of chord " +
                                            MillimetreText(failure.chordMm) + " mm");
+}
+
+ToolFailure PaperFailure(const RibTemplate& rib, Paper paper)
+{
+    return ValueFailure(Option::Paper, "the rib of chord " + MillimetreText(rib.chordMm) + " mm fits on no page of " +
+                                           std::string(PaperName(paper)) + ": add --tile to print it on several pages");
+}
+
+// The template's pages, on the paper asked or on pages that grow with the ribs.
+ToolResult<std::vector<PaperSheet>> PagesOf(const std::vector<RibTemplate>& ribs, const ProfileExport::Options& options)
+{
+    if (!options.paper && !options.tile)
+        return TemplateSheets::Pages(ribs, options.lineWidthMm);
+    const Paper paper = options.paper.value_or(Paper::A4);
+    auto pages = TemplateSheets::PagesOn(ribs, options.lineWidthMm, paper,
+                                         options.tile ? TemplateSheets::Tiling::Tiles : TemplateSheets::Tiling::None);
+    if (const auto* tooLarge = std::get_if<TemplateSheets::RibTooLarge>(&pages))
+        return PaperFailure(ribs[tooLarge->rib], paper);
+    return std::get<std::vector<PaperSheet>>(std::move(pages));
 }
 
 // A spar's notch that a rib cannot take, named as the spar was given.
@@ -139,12 +166,15 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
 {
     const AirfoilParameters& parameters = request.airfoil.parameters;
     const ProfileExport::Options& options = request.options;
-    std::vector<RibTemplate> ribs;
+    std::vector<PaperSheet> pages;
     if (request.format == Format::Pdf && !options.pressure) {
         ProfileExport::RenderResult<std::vector<RibTemplate>> made = ProfileExport::RibsFor(parameters, options);
         if (!made)
             return RenderFailureOf(made.Error(), request);
-        ribs = std::move(made).Value();
+        ToolResult<std::vector<PaperSheet>> paged = PagesOf(made.Value(), options);
+        if (!paged)
+            return paged.Error();
+        pages = std::move(paged).Value();
     }
     const PictureExport::EntryPoints* pictures = source();
     if (pictures == nullptr)
@@ -153,7 +183,7 @@ ToolResult<std::string> RenderPicture(const ExportRequest& request, PictureSourc
     ProfileExport::RenderResult<std::string> content =
         options.pressure                ? pictures->pressurePlot(parameters, name, request.format, options.dpi)
         : request.format == Format::Png ? pictures->png(parameters, options.dpi)
-                                        : pictures->pdf(ribs, options.lineWidthMm, name);
+                                        : pictures->pdf(pages, name);
     if (!content)
         return RenderFailureOf(content.Error(), request);
     return std::move(content).Value();

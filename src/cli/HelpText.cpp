@@ -65,6 +65,8 @@ Examples:
       the values that measure 12 % thick with 3 % camber
   korvan --export rib.dxf --chord 200 --te-thickness 0.8
       a rib for a cutter, its trailing edge 0.8 mm thick
+  korvan --export rib.pdf --chord 600 --paper a4 --tile
+      a 600 mm rib on three A4 pages to trim and lay on each other
   korvan --export core.ngc --chord 220,150 --core-length 600 --towers 900
       G-code for a four-axis hot-wire foam cutter
 )";

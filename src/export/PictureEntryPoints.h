@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/PaperSheet.h"
 #include "export/ProfileExport.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
@@ -15,8 +16,8 @@ namespace korvan::exports::PictureExport {
 struct EntryPoints {
     // What a 600 x 300 window shows, at dpi.
     ProfileExport::RenderResult<std::string> (*png)(const profile::AirfoilParameters& parameters, int dpi);
-    // One page per rib, the outline's pen lineWidthMm wide; title names the document.
-    ProfileExport::RenderResult<std::string> (*pdf)(const std::vector<RibTemplate>& ribs, double lineWidthMm,
+    // The template's pages; title names the document.
+    ProfileExport::RenderResult<std::string> (*pdf)(const std::vector<drawing::PaperSheet>& pages,
                                                     const std::string& title);
     // The pressure along the profile, as .svg, .png (at dpi) or .pdf, under name.
     ProfileExport::RenderResult<std::string> (*pressurePlot)(const profile::AirfoilParameters& parameters,

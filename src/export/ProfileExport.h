@@ -8,6 +8,7 @@
 
 #include "core/Result.h"
 #include "export/HotWireCut.h"
+#include "export/Paper.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
@@ -54,6 +55,11 @@ struct Options {
     // at the one chord, or the view's, that the coordinates are meant for
     // (.dat); the cusp at 0.
     double trailingEdgeMm = 0.0;
+    // The paper of the PDF's pages; without it, they grow from A4 to A3 to the
+    // largest rib's size.
+    std::optional<Paper> paper;
+    // A rib larger than the paper is cut into tiles (.pdf).
+    bool tile = false;
     // The picture's resolution (.png).
     int dpi = kDefaultDpi;
     // .svg, .png and .pdf plot the pressure along the profile instead of its outline.

@@ -68,7 +68,16 @@ std::string PathData(const PaperPath& path)
 
 std::string GroupElement(const PaperGroup& group)
 {
-    std::string svg = "<g id=\"" + Escaped(group.id) + "\"";
+    std::string svg;
+    const std::string clipId = Escaped(group.id) + "-clip";
+    if (const auto& clip = group.clip) {
+        svg += "<clipPath id=\"" + clipId + "\"><rect x=\"" + FormatShortest(clip->left) + "\" y=\"" +
+               FormatShortest(clip->top) + "\" width=\"" + FormatShortest(clip->width) + "\" height=\"" +
+               FormatShortest(clip->height) + "\"/></clipPath>\n";
+    }
+    svg += "<g id=\"" + Escaped(group.id) + "\"";
+    if (group.clip)
+        svg += " clip-path=\"url(#" + clipId + ")\"";
     if (!group.paths.empty()) {
         svg +=
             " fill=\"none\" stroke=\"" + Colour(group.rgb) + "\" stroke-width=\"" + FormatShortest(group.penMm) + "\"";

@@ -1,7 +1,11 @@
 #include "export/TemplateSheets.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+
+#include "export/ScaleBar.h"
+#include "export/SheetTiles.h"
 
 namespace korvan::exports::TemplateSheets {
 namespace {
@@ -16,19 +20,11 @@ using korvan::profile::Point;
 constexpr double kMarginMm = 10.0;
 constexpr double kRibGapMm = 15.0;
 constexpr double kThinPenMm = 0.1;
-constexpr double kScalePenMm = 0.2;
 constexpr double kDashMm = 2.0;
 constexpr double kTitleMm = 5.0;
 constexpr double kNoteMm = 3.5;
-constexpr double kLabelMm = 2.5;
 constexpr double kLineSpacing = 1.6;
 constexpr double kTextGapMm = 8.0;
-constexpr double kScaleBarMm = 50.0;
-constexpr double kScaleTickMm = 10.0;
-constexpr double kScaleTickHeightMm = 2.0;
-// A sans-serif letter is about half as wide as it is high; this errs wide, so
-// that the page's choice leaves room for the longest line.
-constexpr double kLetterWidth = 0.6;
 constexpr unsigned int kBlack = 0x000000;
 constexpr unsigned int kGrey = 0x808080;
 
@@ -37,19 +33,11 @@ constexpr double kA4ShortMm = 210.0;
 constexpr double kA3LongMm = 420.0;
 constexpr double kA3ShortMm = 297.0;
 
-const char* const kScaleLabel = "50 mm";
-const char* const kScaleCheck = "if this bar is not 50 mm long, the print is not at actual size: print at 100 %";
-
 struct Block {
     double width = 0.0;
     double height = 0.0;
     std::vector<PaperGroup> groups;
 };
-
-double TextWidth(const std::string& text, double heightMm)
-{
-    return static_cast<double>(text.size()) * heightMm * kLetterWidth;
-}
 
 // The rib in the block's frame: y down, the outline's box, pen included,
 // starting at the block's top-left corner.
@@ -95,20 +83,6 @@ PaperGroup Group(std::string id, double penMm, unsigned int rgb)
     return group;
 }
 
-PaperGroup ScaleBar(const std::string& id, double top)
-{
-    PaperGroup bar = Group(id, kScalePenMm, kBlack);
-    const double y = top + kLabelMm + kScaleTickHeightMm;
-    bar.paths.push_back({PaperPath::Kind::Lines, {{0.0, y}, {kScaleBarMm, y}}, false});
-    for (double x = 0.0; x <= kScaleBarMm; x += kScaleTickMm) {
-        const double height = x == 0.0 || x == kScaleBarMm ? 2.0 * kScaleTickHeightMm : kScaleTickHeightMm;
-        bar.paths.push_back({PaperPath::Kind::Lines, {{x, y - height}, {x, y}}, false});
-    }
-    bar.texts.push_back({{kScaleBarMm + 2.0, y}, kLabelMm, kScaleLabel});
-    bar.texts.push_back({{0.0, y + kLineSpacing * kLabelMm + kLabelMm}, kLabelMm, kScaleCheck});
-    return bar;
-}
-
 Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
 {
     const RibFrame frame(rib, std::max(penMm, kThinPenMm) / 2.0);
@@ -129,21 +103,21 @@ Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
     block.groups.push_back(chord);
 
     double y = frame.Height() + kTextGapMm + kTitleMm;
-    double width = std::max({frame.Width(), kScaleBarMm, TextWidth(kScaleCheck, kLabelMm)});
+    double width = std::max(frame.Width(), ScaleBarWidthMm());
     PaperGroup name = Group(prefix + "name", 0.0, kBlack);
     name.texts.push_back({{0.0, y}, kTitleMm, rib.title});
-    width = std::max(width, TextWidth(rib.title, kTitleMm));
+    width = std::max(width, TextWidthMm(rib.title, kTitleMm));
     block.groups.push_back(name);
     PaperGroup notes = Group(prefix + "parameters", 0.0, kBlack);
     for (const std::string& note : rib.notes) {
         y += kLineSpacing * kNoteMm;
         notes.texts.push_back({{0.0, y}, kNoteMm, note});
-        width = std::max(width, TextWidth(note, kNoteMm));
+        width = std::max(width, TextWidthMm(note, kNoteMm));
     }
     block.groups.push_back(notes);
-    block.groups.push_back(ScaleBar(prefix + "scale-bar", y + kNoteMm));
+    block.groups.push_back(ScaleBar(prefix + "scale-bar", {0.0, y + kNoteMm}));
     block.width = width;
-    block.height = y + kNoteMm + kLabelMm + 2.0 * kScaleTickHeightMm + kLineSpacing * kLabelMm + kLabelMm;
+    block.height = y + kNoteMm + ScaleBarHeightMm();
     return block;
 }
 
@@ -189,6 +163,28 @@ std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm
     for (const Block& block : blocks) {
         PaperSheet& sheet = pages.emplace_back(page);
         Place(block, {(page.widthMm - block.width) / 2.0, (page.heightMm - block.height) / 2.0}, sheet);
+    }
+    return pages;
+}
+
+std::variant<std::vector<PaperSheet>, RibTooLarge> PagesOn(const std::vector<RibTemplate>& ribs, double penMm,
+                                                           Paper paper, Tiling tiling)
+{
+    std::vector<PaperSheet> pages;
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+        // The page a rib has of its own size, as the paper would be.
+        const Block block = RibBlock(ribs[i], penMm, PrefixOf(ribs, i));
+        PaperSheet own{block.width + 2.0 * kMarginMm, block.height + 2.0 * kMarginMm, {}};
+        Place(block, {kMarginMm, kMarginMm}, own);
+        if (std::optional<PaperSheet> page = OnOnePage(own, paper)) {
+            pages.push_back(std::move(*page));
+            continue;
+        }
+        if (tiling == Tiling::None)
+            return RibTooLarge{i};
+        const std::string name = "rib " + std::to_string(i + 1) + ", chord " + MillimetreText(ribs[i].chordMm) + " mm";
+        for (PaperSheet& tile : Tiles(own, paper, name))
+            pages.push_back(std::move(tile));
     }
     return pages;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <variant>
 #include <vector>
 
 #include "drawing/PaperSheet.h"
+#include "export/Paper.h"
 #include "export/RibTemplate.h"
 
 // Ribs laid out on paper: each rib's outline (or its cut line and the outline
@@ -14,6 +17,22 @@ namespace korvan::exports::TemplateSheets {
 // One page per rib, all of one size: A4 in landscape while every rib fits it,
 // then A3 in landscape, then the largest rib's own size and margins.
 std::vector<korvan::drawing::PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm);
+
+enum class Tiling {
+    None,  // a rib that fits no page of the paper has no pages
+    Tiles, // it is cut into tiles, as SheetTiles cuts a sheet
+};
+
+// The rib, counting from 0, that fits no page of the paper asked.
+struct RibTooLarge {
+    std::size_t rib = 0;
+};
+
+// One page of the paper per rib, centred on it, in landscape when it fits so,
+// else in portrait; with tiles, a rib too large for the paper on as many pages
+// as it takes, each naming the rib ("rib 2, chord 600 mm").
+std::variant<std::vector<korvan::drawing::PaperSheet>, RibTooLarge> PagesOn(const std::vector<RibTemplate>& ribs,
+                                                                            double penMm, Paper paper, Tiling tiling);
 
 // Every rib on one sheet, one below the other. Group ids are "outline",
 // "cut-line", "chord-line", "name", "parameters" and "scale-bar"; with more
