@@ -11,6 +11,7 @@ constexpr std::array kExportForms{
     "--export FILE [--thickness T] [--camber C] [--chord MM[,MM...]] [--line-width MM] [--inset MM] [--te-thickness MM] [--spar POS:WxD[:SIDE]]... [--holes POS[,POS...]] [--dpi N]"sv,
     "--export FILE [--chord MM[,MM...]] [--line-width MM] [--inset MM] [--te-thickness MM] [--spar POS:WxD[:SIDE]]... [--holes POS[,POS...]] [--dpi N] DOCUMENT"sv,
     "--export FILE.pdf [--paper PAPER] [--tile] [--chord MM[,MM...]] [--line-width MM] [--inset MM] [DOCUMENT]"sv,
+    "--export FILE --span MM [--ribs N|--stations MM,MM...] [--chord MM[,MM...]] [--sweep DEG[:le|:spar]] [--washout DEG] [--tip-thickness T] [--tip-camber C] [--tip-target-thickness PERCENT] [--tip-target-camber PERCENT] [--datum MM] [DOCUMENT]"sv,
     "--export FILE.csv [--thickness T] [--camber C] [--angle A]"sv,
     "--export FILE.ngc --core-length MM --towers MM[,ROOT] [--chord ROOT[,TIP]] [--kerf MM] [--feed MM/MIN] [--axes NAMES] [--thickness T] [--camber C]"sv,
     "--export FILE --pressure [--thickness T] [--camber C] [--angle A]"sv,

@@ -63,14 +63,17 @@ std::string ReachText(double low, double high)
 
 // Where the reach holds: the other parameter as given, or the other target.
 std::string ReachCondition(const korvan::profile::Unreachable& unreachable, const AirfoilParameters& nominal,
-                           std::optional<double> thicknessPercent, std::optional<double> camberPercent)
+                           std::optional<double> thicknessPercent, std::optional<double> camberPercent,
+                           const TargetOptions& options)
 {
     using korvan::profile::DesignReach;
     const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
     switch (unreachable.reach) {
     case DesignReach::AtNominal:
-        return thickness ? " with --camber " + korvan::text::FormatDouble(nominal.dCamber)
-                         : " with --thickness " + korvan::text::FormatDouble(nominal.dThickness);
+        return thickness ? " with " + std::string(OptionName(options.camber)) + " " +
+                               korvan::text::FormatDouble(nominal.dCamber)
+                         : " with " + std::string(OptionName(options.thickness)) + " " +
+                               korvan::text::FormatDouble(nominal.dThickness);
     case DesignReach::WithOtherTarget:
         return thickness ? " with a measured camber of " + korvan::text::FormatDouble(*camberPercent) + " %"
                          : " with a measured thickness of " + korvan::text::FormatDouble(*thicknessPercent) + " %";
@@ -81,13 +84,14 @@ std::string ReachCondition(const korvan::profile::Unreachable& unreachable, cons
 }
 
 ToolFailure UnreachableFailure(const korvan::profile::Unreachable& unreachable, const AirfoilParameters& nominal,
-                               std::optional<double> thicknessPercent, std::optional<double> camberPercent)
+                               std::optional<double> thicknessPercent, std::optional<double> camberPercent,
+                               const TargetOptions& options)
 {
     const bool thickness = unreachable.quantity == korvan::profile::DesignQuantity::Thickness;
-    return ValueFailure(thickness ? Option::TargetThickness : Option::TargetCamber,
+    return ValueFailure(thickness ? options.thicknessTarget : options.camberTarget,
                         std::string("out of reach: the parameters' ranges give a measured ") +
                             (thickness ? "thickness " : "camber ") + ReachText(unreachable.low, unreachable.high) +
-                            ReachCondition(unreachable, nominal, thicknessPercent, camberPercent));
+                            ReachCondition(unreachable, nominal, thicknessPercent, camberPercent, options));
 }
 
 // The parameters of the command line, checked in the dialog's order, the
@@ -106,21 +110,28 @@ ToolResult<Airfoil> ParametersOf(const CommandLineOptions& line)
     if (!angle)
         return angle.Error();
     parameters.nAngle = *angle;
-    const ToolResult<std::optional<double>> targetThickness = ReadNumber(line, Option::TargetThickness);
-    if (!targetThickness)
-        return targetThickness.Error();
-    const ToolResult<std::optional<double>> targetCamber = ReadNumber(line, Option::TargetCamber);
-    if (!targetCamber)
-        return targetCamber.Error();
-    if (!*targetThickness && !*targetCamber)
-        return Airfoil{parameters, {}};
-    const auto designed = korvan::profile::DesignFor(parameters, {Fraction(*targetThickness), Fraction(*targetCamber)});
-    if (!designed)
-        return UnreachableFailure(designed.Error(), parameters, *targetThickness, *targetCamber);
-    return Airfoil{*designed, DesignNote(*targetThickness, *targetCamber)};
+    return AirfoilForTargets(line, parameters,
+                             {Option::TargetThickness, Option::TargetCamber, Option::Thickness, Option::Camber});
 }
 
 } // namespace
+
+ToolResult<Airfoil> AirfoilForTargets(const CommandLineOptions& line, const AirfoilParameters& nominal,
+                                      const TargetOptions& options)
+{
+    const ToolResult<std::optional<double>> targetThickness = ReadNumber(line, options.thicknessTarget);
+    if (!targetThickness)
+        return targetThickness.Error();
+    const ToolResult<std::optional<double>> targetCamber = ReadNumber(line, options.camberTarget);
+    if (!targetCamber)
+        return targetCamber.Error();
+    if (!*targetThickness && !*targetCamber)
+        return Airfoil{nominal, {}};
+    const auto designed = korvan::profile::DesignFor(nominal, {Fraction(*targetThickness), Fraction(*targetCamber)});
+    if (!designed)
+        return UnreachableFailure(designed.Error(), nominal, *targetThickness, *targetCamber, options);
+    return Airfoil{*designed, DesignNote(*targetThickness, *targetCamber)};
+}
 
 ToolResult<Airfoil> ReadDocument(const std::string& path)
 {

@@ -15,6 +15,19 @@ struct Airfoil {
     std::string designNote;
 };
 
+// The options that name targets and the parameters they take the place of.
+struct TargetOptions {
+    Option thicknessTarget;
+    Option camberTarget;
+    Option thickness;
+    Option camber;
+};
+
+// The airfoil that meets the targets given to options, nominal's parameters
+// where none is given; a target out of reach is named with its option.
+ToolResult<Airfoil> AirfoilForTargets(const CommandLineOptions& line, const profile::AirfoilParameters& nominal,
+                                      const TargetOptions& options);
+
 // The airfoil the command line names: its parameters, checked in the dialog's
 // order, the targets after them; then, if one is named, the document's.
 ToolResult<Airfoil> AirfoilOf(const CommandLineOptions& line);

@@ -16,6 +16,7 @@ namespace {
 using P = AirfoilParameters;
 
 constexpr unsigned kUseAirfoil = kUseInfo | kUseExports;
+constexpr unsigned kUseTemplates = kUseSvg | kUsePdf | kUseDxf;
 
 constexpr std::array<OptionRow, kOptionCount> kRows{{
     {.option = Option::Export,
@@ -236,6 +237,121 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   bar. .pdf only: .svg and .dxf are drawn whole at true
   size, for a cutter or a print shop)",
      .uses = kUsePdf},
+    // From a park flyer's to a large sailplane's half wing.
+    {.option = Option::Span,
+     .name = "--span",
+     .valueName = "MM",
+     .help = R"(make the ribs of a half wing of that span, root to tip,
+  {range} mm, at stations along it (--ribs, --stations);
+  --chord gives one chord for every rib, the
+  root's and the tip's (ROOT,TIP: the ribs between of a
+  straight taper), or one for all. Each rib is drawn as
+  it sits on the building board, its number and station
+  in its title: the datum line (--datum) level across it
+  with a mark where the spar line stands on it (the group
+  rib-N-datum-line in .svg, the layer DATUM in .dxf), its
+  chord turned by its twist about the spar line, which
+  runs straight from 25 % of the root's chord to 25 % of
+  the tip's and lies on the root's chord line. A
+  plan of the half wing follows the ribs: its outline,
+  the ribs at their stations and the spar line, true to
+  size (a page of its own in .pdf, the group plan in
+  .svg, the layer PLAN in .dxf))",
+     .min = 20.0,
+     .max = 5000.0,
+     .uses = kUseTemplates},
+    {.option = Option::Ribs,
+     .name = "--ribs",
+     .valueName = "N",
+     .help = R"(with --span: N ribs evenly spaced, the root's and the
+  tip's included, {range} (default: one per chord given,
+  and two at least))",
+     .min = 2,
+     .max = 1000,
+     .uses = kUseTemplates,
+     .needs = Option::Span},
+    {.option = Option::Stations,
+     .name = "--stations",
+     .valueName = "MM,MM,...",
+     .help = R"(with --span, instead of --ribs: the ribs' stations in mm
+  from the root, increasing from 0 to the span, up to 1000)",
+     .min = 0.0,
+     .max = 5000.0,
+     .uses = kUseTemplates,
+     .replaces = Option::Ribs,
+     .needs = Option::Span},
+    {.option = Option::Sweep,
+     .name = "--sweep",
+     .valueName = "DEG[:le|:spar]",
+     .help = R"(with --span: the sweep back of the leading edge (DEG or
+  DEG:le) or of the spar line (DEG:spar), {range} degrees,
+  negative forwards (default 0: the leading edge straight
+  across, as a rib set stacks its ribs))",
+     .min = -45.0,
+     .max = 45.0,
+     .uses = kUseTemplates,
+     .needs = Option::Span},
+    {.option = Option::Washout,
+     .name = "--washout",
+     .valueName = "DEG",
+     .help = R"(with --span: the tip's twist, nose down, {range} degrees,
+  negative for wash-in (default 0); the twist grows
+  linearly from 0 at the root, each rib turned about its
+  point on the spar line)",
+     .min = -10.0,
+     .max = 10.0,
+     .uses = kUseTemplates,
+     .needs = Option::Span},
+    {.option = Option::TipThickness,
+     .name = "--tip-thickness",
+     .valueName = "T",
+     .help = R"(with --span: the tip's thickness ratio, {range} (default:
+  the root's, which is the airfoil's); the ribs between
+  are blended linearly in the parameters)",
+     .min = P::kMinThickness,
+     .max = P::kMaxThickness,
+     .uses = kUseTemplates,
+     .needs = Option::Span},
+    {.option = Option::TipCamber,
+     .name = "--tip-camber",
+     .valueName = "C",
+     .help = R"(with --span: the tip's camber, {range} (default: the
+  root's), blended as --tip-thickness)",
+     .min = P::kMinCamber,
+     .max = P::kMaxCamber,
+     .uses = kUseTemplates,
+     .needs = Option::Span},
+    {.option = Option::TipTargetThickness,
+     .name = "--tip-target-thickness",
+     .valueName = "PERCENT",
+     .help = R"(with --span, instead of --tip-thickness: the tip's
+  thickness ratio whose profile measures PERCENT thick, as
+  --target-thickness chooses the root's)",
+     .max = 100.0,
+     .uses = kUseTemplates,
+     .replaces = Option::TipThickness,
+     .needs = Option::Span},
+    {.option = Option::TipTargetCamber,
+     .name = "--tip-target-camber",
+     .valueName = "PERCENT",
+     .help = R"(with --span, instead of --tip-camber: the tip's camber
+  whose profile measures PERCENT of camber; given both,
+  the two are met together; the tip's rib names what its
+  parameters were chosen for)",
+     .max = 100.0,
+     .uses = kUseTemplates,
+     .replaces = Option::TipCamber,
+     .needs = Option::Span},
+    // Below the lowest rib of a deep section on a tall jig.
+    {.option = Option::Datum,
+     .name = "--datum",
+     .valueName = "MM",
+     .help = R"(with --span: the building board's datum line, drawn
+  level across every rib, MM below the spar line, {range}
+  mm (default 0: the root's chord line))",
+     .max = 500.0,
+     .uses = kUseTemplates,
+     .needs = Option::Span},
     {.option = Option::Dpi,
      .name = "--dpi",
      .valueName = "N",
@@ -532,6 +648,10 @@ std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<co
         if (row.replaces && Given(line, row) && line[*row.replaces])
             return std::string(row.name) + " cannot be combined with " +
                    std::string(rows[static_cast<std::size_t>(*row.replaces)].name);
+    }
+    for (const OptionRow& row : rows) {
+        if (row.needs && Given(line, row) && !line[*row.needs])
+            return std::string(row.name) + " needs " + std::string(rows[static_cast<std::size_t>(*row.needs)].name);
     }
     if (!line.operands.empty()) {
         for (const OptionRow& row : rows) {

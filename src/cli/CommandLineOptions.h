@@ -31,6 +31,16 @@ enum class Option {
     TeThickness,
     Paper,
     Tile,
+    Span,
+    Ribs,
+    Stations,
+    Sweep,
+    Washout,
+    TipThickness,
+    TipCamber,
+    TipTargetThickness,
+    TipTargetCamber,
+    Datum,
     Dpi,
     Towers,
     CoreLength,
@@ -41,7 +51,7 @@ enum class Option {
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 25;
+inline constexpr std::size_t kOptionCount = 35;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, --thumbnail, and a hot
@@ -82,6 +92,8 @@ struct OptionRow {
     bool describesTheAirfoil = false;
     // The option that it takes the place of, which cannot be given beside it.
     std::optional<Option> replaces = std::nullopt;
+    // The option without which it means nothing.
+    std::optional<Option> needs = std::nullopt;
     // More uses it applies to, but only beside another option.
     struct Beside {
         Option option;
@@ -126,7 +138,8 @@ ParseCommandLineOptions(const std::vector<std::string>& arguments, std::span<con
 
 // What is wrong with the options' combination: no action or two, a thumbnail
 // without its input and output or with anything else, an option that the
-// action or the export's format does not take, parameters next to a
+// action or the export's format does not take, one without the option it
+// needs, parameters next to a
 // document, more than one document, an export format that the file's name
 // does not tell.
 std::optional<std::string> MisuseOf(const CommandLineOptions& line, std::span<const OptionRow> rows = OptionRows());

@@ -7,6 +7,7 @@
 #include "cli/HotWireChoice.h"
 #include "cli/OptionValues.h"
 #include "cli/SparOption.h"
+#include "cli/WingChoice.h"
 #include "docview/CFile.h"
 #include "export/TemplateSheets.h"
 #include "text/NumberText.h"
@@ -24,8 +25,6 @@ using korvan::drawing::PaperSheet;
 using ProfileExport::Format;
 using ProfileExport::RenderFailure;
 
-// More ribs than a wing has; each is a page, or a picture's height, of its own.
-constexpr int kMaxRibs = 1000;
 // More than any rib has room for.
 constexpr int kMaxHoles = 20;
 
@@ -42,7 +41,7 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, For
     options.chordsMm = std::move(chords).Value();
     for (const auto& [option, value] :
          {std::pair{Option::LineWidth, &options.lineWidthMm}, std::pair{Option::Inset, &options.insetMm},
-          std::pair{Option::TeThickness, &options.trailingEdgeMm}}) {
+          std::pair{Option::TeThickness, &options.trailingEdgeMm}, std::pair{Option::Datum, &options.datumMm}}) {
         const ToolResult<double> given = ReadDouble(line, option, *value);
         if (!given)
             return given.Error();
@@ -84,10 +83,12 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
                                            MillimetreText(failure.chordMm) + " mm");
 }
 
-ToolFailure PaperFailure(const RibTemplate& rib, Paper paper)
+ToolFailure PaperFailure(const std::vector<RibTemplate>& ribs, std::size_t tooLarge, Paper paper)
 {
-    return ValueFailure(Option::Paper, "the rib of chord " + MillimetreText(rib.chordMm) + " mm fits on no page of " +
-                                           std::string(PaperName(paper)) + ": add --tile to print it on several pages");
+    const std::string what =
+        tooLarge < ribs.size() ? "the rib of chord " + MillimetreText(ribs[tooLarge].chordMm) + " mm" : "the plan";
+    return ValueFailure(Option::Paper, what + " fits on no page of " + std::string(PaperName(paper)) +
+                                           ": add --tile to print it on several pages");
 }
 
 // The template's pages, on the paper asked or on pages that grow with the ribs.
@@ -99,7 +100,7 @@ ToolResult<std::vector<PaperSheet>> PagesOf(const std::vector<RibTemplate>& ribs
     auto pages = TemplateSheets::PagesOn(ribs, options.lineWidthMm, paper,
                                          options.tile ? TemplateSheets::Tiling::Tiles : TemplateSheets::Tiling::None);
     if (const auto* tooLarge = std::get_if<TemplateSheets::RibTooLarge>(&pages))
-        return PaperFailure(ribs[tooLarge->rib], paper);
+        return PaperFailure(ribs, tooLarge->rib, paper);
     return std::get<std::vector<PaperSheet>>(std::move(pages));
 }
 
@@ -207,6 +208,14 @@ ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
     ExportRequest request{path, *ProfileExport::FormatOf(path), std::move(airfoil).Value(), std::move(options).Value(),
                           line.Every(Option::Spar)};
     request.options.designNote = request.airfoil.designNote;
+    ToolResult<std::optional<korvan::cli::WingChoice>> wing =
+        korvan::cli::WingOf(line, request.airfoil.parameters, request.options.chordsMm);
+    if (!wing)
+        return wing.Error();
+    if (*wing) {
+        request.options.wing = (*wing)->planform;
+        request.options.tipDesignNote = (*wing)->tipDesignNote;
+    }
     return request;
 }
 

@@ -32,6 +32,14 @@ ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Opt
     return std::optional<double>(*value);
 }
 
+ToolResult<double> ReadNumberText(Option option, const std::string& text)
+{
+    const auto value = NumberBetween(text, RowOf(option).min, RowOf(option).max);
+    if (!value)
+        return ValueFailure(option, value.Error());
+    return *value;
+}
+
 ToolResult<double> ReadDouble(const CommandLineOptions& line, Option option, double fallback)
 {
     ToolResult<std::optional<double>> number = ReadNumber(line, option);

@@ -20,6 +20,8 @@ korvan::core::Result<double, std::string> NumberBetween(const std::string& text,
 
 // The number given to option; nothing when it was not given.
 ToolResult<std::optional<double>> ReadNumber(const CommandLineOptions& line, Option option);
+// text, a part of option's value, read as ReadNumber reads the whole.
+ToolResult<double> ReadNumberText(Option option, const std::string& text);
 // The same, fallback when it was not given.
 ToolResult<double> ReadDouble(const CommandLineOptions& line, Option option, double fallback);
 // A list of at most maxItems numbers (itemsName) separated by commas, each

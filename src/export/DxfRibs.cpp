@@ -4,13 +4,17 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "export/PlanView.h"
 #include "text/NumberText.h"
 
 namespace korvan::exports {
 
 namespace {
 
+using korvan::drawing::PaperPath;
+using korvan::drawing::PaperSheet;
 using korvan::profile::Point;
 
 constexpr int kInsunitsMillimetres = 4;
@@ -30,6 +34,8 @@ constexpr double kRibGapMm = 15.0;
 // high, and LibreCAD's stroke font is narrower: measured so, no line runs past
 // its rib in either.
 constexpr double kLetterWidth = 1.0;
+// The plan is laid out as on paper, where its pen is thin.
+constexpr double kPlanPenMm = 0.1;
 
 const char* const kStyle = "Standard";
 
@@ -72,7 +78,12 @@ DL_Attributes On(const std::string& layer)
     return DL_Attributes(layer, kColourByLayer, kLineweightByLayer, "BYLAYER", 1.0);
 }
 
-void WriteTables(DL_Dxf& dxf, MemoryWriter& dw)
+bool IsWing(const std::vector<RibTemplate>& ribs)
+{
+    return !ribs.empty() && ribs.front().board.has_value();
+}
+
+void WriteTables(DL_Dxf& dxf, MemoryWriter& dw, bool wing)
 {
     dw.sectionTables();
     dxf.writeVPort(dw);
@@ -88,10 +99,14 @@ void WriteTables(DL_Dxf& dxf, MemoryWriter& dw)
         int colour;
     };
     // The cut line in the colour that laser software most often takes for a cut.
-    constexpr std::array kLayers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite}, Layer{"CUT", kColourRed},
-                                 Layer{"CHORD", kColourGrey}, Layer{"TEXT", kColourWhite}};
-    dw.tableLayers(static_cast<int>(kLayers.size()));
-    for (const Layer& layer : kLayers) {
+    std::vector<Layer> layers{Layer{"0", kColourWhite}, Layer{"PROFILE", kColourWhite}, Layer{"CUT", kColourRed},
+                              Layer{"CHORD", kColourGrey}, Layer{"TEXT", kColourWhite}};
+    if (wing) {
+        layers.push_back(Layer{"DATUM", kColourWhite});
+        layers.push_back(Layer{"PLAN", kColourWhite});
+    }
+    dw.tableLayers(static_cast<int>(layers.size()));
+    for (const Layer& layer : layers) {
         dxf.writeLayer(dw, DL_LayerData(layer.name, 0),
                        DL_Attributes("", layer.colour, kLineweightDefault, "CONTINUOUS", 1.0));
     }
@@ -196,15 +211,56 @@ double WriteRib(DL_Dxf& dxf, MemoryWriter& dw, const RibTemplate& rib, double to
     for (const std::vector<Point>& line : rib.cutLines)
         WritePolygon(dxf, dw, line, dy, "CUT");
 
-    dxf.writeLine(dw, DL_LineData(0.0, dy, 0.0, rib.trailingEdge.x, rib.trailingEdge.y + dy, 0.0), On("CHORD"));
+    dxf.writeLine(
+        dw,
+        DL_LineData(rib.leadingEdge.x, rib.leadingEdge.y + dy, 0.0, rib.trailingEdge.x, rib.trailingEdge.y + dy, 0.0),
+        On("CHORD"));
+    double bottom = low->y;
+    for (const auto& line : BoardLines(rib)) {
+        dxf.writeLine(dw, DL_LineData(line[0].x, line[0].y + dy, 0.0, line[1].x, line[1].y + dy, 0.0), On("DATUM"));
+        bottom = std::min({bottom, line[0].y, line[1].y});
+    }
 
     const Lines title = Wrapped(rib.title, kTitleMm, width);
-    double y = WriteLines(dxf, dw, left->x, low->y + dy - kTextGapMm - title.height, title);
+    double y = WriteLines(dxf, dw, left->x, bottom + dy - kTextGapMm - title.height, title);
     for (const std::string& note : rib.notes) {
         const Lines lines = Wrapped(note, kNoteMm, width);
         y = WriteLines(dxf, dw, left->x, y - kLineSpacing * lines.height, lines);
     }
     return y - kRibGapMm;
+}
+
+// The plan of the ribs' wing on the layer PLAN, its top at top: the sheet's y
+// runs down, the drawing's up.
+void WritePlan(DL_Dxf& dxf, MemoryWriter& dw, const std::vector<RibTemplate>& ribs, double top)
+{
+    std::vector<korvan::wing::Rib> wingRibs;
+    for (const RibTemplate& rib : ribs)
+        wingRibs.push_back(rib.board->rib);
+    const PaperSheet plan = korvan::exports::PlanView(wingRibs, kPlanPenMm);
+    const auto at = [top](korvan::drawing::PaperPoint p) { return Point{p.x, top - p.y}; };
+    for (const auto& group : plan.groups) {
+        for (const PaperPath& path : group.paths) {
+            if (path.closed) {
+                dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(path.points.size()), 0, 0, kClosed), On("PLAN"));
+                for (const auto& p : path.points)
+                    dxf.writeVertex(dw, DL_VertexData(at(p).x, at(p).y));
+                dxf.writePolylineEnd(dw);
+                continue;
+            }
+            for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+                const Point from = at(path.points[i]);
+                const Point to = at(path.points[i + 1]);
+                dxf.writeLine(dw, DL_LineData(from.x, from.y, 0.0, to.x, to.y, 0.0), On("PLAN"));
+            }
+        }
+        for (const auto& text : group.texts) {
+            const Point p = at(text.baselineStart);
+            dxf.writeText(
+                dw, DL_TextData(p.x, p.y, 0.0, p.x, p.y, 0.0, text.heightMm, 1.0, 0, 0, 0, text.text, kStyle, 0.0),
+                On("PLAN"));
+        }
+    }
 }
 
 } // namespace
@@ -217,13 +273,15 @@ std::string DxfRibs(const std::vector<RibTemplate>& ribs)
     dw.dxfString(9, "$INSUNITS");
     dw.dxfInt(70, kInsunitsMillimetres);
     dw.sectionEnd();
-    WriteTables(dxf, dw);
+    WriteTables(dxf, dw, IsWing(ribs));
     WriteBlocks(dxf, dw);
 
     dw.sectionEntities();
     double top = 0.0;
     for (const RibTemplate& rib : ribs)
         top = WriteRib(dxf, dw, rib, top);
+    if (IsWing(ribs))
+        WritePlan(dxf, dw, ribs, top);
     dw.sectionEnd();
 
     dxf.writeObjects(dw);

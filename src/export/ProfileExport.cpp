@@ -73,10 +73,48 @@ RenderFailure::Reason ReasonOf(RibFailure::Reason reason)
     return RenderFailure::Reason::HoleWithoutWeb;
 }
 
+bool SameSection(const AirfoilParameters& one, const AirfoilParameters& other)
+{
+    return one.dThickness == other.dThickness && one.dCamber == other.dCamber;
+}
+
+const std::string kNoNote;
+
+// A wing's ribs, each section measured once for the ribs that share it, as
+// every rib does without a blend between the root and the tip.
+RenderResult<std::vector<RibTemplate>> WingRibs(const Options& options)
+{
+    std::optional<RibMaker> maker;
+    AirfoilParameters made;
+    std::vector<RibTemplate> ribs;
+    for (const korvan::wing::Rib& wingRib : korvan::wing::RibsOf(*options.wing)) {
+        const AirfoilParameters& section = wingRib.section;
+        if (!maker || !SameSection(section, made)) {
+            const std::string& note = SameSection(section, options.wing->rootSection)  ? options.designNote
+                                      : SameSection(section, options.wing->tipSection) ? options.tipDesignNote
+                                                                                       : kNoNote;
+            maker.emplace(section, AirfoilName(section, note));
+            made = section;
+        }
+        if (const double limit = maker->ThickestTrailingEdgeMm(wingRib.chordMm); options.trailingEdgeMm > limit)
+            return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, wingRib.chordMm, limit};
+        auto rib = maker->MakeOnTheBoard(wingRib, options.insetMm, options.trailingEdgeMm, options.spars,
+                                         options.holesPercent, options.datumMm);
+        if (!rib) {
+            const RibFailure& failure = rib.Error();
+            return RenderFailure{ReasonOf(failure.reason), wingRib.chordMm, 0.0, failure.index};
+        }
+        ribs.push_back(std::move(rib).Value());
+    }
+    return ribs;
+}
+
 } // namespace
 
 RenderResult<std::vector<RibTemplate>> RibsFor(const AirfoilParameters& parameters, const Options& options)
 {
+    if (options.wing)
+        return WingRibs(options);
     std::vector<double> chords = options.chordsMm;
     if (chords.empty())
         chords.push_back(DrawnChordMm(parameters));

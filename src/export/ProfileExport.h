@@ -12,6 +12,7 @@
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
+#include "wing/Planform.h"
 
 // The profile in the files the export writes, each chosen by the file's extension.
 namespace korvan::exports::ProfileExport {
@@ -70,6 +71,15 @@ struct Options {
     // length from the first chord to the last.
     korvan::exports::HotWireOptions hotWire;
     double coreLengthMm = 0.0;
+    // A half wing's ribs in place of the chords' (.svg, .pdf, .dxf), its root
+    // section the airfoil's, with a plan of it.
+    std::optional<korvan::wing::Planform> wing;
+    // What the wing's tip section was chosen for, after the tip rib's name;
+    // the ribs between, blended, were chosen for nothing of either.
+    std::string tipDesignNote;
+    // How far below the spar line, the root's chord line, a wing's ribs are
+    // built on the board's datum line.
+    double datumMm = 0.0;
 };
 
 // Why there is no file to write.
@@ -129,7 +139,7 @@ std::variant<double, RenderFailure> TrailingEdgeGap(const profile::AirfoilParame
 // y and the pressure coefficient there at the angle of incidence.
 std::string PressureTable(const profile::AirfoilParameters& parameters);
 
-// One rib template for each of the options' chords.
+// One rib template for each of the options' chords, or for each rib of their wing.
 RenderResult<std::vector<RibTemplate>> RibsFor(const profile::AirfoilParameters& parameters, const Options& options);
 
 // Whether the file is a picture, drawn as the window draws (.png, .pdf, and

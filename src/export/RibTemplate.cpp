@@ -1,5 +1,9 @@
 #include "export/RibTemplate.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "export/Inset.h"
 #include "profile/TrailingEdgeGap.h"
 #include "text/NumberText.h"
@@ -65,7 +69,41 @@ std::string MeasuredNote(const profile::Measurement& m)
            MaximumNote("camber", m.maxCamber, m.maxCamberAt) + " of the chord from the leading edge";
 }
 
+// A rigid turn of the rib's every point, its curve's control points with them.
+template <class Turn> void TurnEveryPoint(RibTemplate& rib, const Turn& turn)
+{
+    for (Point& p : rib.curve)
+        p = turn(p);
+    for (Point& p : rib.polygon)
+        p = turn(p);
+    for (auto& line : rib.cutLines) {
+        for (Point& p : line)
+            p = turn(p);
+    }
+    rib.leadingEdge = turn(rib.leadingEdge);
+    rib.trailingEdge = turn(rib.trailingEdge);
+}
+
+// How far the datum line runs beyond a rib each way, and the spar mark across it.
+constexpr double kDatumOverhangMm = 5.0;
+constexpr double kSparMarkMm = 3.0;
+
+// A degree to a hundredth is finer than a builder sets a rib.
+constexpr int kDegreeDecimals = 2;
+
 } // namespace
+
+std::vector<std::vector<Point>> BoardLines(const RibTemplate& rib)
+{
+    if (!rib.board)
+        return {};
+    const auto [minX, maxX] =
+        std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
+    const double y = rib.board->datumY;
+    const double x = rib.board->spar.x;
+    return {{{minX->x - kDatumOverhangMm, y}, {maxX->x + kDatumOverhangMm, y}},
+            {{x, y - kSparMarkMm}, {x, y + kSparMarkMm}}};
+}
 
 std::string MillimetreText(double mm)
 {
@@ -158,6 +196,46 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::Make(double chordMm, dou
                             korvan::text::FormatPercent(gap, 2) +
                             " of the chord), the thickness added growing from the leading edge");
     }
+    return rib;
+}
+
+korvan::core::Result<RibTemplate, RibFailure> RibMaker::MakeOnTheBoard(const korvan::wing::Rib& wingRib, double insetMm,
+                                                                       double trailingEdgeMm,
+                                                                       const std::vector<SparNotch>& spars,
+                                                                       const std::vector<double>& holesPercent,
+                                                                       double datumMm) const
+{
+    // The notches are cut square to the rib's own chord, before it is turned.
+    auto made = Make(wingRib.chordMm, insetMm, trailingEdgeMm, spars, holesPercent);
+    if (!made)
+        return made.Error();
+    RibTemplate rib = std::move(made).Value();
+    // The chord line is brought level first, the leading edge staying at the
+    // origin; then the whole rib is turned nose down about its spar point.
+    const double level = -std::atan2(rib.trailingEdge.y, rib.trailingEdge.x);
+    const double twist = wingRib.twistDeg * std::numbers::pi / 180.0;
+    const Point spar{wingRib.sparMm, 0.0};
+    const double cosLevel = std::cos(level);
+    const double sinLevel = std::sin(level);
+    const double cosTwist = std::cos(twist);
+    const double sinTwist = std::sin(twist);
+    TurnEveryPoint(rib, [&](Point p) {
+        const Point levelled{p.x * cosLevel - p.y * sinLevel, p.x * sinLevel + p.y * cosLevel};
+        const double dx = levelled.x - spar.x;
+        const double dy = levelled.y - spar.y;
+        return Point{spar.x + dx * cosTwist - dy * sinTwist, spar.y + dx * sinTwist + dy * cosTwist};
+    });
+    rib.board = RibOnTheBoard{wingRib, -datumMm, spar};
+    rib.title = "rib " + std::to_string(wingRib.number) + ", station " + MillimetreText(wingRib.stationMm) +
+                " mm: " + rib.title;
+    const double degrees = std::abs(wingRib.twistDeg);
+    const std::string twisted = degrees == 0.0
+                                    ? "no twist"
+                                    : "twisted " + korvan::text::FormatUpToDecimals(degrees, kDegreeDecimals) +
+                                          " degrees nose " + (wingRib.twistDeg > 0.0 ? "down" : "up") + " about it";
+    rib.notes.insert(rib.notes.begin(), "the spar line " + MillimetreText(wingRib.sparMm) +
+                                            " mm behind the leading edge, " + MillimetreText(datumMm) +
+                                            " mm above the datum line; " + twisted);
     return rib;
 }
 

@@ -8,11 +8,22 @@
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
+#include "wing/Planform.h"
 
 namespace korvan::exports {
 
+// Where a rib of a wing stands on the building board: the datum line, level
+// along x at datumY, and the spar line's point on it, about which the rib's
+// chord is turned by its twist.
+struct RibOnTheBoard {
+    korvan::wing::Rib rib;
+    double datumY = 0.0;
+    korvan::profile::Point spar;
+};
+
 // One rib of a template: the profile at a chord on paper, in millimetres, y
-// up, the leading edge at the origin, and what a builder reads beside it.
+// up, the leading edge at the origin unless the rib is turned on its board,
+// and what a builder reads beside it.
 struct RibTemplate {
     double chordMm = 0.0;
     // The 361 points of the view's curve, untruncated: a start point and then
@@ -23,6 +34,7 @@ struct RibTemplate {
     // just before it again; with the trailing edge opened, from its upper end
     // round to its lower one.
     std::vector<korvan::profile::Point> polygon;
+    korvan::profile::Point leadingEdge;
     // The cusp, the middle of an opened trailing edge: where the chord ends.
     korvan::profile::Point trailingEdge;
     // The line to cut along when it is not the outline: inside it when the
@@ -33,7 +45,14 @@ struct RibTemplate {
     std::string title;
     // The nominal parameters, then what the profile measures.
     std::vector<std::string> notes;
+    // Only for a rib of a wing.
+    std::optional<RibOnTheBoard> board;
 };
+
+// The lines of a rib's board in the rib's frame: the datum line, level across
+// the outline and a little beyond it each way, then the mark of the spar
+// line's point, square across it; none for a rib of no wing.
+std::vector<std::vector<korvan::profile::Point>> BoardLines(const RibTemplate& rib);
 
 // A length on paper in millimetres to a hundredth, without trailing zeros:
 // "200", "180.5", "100.51".
@@ -75,6 +94,14 @@ public:
 
     // The thickest trailing edge a rib of that chord takes (WidestGap).
     double ThickestTrailingEdgeMm(double chordMm) const;
+
+    // The wing's rib of the maker's profile, made as Make makes it, then
+    // turned by its twist about its spar point on the spar line, which lies
+    // on the root's chord line; the datum line datumMm below it. Titled with
+    // its number and station.
+    korvan::core::Result<RibTemplate, RibFailure>
+    MakeOnTheBoard(const korvan::wing::Rib& rib, double insetMm, double trailingEdgeMm,
+                   const std::vector<SparNotch>& spars, const std::vector<double>& holesPercent, double datumMm) const;
 
 private:
     korvan::profile::OpenedMeasure m_opened;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "export/PlanView.h"
 #include "export/ScaleBar.h"
 #include "export/SheetTiles.h"
 
@@ -20,6 +21,8 @@ using korvan::profile::Point;
 constexpr double kMarginMm = 10.0;
 constexpr double kRibGapMm = 15.0;
 constexpr double kThinPenMm = 0.1;
+// The datum is a line to lay the rib on, drawn firmer than the chord line.
+constexpr double kDatumPenMm = 0.2;
 constexpr double kDashMm = 2.0;
 constexpr double kTitleMm = 5.0;
 constexpr double kNoteMm = 3.5;
@@ -39,16 +42,19 @@ struct Block {
     std::vector<PaperGroup> groups;
 };
 
-// The rib in the block's frame: y down, the outline's box, pen included,
-// starting at the block's top-left corner.
+// The rib in the block's frame: y down, the box of the outline and its datum
+// lines, pen included, starting at the block's top-left corner.
 class RibFrame {
 public:
     RibFrame(const RibTemplate& rib, double pad)
     {
+        std::vector<Point> points = rib.curve;
+        for (const auto& line : BoardLines(rib))
+            points.insert(points.end(), line.begin(), line.end());
         const auto [minX, maxX] =
-            std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.x < q.x; });
+            std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.x < q.x; });
         const auto [minY, maxY] =
-            std::minmax_element(rib.curve.begin(), rib.curve.end(), [](Point p, Point q) { return p.y < q.y; });
+            std::minmax_element(points.begin(), points.end(), [](Point p, Point q) { return p.y < q.y; });
         m_left = minX->x - pad;
         m_top = maxY->y + pad;
         m_width = maxX->x + pad - m_left;
@@ -99,8 +105,14 @@ Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
     }
     PaperGroup chord = Group(prefix + "chord-line", kThinPenMm, kGrey);
     chord.dashMm = kDashMm;
-    chord.paths.push_back(PathOf({Point{0.0, 0.0}, rib.trailingEdge}, frame, PaperPath::Kind::Lines, false));
+    chord.paths.push_back(PathOf({rib.leadingEdge, rib.trailingEdge}, frame, PaperPath::Kind::Lines, false));
     block.groups.push_back(chord);
+    if (rib.board) {
+        PaperGroup datum = Group(prefix + "datum-line", kDatumPenMm, kBlack);
+        for (const auto& line : BoardLines(rib))
+            datum.paths.push_back(PathOf(line, frame, PaperPath::Kind::Lines, false));
+        block.groups.push_back(datum);
+    }
 
     double y = frame.Height() + kTextGapMm + kTitleMm;
     double width = std::max(frame.Width(), ScaleBarWidthMm());
@@ -119,6 +131,34 @@ Block RibBlock(const RibTemplate& rib, double penMm, const std::string& prefix)
     block.width = width;
     block.height = y + kNoteMm + ScaleBarHeightMm();
     return block;
+}
+
+// The plan of the wing whose ribs these are, with its scale bar; nothing for
+// ribs of no wing.
+std::optional<Block> PlanBlock(const std::vector<RibTemplate>& ribs, double penMm)
+{
+    if (ribs.empty() || !ribs.front().board)
+        return std::nullopt;
+    std::vector<korvan::wing::Rib> wingRibs;
+    for (const RibTemplate& rib : ribs)
+        wingRibs.push_back(rib.board->rib);
+    PaperSheet plan = korvan::exports::PlanView(wingRibs, penMm);
+    Block block{plan.widthMm, plan.heightMm, std::move(plan.groups)};
+    block.groups.push_back(ScaleBar("plan-scale-bar", {0.0, block.height}));
+    block.width = std::max(block.width, ScaleBarWidthMm());
+    block.height += ScaleBarHeightMm();
+    return block;
+}
+
+// A page for blocks of that size: A4 in landscape while they fit, then A3,
+// then their own size and margins.
+PaperSheet PageFor(double width, double height)
+{
+    if (width <= kA4LongMm && height <= kA4ShortMm)
+        return {kA4LongMm, kA4ShortMm, {}};
+    if (width <= kA3LongMm && height <= kA3ShortMm)
+        return {kA3LongMm, kA3ShortMm, {}};
+    return {width, height, {}};
 }
 
 void Place(const Block& block, PaperPoint at, PaperSheet& sheet)
@@ -151,18 +191,15 @@ std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm
         width = std::max(width, blocks.back().width + 2.0 * kMarginMm);
         height = std::max(height, blocks.back().height + 2.0 * kMarginMm);
     }
-    PaperSheet page;
-    if (width <= kA4LongMm && height <= kA4ShortMm)
-        page = {kA4LongMm, kA4ShortMm, {}};
-    else if (width <= kA3LongMm && height <= kA3ShortMm)
-        page = {kA3LongMm, kA3ShortMm, {}};
-    else
-        page = {width, height, {}};
-
+    const PaperSheet page = PageFor(width, height);
     std::vector<PaperSheet> pages;
     for (const Block& block : blocks) {
         PaperSheet& sheet = pages.emplace_back(page);
         Place(block, {(page.widthMm - block.width) / 2.0, (page.heightMm - block.height) / 2.0}, sheet);
+    }
+    if (const std::optional<Block> plan = PlanBlock(ribs, penMm)) {
+        PaperSheet& sheet = pages.emplace_back(PageFor(plan->width + 2.0 * kMarginMm, plan->height + 2.0 * kMarginMm));
+        Place(*plan, {(sheet.widthMm - plan->width) / 2.0, (sheet.heightMm - plan->height) / 2.0}, sheet);
     }
     return pages;
 }
@@ -170,20 +207,28 @@ std::vector<PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm
 std::variant<std::vector<PaperSheet>, RibTooLarge> PagesOn(const std::vector<RibTemplate>& ribs, double penMm,
                                                            Paper paper, Tiling tiling)
 {
-    std::vector<PaperSheet> pages;
+    std::vector<Block> blocks;
+    std::vector<std::string> names;
     for (std::size_t i = 0; i < ribs.size(); ++i) {
-        // The page a rib has of its own size, as the paper would be.
-        const Block block = RibBlock(ribs[i], penMm, PrefixOf(ribs, i));
-        PaperSheet own{block.width + 2.0 * kMarginMm, block.height + 2.0 * kMarginMm, {}};
-        Place(block, {kMarginMm, kMarginMm}, own);
+        blocks.push_back(RibBlock(ribs[i], penMm, PrefixOf(ribs, i)));
+        names.push_back("rib " + std::to_string(i + 1) + ", chord " + MillimetreText(ribs[i].chordMm) + " mm");
+    }
+    if (std::optional<Block> plan = PlanBlock(ribs, penMm)) {
+        blocks.push_back(std::move(*plan));
+        names.emplace_back("plan");
+    }
+    std::vector<PaperSheet> pages;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        // The page a block has of its own size, as the paper would be.
+        PaperSheet own{blocks[i].width + 2.0 * kMarginMm, blocks[i].height + 2.0 * kMarginMm, {}};
+        Place(blocks[i], {kMarginMm, kMarginMm}, own);
         if (std::optional<PaperSheet> page = OnOnePage(own, paper)) {
             pages.push_back(std::move(*page));
             continue;
         }
         if (tiling == Tiling::None)
             return RibTooLarge{i};
-        const std::string name = "rib " + std::to_string(i + 1) + ", chord " + MillimetreText(ribs[i].chordMm) + " mm";
-        for (PaperSheet& tile : Tiles(own, paper, name))
+        for (PaperSheet& tile : Tiles(own, paper, names[i]))
             pages.push_back(std::move(tile));
     }
     return pages;
@@ -200,6 +245,12 @@ PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm)
         Place(block, {kMarginMm, y}, sheet);
         y += block.height;
         sheet.widthMm = std::max(sheet.widthMm, block.width + 2.0 * kMarginMm);
+    }
+    if (const std::optional<Block> plan = PlanBlock(ribs, penMm)) {
+        y += kRibGapMm;
+        Place(*plan, {kMarginMm, y}, sheet);
+        y += plan->height;
+        sheet.widthMm = std::max(sheet.widthMm, plan->width + 2.0 * kMarginMm);
     }
     sheet.heightMm = y + kMarginMm;
     return sheet;

@@ -15,7 +15,9 @@
 namespace korvan::exports::TemplateSheets {
 
 // One page per rib, all of one size: A4 in landscape while every rib fits it,
-// then A3 in landscape, then the largest rib's own size and margins.
+// then A3 in landscape, then the largest rib's own size and margins. The ribs
+// of a wing are followed by a page of its plan, of the size it needs by the
+// same rule.
 std::vector<korvan::drawing::PaperSheet> Pages(const std::vector<RibTemplate>& ribs, double penMm);
 
 enum class Tiling {
@@ -23,7 +25,8 @@ enum class Tiling {
     Tiles, // it is cut into tiles, as SheetTiles cuts a sheet
 };
 
-// The rib, counting from 0, that fits no page of the paper asked.
+// The rib, counting from 0, that fits no page of the paper asked; one past
+// the last rib is the wing's plan.
 struct RibTooLarge {
     std::size_t rib = 0;
 };
@@ -36,7 +39,9 @@ std::variant<std::vector<korvan::drawing::PaperSheet>, RibTooLarge> PagesOn(cons
 
 // Every rib on one sheet, one below the other. Group ids are "outline",
 // "cut-line", "chord-line", "name", "parameters" and "scale-bar"; with more
-// than one rib each starts with "rib-N-", counting from 1.
+// than one rib each starts with "rib-N-", counting from 1. A wing's ribs each
+// add a "datum-line", and the plan of the wing follows them as "plan" and
+// "plan-scale-bar".
 korvan::drawing::PaperSheet StackedSheet(const std::vector<RibTemplate>& ribs, double penMm);
 
 } // namespace korvan::exports::TemplateSheets

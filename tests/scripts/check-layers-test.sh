@@ -41,14 +41,15 @@ cases=(
   'framework/help/HelpWindow.cpp|#include "help/HelpEngine.h"|framework/help/HelpWindow.cpp:2: help/HelpWindow and help/HelpEngine include each other'
   'framework/windows/CWnd.cpp|#include "windows/CFrameWnd.h"|framework/windows/CWnd.cpp:2: windows/CWnd and windows/CFrameWnd include each other'
   'framework/windows/HelpMode.cpp|#include "windows/CFrameWnd.h"|framework/windows/HelpMode.cpp:2: windows/HelpMode and windows/CFrameWnd include each other'
-  'src/profile/Profile.cpp|#include "export/ProfileExport.h"|src/profile/Profile.cpp:2: src/profile (floor 9) includes "export/ProfileExport.h" from src/export (floor 10), which is not below it'
-  'src/document/AirfoilFileForm.cpp|#include "cli/ToolFailure.h"|src/document/AirfoilFileForm.cpp:2: src/document (floor 10) includes "cli/ToolFailure.h" from src/cli (floor 11)'
-  'src/export/DxfRibs.cpp|#include "document/AirfoilFileForm.h"|src/export/DxfRibs.cpp:2: src/export (floor 10) includes "document/AirfoilFileForm.h" from src/document (floor 10)'
-  'src/export/SvgSheet.cpp|#include "ProfileDrawing.h"|src/export/SvgSheet.cpp:2: src/export (floor 10) includes "ProfileDrawing.h" from src (floor 12)'
-  'src/cli/HelpText.cpp|#include "KORVANDoc.h"|src/cli/HelpText.cpp:2: src/cli (floor 11) includes "KORVANDoc.h" from src (floor 12)'
+  'src/profile/Profile.cpp|#include "export/ProfileExport.h"|src/profile/Profile.cpp:2: src/profile (floor 9) includes "export/ProfileExport.h" from src/export (floor 11), which is not below it'
+  'src/wing/Planform.cpp|#include "export/PlanView.h"|src/wing/Planform.cpp:2: src/wing (floor 10) includes "export/PlanView.h" from src/export (floor 11), which is not below it'
+  'src/document/AirfoilFileForm.cpp|#include "cli/ToolFailure.h"|src/document/AirfoilFileForm.cpp:2: src/document (floor 11) includes "cli/ToolFailure.h" from src/cli (floor 12)'
+  'src/export/DxfRibs.cpp|#include "document/AirfoilFileForm.h"|src/export/DxfRibs.cpp:2: src/export (floor 11) includes "document/AirfoilFileForm.h" from src/document (floor 11)'
+  'src/export/SvgSheet.cpp|#include "ProfileDrawing.h"|src/export/SvgSheet.cpp:2: src/export (floor 11) includes "ProfileDrawing.h" from src (floor 13)'
+  'src/cli/HelpText.cpp|#include "KORVANDoc.h"|src/cli/HelpText.cpp:2: src/cli (floor 12) includes "KORVANDoc.h" from src (floor 13)'
   'src/profile/Design.cpp|#include "text/NumberText.h"|src/profile/Design.cpp:2: src/profile (floor 9) includes "text/NumberText.h" of the framework, which its row'
-  'src/export/TemplateSheets.cpp|#include "drawing/CDC.h"|src/export/TemplateSheets.cpp:2: src/export (floor 10) includes "drawing/CDC.h" of the framework'
-  'src/cli/InfoRequest.cpp|#include "docview/CDocument.h"|src/cli/InfoRequest.cpp:2: src/cli (floor 11) includes "docview/CDocument.h" of the framework'
+  'src/export/TemplateSheets.cpp|#include "drawing/CDC.h"|src/export/TemplateSheets.cpp:2: src/export (floor 11) includes "drawing/CDC.h" of the framework'
+  'src/cli/InfoRequest.cpp|#include "docview/CDocument.h"|src/cli/InfoRequest.cpp:2: src/cli (floor 12) includes "docview/CDocument.h" of the framework'
 )
 for each in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$each"
@@ -72,7 +73,7 @@ grep -qF "commands/CCmdTarget and commands/CCmdUI no longer include each other" 
 
 # A folder that the table of floors does not name is refused as a whole, in
 # the framework and in the program.
-for header in framework/printing/CPrintInfo.h src/wing/Wing.h; do
+for header in framework/printing/CPrintInfo.h src/fuselage/Fuselage.h; do
   fresh_copy
   mkdir -p "$work/$(dirname "$header")"
   echo '#pragma once' >"$work/$header"

@@ -1,0 +1,69 @@
+#include "wing/Planform.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace korvan::wing {
+namespace {
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+double Blend(double root, double tip, double along)
+{
+    return root + (tip - root) * along;
+}
+
+} // namespace
+
+std::vector<double> EvenStations(double spanMm, int ribs)
+{
+    std::vector<double> stations;
+    for (int i = 0; i < ribs; ++i)
+        stations.push_back(i + 1 == ribs ? spanMm : spanMm * i / (ribs - 1));
+    return stations;
+}
+
+std::vector<double> TaperedChords(const std::vector<double>& stationsMm, double rootMm, double tipMm)
+{
+    std::vector<double> chords;
+    for (double station : stationsMm)
+        chords.push_back(Blend(rootMm, tipMm, station / stationsMm.back()));
+    return chords;
+}
+
+std::vector<Rib> RibsOf(const Planform& planform)
+{
+    const std::vector<double>& stations = planform.stationsMm;
+    const std::vector<double>& chords = planform.chordsMm;
+    const double span = stations.back();
+    const double slope = std::tan(Radians(planform.sweepDeg));
+    const double f = planform.sparFraction;
+    // The spar line is straight from the root's spar point to the tip's,
+    // whatever the chords between: a spar is one straight piece of wood.
+    const double rootSpar = f * chords.front();
+    const double tipSpar =
+        planform.sweptLine == SweptLine::LeadingEdge ? span * slope + f * chords.back() : rootSpar + span * slope;
+    std::vector<Rib> ribs;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const double along = stations[i] / span;
+        const double spar = Blend(rootSpar, tipSpar, along);
+        const double leadingEdge =
+            planform.sweptLine == SweptLine::LeadingEdge ? stations[i] * slope : spar - f * chords[i];
+        Rib& rib = ribs.emplace_back();
+        rib.number = static_cast<int>(i) + 1;
+        rib.stationMm = stations[i];
+        rib.chordMm = chords[i];
+        rib.twistDeg = planform.washoutDeg * along;
+        rib.leadingEdgeMm = leadingEdge;
+        rib.sparMm = spar - leadingEdge;
+        rib.section = planform.rootSection;
+        rib.section.dThickness = Blend(planform.rootSection.dThickness, planform.tipSection.dThickness, along);
+        rib.section.dCamber = Blend(planform.rootSection.dCamber, planform.tipSection.dCamber, along);
+    }
+    return ribs;
+}
+
+} // namespace korvan::wing

@@ -1,0 +1,745 @@
+// A half wing's templates read back through the programs a builder feeds
+// them to: poppler for the PDF, librsvg for the SVG, ezdxf and LibreCAD for
+// the DXF. Each rib is held against the exact profile at its chord, turned by
+// its twist about its point on the spar line, on a datum line that is level;
+// the plan against the planform asked for.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PaperReading.h"
+#include "ToolTestSupport.h"
+
+namespace {
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+double Degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+
+// A planform as a builder would write it down, and the command line for it.
+struct WingCase {
+    std::string name;
+    double thickness;
+    double camber;
+    double spanMm;
+    // Evenly spaced when empty.
+    std::vector<double> stations;
+    int ribs;
+    // Root and tip of a straight taper, or one per station.
+    std::vector<double> chords;
+    double sweepDeg;
+    bool sparSwept;
+    double washoutDeg;
+    std::optional<double> tipThickness;
+    std::optional<double> tipCamber;
+    double datumMm;
+};
+
+std::string Text(double value)
+{
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string List(const std::vector<double>& values)
+{
+    std::string text;
+    for (double value : values)
+        text += (text.empty() ? "" : ",") + Text(value);
+    return text;
+}
+
+std::vector<std::string> Arguments(const WingCase& wing, const std::string& path)
+{
+    std::vector<std::string> arguments{
+        "--export",        path,      "--thickness",    Text(wing.thickness), "--camber", Text(wing.camber), "--span",
+        Text(wing.spanMm), "--chord", List(wing.chords)};
+    if (wing.stations.empty())
+        arguments.insert(arguments.end(), {"--ribs", std::to_string(wing.ribs)});
+    else
+        arguments.insert(arguments.end(), {"--stations", List(wing.stations)});
+    if (wing.sweepDeg != 0.0 || wing.sparSwept)
+        arguments.insert(arguments.end(), {"--sweep", Text(wing.sweepDeg) + (wing.sparSwept ? ":spar" : "")});
+    if (wing.washoutDeg != 0.0)
+        arguments.insert(arguments.end(), {"--washout", Text(wing.washoutDeg)});
+    if (wing.tipThickness)
+        arguments.insert(arguments.end(), {"--tip-thickness", Text(*wing.tipThickness)});
+    if (wing.tipCamber)
+        arguments.insert(arguments.end(), {"--tip-camber", Text(*wing.tipCamber)});
+    if (wing.datumMm != 0.0)
+        arguments.insert(arguments.end(), {"--datum", Text(wing.datumMm)});
+    return arguments;
+}
+
+// What each rib of the case must be, worked out from the planform as a
+// builder would: in plan, x along the span and y back from the root's
+// leading edge.
+struct ExpectedRib {
+    double station;
+    double chord;
+    double twistDeg;
+    double leadingEdge;
+    // The spar line's crossing, from the leading edge.
+    double spar;
+    double thickness;
+    double camber;
+};
+
+std::vector<ExpectedRib> ExpectedRibs(const WingCase& wing)
+{
+    std::vector<double> stations = wing.stations;
+    for (int i = 0; stations.size() < static_cast<std::size_t>(wing.ribs); ++i)
+        stations.push_back(wing.spanMm * i / (wing.ribs - 1));
+    const auto chordAt = [&](std::size_t i) {
+        if (wing.chords.size() == stations.size())
+            return wing.chords[i];
+        if (wing.chords.size() == 1)
+            return wing.chords[0];
+        return wing.chords[0] + (wing.chords[1] - wing.chords[0]) * stations[i] / wing.spanMm;
+    };
+    const double slope = std::tan(Radians(wing.sweepDeg));
+    const double rootChord = chordAt(0);
+    const double tipChord = chordAt(stations.size() - 1);
+    // The spar line through 25 % of the root's chord and of the tip's.
+    const double rootSpar = 0.25 * rootChord;
+    const double tipSpar = wing.sparSwept ? rootSpar + wing.spanMm * slope : wing.spanMm * slope + 0.25 * tipChord;
+    std::vector<ExpectedRib> ribs;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const double along = stations[i] / wing.spanMm;
+        const double chord = chordAt(i);
+        const double spar = rootSpar + (tipSpar - rootSpar) * along;
+        const double leadingEdge = wing.sparSwept ? spar - 0.25 * chord : stations[i] * slope;
+        ribs.push_back({stations[i], chord, wing.washoutDeg * along, leadingEdge, spar - leadingEdge,
+                        wing.thickness + (wing.tipThickness.value_or(wing.thickness) - wing.thickness) * along,
+                        wing.camber + (wing.tipCamber.value_or(wing.camber) - wing.camber) * along});
+    }
+    return ribs;
+}
+
+const WingCase kWings[] = {
+    // The half wing a builder of a tapered sport model starts from.
+    {"tapered", 12.0, 4.0, 600.0, {}, 9, {220.0, 150.0}, 0.0, false, 2.0, std::nullopt, std::nullopt, 0.0},
+    // Stations of its own, every chord listed, the spar swept, wash-in, the
+    // tip's section thinner and flatter, on a datum below the ribs.
+    {"swept",
+     12.0,
+     4.0,
+     600.0,
+     {0.0, 100.0, 250.0, 450.0, 600.0},
+     5,
+     {200.0, 190.0, 170.0, 140.0, 110.0},
+     5.0,
+     true,
+     -1.5,
+     8.0,
+     2.0,
+     20.0},
+    // A constant chord with the leading edge swept forward and a thick section.
+    {"forward", 15.0, 6.0, 450.0, {}, 4, {180.0}, -3.0, false, 3.0, std::nullopt, std::nullopt, 0.0},
+};
+
+// A rib as drawn: paper millimetres, y down.
+struct DrawnRib {
+    std::vector<Xy> outline;
+    Xy leadingEdge;
+    Xy trailingEdge;
+    std::vector<std::pair<Xy, Xy>> datumLines;
+};
+
+struct DrawnPlan {
+    std::vector<Xy> outline;
+    std::vector<std::pair<Xy, Xy>> lines;
+};
+
+struct DrawnWing {
+    std::vector<DrawnRib> ribs;
+    std::optional<DrawnPlan> plan;
+};
+
+bool Level(Xy p, Xy q)
+{
+    return std::abs(p.y - q.y) < 1e-3 && std::abs(p.x - q.x) > 1e-3;
+}
+
+bool Upright(Xy p, Xy q)
+{
+    return std::abs(p.x - q.x) < 1e-3 && std::abs(p.y - q.y) > 1e-3;
+}
+
+// The strokes of cairo in the order the template draws them: a rib starts at
+// its outline of 120 cubics, then its dashed chord line, its datum line and
+// spar mark; the plan at its outline, a closed polygon of more points than a
+// scale bar's lines, then the ribs' and the spar's lines. The scale bars'
+// lines are left out: none is longer than 50 mm nor a rib's datum shorter.
+DrawnWing FromStrokes(const std::vector<Stroke>& strokes)
+{
+    DrawnWing wing;
+    for (const Stroke& stroke : strokes) {
+        const std::vector<Xy>& p = stroke.points;
+        if (stroke.cubics == 120) {
+            wing.ribs.push_back({p, {}, {}, {}});
+        } else if (stroke.cubics == 0 && p.size() > 5 && !wing.plan) {
+            wing.plan = DrawnPlan{p, {}};
+        } else if (wing.plan && p.size() == 2 && Distance(p[0], p[1]) > 55.0) {
+            wing.plan->lines.emplace_back(p[0], p[1]);
+        } else if (!wing.ribs.empty() && !wing.plan && p.size() == 2) {
+            DrawnRib& rib = wing.ribs.back();
+            if (stroke.dashed) {
+                rib.leadingEdge = p[0];
+                rib.trailingEdge = p[1];
+            } else if ((Level(p[0], p[1]) && Distance(p[0], p[1]) > 55.0) ||
+                       (Upright(p[0], p[1]) && std::abs(Distance(p[0], p[1]) - 6.0) < 0.01)) {
+                rib.datumLines.emplace_back(p[0], p[1]);
+            }
+        }
+    }
+    return wing;
+}
+
+QJsonObject ReadDxf(const std::string& path)
+{
+    const std::string json = Output({"/usr/bin/python3", KORVAN_DXF_READER, path});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+    return document.object();
+}
+
+// The drawing's y runs up; on paper it runs down.
+Xy Flipped(const QJsonValue& value)
+{
+    return {value.toArray().at(0).toDouble(), -value.toArray().at(1).toDouble()};
+}
+
+DrawnWing FromDxf(const QJsonObject& dxf)
+{
+    DrawnWing wing;
+    for (const QJsonValue& value : dxf["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        const QString type = entity["type"].toString();
+        const QString layer = entity["layer"].toString();
+        std::vector<Xy> points;
+        for (const QJsonValue& point : entity["points"].toArray())
+            points.push_back(Flipped(point));
+        if (type == "LWPOLYLINE" && layer == "PROFILE") {
+            wing.ribs.push_back({points, {}, {}, {}});
+        } else if (type == "LWPOLYLINE" && layer == "PLAN") {
+            EXPECT_TRUE(entity["closed"].toBool());
+            wing.plan = DrawnPlan{points, {}};
+        } else if (type == "LINE") {
+            const Xy start = Flipped(entity["start"]);
+            const Xy end = Flipped(entity["end"]);
+            if (layer == "PLAN") {
+                EXPECT_TRUE(wing.plan.has_value());
+                wing.plan->lines.emplace_back(start, end);
+            } else if (layer == "CHORD") {
+                wing.ribs.back().leadingEdge = start;
+                wing.ribs.back().trailingEdge = end;
+            } else {
+                EXPECT_EQ(layer, "DATUM");
+                wing.ribs.back().datumLines.emplace_back(start, end);
+            }
+        }
+    }
+    return wing;
+}
+
+// The rib against the exact profile at its chord, levelled, turned nose down
+// by its twist about its spar point, each of the exact points read back where
+// the file has them: the 361 points of the curve from the circle's 0 degrees,
+// or the 360 of the polygon from the cusp.
+void ExpectOnItsBoard(const DrawnRib& rib, const ExpectedRib& e, double datumMm, bool fromTheCusp,
+                      const std::string& what)
+{
+    EXPECT_NEAR(Distance(rib.leadingEdge, rib.trailingEdge) / e.chord, 1.0, 5e-4) << what << ": the chord";
+    ASSERT_EQ(rib.datumLines.size(), 2u) << what;
+    const auto [datumStart, datumEnd] = rib.datumLines[0];
+    const auto [markStart, markEnd] = rib.datumLines[1];
+    ASSERT_TRUE(Level(datumStart, datumEnd)) << what << ": the datum line is not level";
+    ASSERT_TRUE(Upright(markStart, markEnd)) << what << ": the spar mark does not stand square to the datum";
+    // Nose down: the leading edge lower than the trailing edge, so further down the page.
+    const double twist =
+        Degrees(std::atan2(rib.leadingEdge.y - rib.trailingEdge.y, rib.trailingEdge.x - rib.leadingEdge.x));
+    EXPECT_NEAR(twist, e.twistDeg, 0.01) << what << ": the twist";
+
+    const double f = e.spar / e.chord;
+    const Xy spar{rib.leadingEdge.x + f * (rib.trailingEdge.x - rib.leadingEdge.x),
+                  rib.leadingEdge.y + f * (rib.trailingEdge.y - rib.leadingEdge.y)};
+    EXPECT_NEAR(markStart.x, spar.x, 0.01) << what << ": the spar mark";
+    EXPECT_NEAR(datumStart.y - spar.y, datumMm, 0.01) << what << ": the datum's depth below the spar line";
+    // Across the whole rib.
+    const auto [left, right] =
+        std::minmax_element(rib.outline.begin(), rib.outline.end(), [](Xy p, Xy q) { return p.x < q.x; });
+    EXPECT_LT(std::min(datumStart.x, datumEnd.x), left->x) << what;
+    EXPECT_GT(std::max(datumStart.x, datumEnd.x), right->x) << what;
+
+    const ExactProfile exact(e.thickness, e.camber);
+    const Xy le = exact.LeadingEdge();
+    const Xy te = ExactProfile::kTrailingEdge;
+    const double level = -std::atan2(te.y - le.y, te.x - le.x);
+    const double theta = Radians(e.twistDeg);
+    const double scale = e.chord / exact.Chord();
+    const auto onPaper = [&](Xy p) {
+        const Xy r{(p.x - le.x) * scale, (p.y - le.y) * scale};
+        const Xy levelled{r.x * std::cos(level) - r.y * std::sin(level), r.x * std::sin(level) + r.y * std::cos(level)};
+        const Xy d{levelled.x - e.spar, levelled.y};
+        const Xy turned{d.x * std::cos(theta) - d.y * std::sin(theta), d.x * std::sin(theta) + d.y * std::cos(theta)};
+        return Xy{spar.x + turned.x, spar.y - turned.y};
+    };
+    const std::size_t count = fromTheCusp ? 360 : 361;
+    ASSERT_GE(rib.outline.size(), count) << what;
+    double worst = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double degrees = fromTheCusp ? exact.CuspDegrees() + static_cast<double>(i) : static_cast<double>(i);
+        worst = std::max(worst, Distance(rib.outline[i], onPaper(exact.At(degrees))));
+    }
+    EXPECT_LT(worst, 0.01) << what << ": the outline strays " << worst << " mm";
+}
+
+double DistanceToOutline(Xy p, const std::vector<Xy>& outline)
+{
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Xy a = outline[i];
+        const Xy b = outline[(i + 1) % outline.size()];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double s = length2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, Distance(p, {a.x + s * dx, a.y + s * dy}));
+    }
+    return nearest;
+}
+
+// The plan true to size: each rib a line across the wing at its station, from
+// its leading edge back by its chord; the outline through their ends; the
+// spar line one straight line that crosses every rib at its spar point.
+void ExpectThePlan(const DrawnPlan& plan, const std::vector<ExpectedRib>& ribs, const std::string& what)
+{
+    std::vector<std::pair<Xy, Xy>> ribLines;
+    std::vector<std::pair<Xy, Xy>> others;
+    for (const auto& [p, q] : plan.lines) {
+        if (Upright(p, q))
+            ribLines.emplace_back(p.y < q.y ? p : q, p.y < q.y ? q : p);
+        else
+            others.emplace_back(p, q);
+    }
+    ASSERT_EQ(ribLines.size(), ribs.size()) << what;
+    ASSERT_EQ(others.size(), 1u) << what << ": one spar line";
+    std::sort(ribLines.begin(), ribLines.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    const Xy root = ribLines.front().first;
+    const auto [sparStart, sparEnd] = others.front();
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+        const auto [front, back] = ribLines[i];
+        EXPECT_NEAR(front.x - root.x, ribs[i].station, 0.01) << what << " rib " << i + 1;
+        EXPECT_NEAR(front.y - root.y, ribs[i].leadingEdge, 0.01) << what << " rib " << i + 1;
+        EXPECT_NEAR(back.y - front.y, ribs[i].chord, 0.01) << what << " rib " << i + 1;
+        const double s = (front.x - sparStart.x) / (sparEnd.x - sparStart.x);
+        const double crossing = sparStart.y + s * (sparEnd.y - sparStart.y);
+        EXPECT_NEAR(crossing - front.y, ribs[i].spar, 0.01) << what << ": the spar line at rib " << i + 1;
+        // A renderer may leave out the points of a straight run.
+        for (const Xy end : {front, back})
+            EXPECT_LT(DistanceToOutline(end, plan.outline), 0.01) << what << ": the outline misses rib " << i + 1;
+    }
+}
+
+void ExpectTheWing(const DrawnWing& drawn, const WingCase& wing, bool fromTheCusp, const std::string& format)
+{
+    const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
+    ASSERT_EQ(drawn.ribs.size(), ribs.size()) << format << " " << wing.name;
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+        ExpectOnItsBoard(drawn.ribs[i], ribs[i], wing.datumMm, fromTheCusp,
+                         format + " " + wing.name + " rib " + std::to_string(i + 1));
+    }
+    ASSERT_TRUE(drawn.plan.has_value()) << format << " " << wing.name;
+    ExpectThePlan(*drawn.plan, ribs, format + " " + wing.name + " plan");
+}
+
+void ExportOrFail(const std::vector<std::string>& arguments)
+{
+    const ToolRun run = RunTool(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.err, "");
+}
+
+std::string Page(const std::string& pdf, int page)
+{
+    return Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
+}
+
+TEST(WingTemplates, PdfARibAPageThenThePlan)
+{
+    TemporaryFolder folder;
+    for (const WingCase& wing : kWings) {
+        const std::string path = folder.Path(wing.name + ".pdf");
+        ExportOrFail(Arguments(wing, path));
+        KeepForInspection(path, "wing-" + wing.name + ".pdf");
+        const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
+        const std::string info = Output({"pdfinfo", path});
+        EXPECT_NE(info.find("Pages:           " + std::to_string(ribs.size() + 1) + "\n"), std::string::npos) << info;
+        DrawnWing drawn;
+        for (std::size_t page = 1; page <= ribs.size() + 1; ++page) {
+            const DrawnWing one = FromStrokes(PdfStrokes(path, static_cast<int>(page)));
+            drawn.ribs.insert(drawn.ribs.end(), one.ribs.begin(), one.ribs.end());
+            if (one.plan)
+                drawn.plan = one.plan;
+            EXPECT_EQ(one.ribs.size() + (one.plan ? 1 : 0), 1u) << wing.name << " page " << page;
+        }
+        ExpectTheWing(drawn, wing, false, "pdf");
+        for (std::size_t i = 0; i < ribs.size(); ++i) {
+            const std::string text = Page(path, static_cast<int>(i + 1));
+            const std::string title = "rib " + std::to_string(i + 1) + ", station " + Text(ribs[i].station) + " mm";
+            EXPECT_NE(text.find(title), std::string::npos) << title << " in\n" << text;
+        }
+        EXPECT_NE(Page(path, static_cast<int>(ribs.size() + 1)).find("plan of the half wing"), std::string::npos);
+    }
+}
+
+// The SVG as librsvg draws it, at 72 dpi so that its units are points as
+// poppler's are.
+TEST(WingTemplates, SvgAsLibrsvgDrawsIt)
+{
+    TemporaryFolder folder;
+    for (const WingCase& wing : kWings) {
+        const std::string path = folder.Path(wing.name + ".svg");
+        ExportOrFail(Arguments(wing, path));
+        KeepForInspection(path, "wing-" + wing.name + ".svg");
+        ExpectTheWing(FromStrokes(CairoStrokes(Output({"rsvg-convert", "-f", "svg", "-d", "72", "-p", "72", path}))),
+                      wing, false, "svg");
+
+        // Its groups, as a program that reads the sheet picks them.
+        std::set<QString> ids;
+        QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(path)));
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"g")
+                ids.insert(xml.attributes().value("id").toString());
+        }
+        const std::size_t ribs = ExpectedRibs(wing).size();
+        for (std::size_t i = 1; i <= ribs; ++i)
+            EXPECT_EQ(ids.count("rib-" + QString::number(i) + "-datum-line"), 1u) << wing.name << " " << i;
+        EXPECT_EQ(ids.count("rib-" + QString::number(ribs + 1) + "-outline"), 0u) << wing.name;
+        EXPECT_EQ(ids.count("plan"), 1u) << wing.name;
+        EXPECT_EQ(ids.count("plan-scale-bar"), 1u) << wing.name;
+    }
+}
+
+TEST(WingTemplates, DxfAsEzdxfReadsIt)
+{
+    TemporaryFolder folder;
+    for (const WingCase& wing : kWings) {
+        const std::string path = folder.Path(wing.name + ".dxf");
+        ExportOrFail(Arguments(wing, path));
+        KeepForInspection(path, "wing-" + wing.name + ".dxf");
+        const QJsonObject dxf = ReadDxf(path);
+        EXPECT_EQ(dxf["auditErrors"].toInt(), 0) << wing.name;
+        const QJsonArray layers = dxf["layers"].toArray();
+        for (const char* layer : {"PROFILE", "CHORD", "TEXT", "DATUM", "PLAN"})
+            EXPECT_TRUE(layers.contains(QString(layer))) << layer;
+        ExpectTheWing(FromDxf(dxf), wing, true, "dxf");
+    }
+}
+
+// Without a span, none of it: no datum, no plan, in any of the three.
+TEST(WingTemplates, ARibSetHasNoBoardNorPlan)
+{
+    TemporaryFolder folder;
+    for (const char* name : {"set.pdf", "set.svg", "set.dxf"}) {
+        ExportOrFail({"--export", folder.Path(name), "--chord", "220,150", "--thickness", "12", "--camber", "4"});
+    }
+    EXPECT_EQ(Output({"pdfinfo", folder.Path("set.pdf")}).find("Pages:           2\n") != std::string::npos, true);
+    const std::string svg = ReadBytes(folder.Path("set.svg"));
+    for (const char* id : {"datum-line", "\"plan\"", "plan-scale-bar"})
+        EXPECT_EQ(svg.find(id), std::string::npos) << id;
+    const QJsonArray layers = ReadDxf(folder.Path("set.dxf"))["layers"].toArray();
+    EXPECT_FALSE(layers.contains(QString("DATUM")));
+    EXPECT_FALSE(layers.contains(QString("PLAN")));
+}
+
+// LibreCAD reads the wing and prints it fitted to its page: the plan's spar
+// line, the longest line of the drawing, and the root rib's line keep the
+// planform's proportion.
+TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
+{
+    TemporaryFolder folder;
+    const WingCase& wing = kWings[1];
+    const std::string path = folder.Path("wing.dxf");
+    ExportOrFail(Arguments(wing, path));
+    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
+            "librecad", "dxf2pdf", "-a", "-t", folder.Path("printed"), path});
+    const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
+    const double rise = ribs.back().leadingEdge + ribs.back().spar - ribs.front().spar;
+    const double sparLength = std::hypot(wing.spanMm, rise);
+    std::vector<double> lengths;
+    for (const Stroke& stroke : PdfStrokes(folder.Path("printed/wing.pdf"), 1)) {
+        if (stroke.points.size() == 2)
+            lengths.push_back(Distance(stroke.points[0], stroke.points[1]));
+    }
+    ASSERT_FALSE(lengths.empty());
+    const double scale = *std::max_element(lengths.begin(), lengths.end()) / sparLength;
+    const double rootChord = ribs.front().chord * scale;
+    EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
+                            [rootChord](double length) { return std::abs(length / rootChord - 1.0) < 1e-3; }))
+        << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
+}
+
+// The points of a closed path of cubic segments, finely: each segment in a
+// hundred steps.
+std::vector<Xy> Followed(const std::vector<Xy>& curve)
+{
+    std::vector<Xy> fine;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < 100; ++step) {
+            const double u = step / 100.0;
+            const double v = 1.0 - u;
+            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+            Xy p;
+            for (int k = 0; k < 4; ++k) {
+                p.x += b[k] * curve[i + k].x;
+                p.y += b[k] * curve[i + k].y;
+            }
+            fine.push_back(p);
+        }
+    }
+    return fine;
+}
+
+// The paths of each group of an SVG sheet, by the group's id.
+std::map<QString, std::vector<std::vector<Xy>>> SvgPaths(const std::string& text)
+{
+    std::map<QString, std::vector<std::vector<Xy>>> groups;
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    QString group;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"g")
+            group = xml.attributes().value("id").toString();
+        else if (xml.name() == u"path")
+            groups[group].push_back(Pairs(xml.attributes().value("d").toString(), 1.0, {1, 0, 0, 1, 0, 0}));
+    }
+    return groups;
+}
+
+// A sheeted wing's cut lines are turned with their ribs: each runs the
+// sheet's thickness inside its own rib's outline as drawn on the board.
+TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
+{
+    TemporaryFolder folder;
+    const WingCase& wing = kWings[0];
+    const std::string path = folder.Path("sheeted.svg");
+    std::vector<std::string> arguments = Arguments(wing, path);
+    arguments.insert(arguments.end(), {"--inset", "1.5"});
+    ExportOrFail(arguments);
+    const auto groups = SvgPaths(ReadBytes(path));
+    const std::size_t ribs = ExpectedRibs(wing).size();
+    for (std::size_t rib = 1; rib <= ribs; ++rib) {
+        const QString prefix = "rib-" + QString::number(rib) + "-";
+        ASSERT_EQ(groups.count(prefix + "cut-line"), 1u) << rib;
+        const std::vector<Xy> outline = Followed(groups.at(prefix + "outline").at(0));
+        const std::vector<Xy>& cut = groups.at(prefix + "cut-line").at(0);
+        ASSERT_GT(cut.size(), 50u) << rib;
+        double nearest = 1e9;
+        double farthest = 0.0;
+        for (const Xy& p : cut) {
+            double distance = 1e9;
+            for (const Xy& q : outline)
+                distance = std::min(distance, Distance(p, q));
+            nearest = std::min(nearest, distance);
+            farthest = std::max(farthest, distance);
+        }
+        EXPECT_NEAR(nearest, 1.5, 0.01) << "rib " << rib;
+        EXPECT_NEAR(farthest, 1.5, 0.01) << "rib " << rib;
+    }
+}
+
+// The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
+std::pair<double, double> NamedParameters(const QString& name)
+{
+    const QString t = name.section(" t=", 1).section(' ', 0, 0);
+    const QString c = name.section(" c=", 1).section(' ', 0, 0).section(',', 0, 0);
+    bool tRead = false;
+    bool cRead = false;
+    const std::pair parameters{t.toDouble(&tRead), c.toDouble(&cRead)};
+    EXPECT_TRUE(tRead && cRead) << name.toStdString();
+    return parameters;
+}
+
+// The tip's targets choose its section as the root's targets choose the
+// airfoil's; the ribs between blend the parameters, and only the ends are
+// named for what they were chosen for.
+TEST(WingTemplates, TipTargetsChooseTheTipsSection)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("wing.svg");
+    ExportOrFail({"--export", path, "--target-thickness", "12", "--span", "600", "--ribs", "3", "--chord", "220,150",
+                  "--tip-target-thickness", "9", "--tip-target-camber", "1.5"});
+    QStringList names;
+    QStringList measured;
+    QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(path)));
+    QString group;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"g") {
+            group = xml.attributes().value("id").toString();
+        } else if (xml.name() == u"text" && group.endsWith("-name")) {
+            names.push_back(xml.readElementText());
+        } else if (xml.name() == u"text" && group.endsWith("-parameters")) {
+            const QString text = xml.readElementText();
+            if (text.startsWith("measured: "))
+                measured.push_back(text);
+        }
+    }
+    ASSERT_EQ(names.size(), 3);
+    ASSERT_EQ(measured.size(), 3);
+    // The section --info chooses for the same targets.
+    const std::string info = RunTool({"--info", "--target-thickness", "9", "--target-camber", "1.5"}).out;
+    const QString chosen = QString::fromStdString(info.substr(0, info.find('\n')));
+    EXPECT_EQ(NamedParameters(names[2]), NamedParameters(chosen)) << info;
+    EXPECT_TRUE(names[2].contains("for measured thickness 9 %, camber 1.5 %")) << names[2].toStdString();
+    EXPECT_TRUE(measured[2].startsWith("measured: thickness 9.00 % at")) << measured[2].toStdString();
+    EXPECT_TRUE(measured[2].contains("camber 1.50 % at")) << measured[2].toStdString();
+    EXPECT_TRUE(names[0].contains("for measured thickness 12 %")) << names[0].toStdString();
+    EXPECT_TRUE(measured[0].startsWith("measured: thickness 12.00 % at")) << measured[0].toStdString();
+    // Halfway, halfway in each parameter, and chosen for nothing.
+    const auto [rootT, rootC] = NamedParameters(names[0]);
+    const auto [tipT, tipC] = NamedParameters(names[2]);
+    const auto [midT, midC] = NamedParameters(names[1]);
+    EXPECT_NEAR(midT, (rootT + tipT) / 2.0, 1e-12);
+    EXPECT_NEAR(midC, (rootC + tipC) / 2.0, 1e-12);
+    EXPECT_FALSE(names[1].contains("for measured")) << names[1].toStdString();
+}
+
+struct Refusal {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+// A wing's options out of place: a usage error, with the hint to --help.
+TEST(WingOptions, MisplacedAreUsageErrors)
+{
+    TemporaryFolder folder;
+    const std::string svg = folder.Path("wing.svg");
+    std::vector<Refusal> refusals{
+        {{"--export", folder.Path("wing.dat"), "--span", "600"}, "--span applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("wing.png"), "--span", "600", "--washout", "2"},
+         "--span applies to .svg, .pdf and .dxf only"},
+        {{"--info", "--span", "600"}, "--span applies to --export only"},
+        {{"--export", svg, "--pressure", "--span", "600"}, "--span cannot be combined with --pressure"},
+        {{"--export", svg, "--span", "600", "--ribs", "5", "--stations", "0,600"},
+         "--stations cannot be combined with --ribs"},
+        {{"--export", svg, "--span", "600", "--tip-target-thickness", "9", "--tip-thickness", "8"},
+         "--tip-target-thickness cannot be combined with --tip-thickness"},
+        {{"--export", svg, "--span", "600", "--tip-target-camber", "1", "--tip-camber", "2"},
+         "--tip-target-camber cannot be combined with --tip-camber"},
+    };
+    // Every other option of the wing means nothing without a span.
+    for (const auto& [option, value] :
+         {std::pair{"--ribs", "9"}, std::pair{"--stations", "0,600"}, std::pair{"--sweep", "3"},
+          std::pair{"--washout", "2"}, std::pair{"--tip-thickness", "8"}, std::pair{"--tip-camber", "2"},
+          std::pair{"--datum", "20"}, std::pair{"--tip-target-thickness", "9"},
+          std::pair{"--tip-target-camber", "1"}}) {
+        refusals.push_back(
+            {{"--export", svg, "--chord", "200,150", option, value}, std::string(option) + " needs --span"});
+    }
+    for (const Refusal& refusal : refusals) {
+        const ToolRun run = RunTool(refusal.arguments);
+        EXPECT_EQ(run.status, 2) << refusal.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\nTry 'korvan --help' for more information.\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// A bad value, named with its option and what it may be, and nothing written.
+TEST(WingOptions, BadValuesNamedWithTheirRange)
+{
+    TemporaryFolder folder;
+    const std::string svg = folder.Path("wing.svg");
+    const std::string pdf = folder.Path("wing.pdf");
+    const std::string dxf = folder.Path("wing.dxf");
+    const auto wing = [](const std::string& path, std::vector<std::string> extra) {
+        std::vector<std::string> arguments{"--export", path, "--thickness", "12", "--camber", "4"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
+    };
+    const std::string stations =
+        "--stations: Please enter stations increasing from 0 at the root to the span, 600, at the tip.";
+    const Refusal refusals[] = {
+        {wing(svg, {"--span", "10"}), "--span: Please enter a number between 20 and 5000."},
+        {wing(pdf, {"--span", "5001"}), "--span: Please enter a number between 20 and 5000."},
+        {wing(dxf, {"--span", "wide"}), "--span: Please enter a number."},
+        {wing(svg, {"--span", "600", "--ribs", "1"}), "--ribs: Please enter an integer between 2 and 1000."},
+        {wing(pdf, {"--span", "600", "--ribs", "1001"}), "--ribs: Please enter an integer between 2 and 1000."},
+        {wing(dxf, {"--span", "600", "--ribs", "2.5"}), "--ribs: Please enter an integer."},
+        {wing(svg, {"--span", "600", "--stations", "0,300"}), stations},
+        {wing(pdf, {"--span", "600", "--stations", "10,300,600"}), stations},
+        {wing(dxf, {"--span", "600", "--stations", "0,300,300,600"}), stations},
+        {wing(svg, {"--span", "600", "--stations", "0,400,300,600"}), stations},
+        {wing(pdf, {"--span", "600", "--stations", "0"}), stations},
+        {wing(dxf, {"--span", "600", "--stations", "0,-5,600"}),
+         "--stations, item 2 '-5': Please enter a number between 0 and 5000."},
+        {wing(svg, {"--span", "600", "--sweep", "50"}), "--sweep: Please enter a number between -45 and 45."},
+        {wing(pdf, {"--span", "600", "--sweep", "-46:spar"}), "--sweep: Please enter a number between -45 and 45."},
+        {wing(dxf, {"--span", "600", "--sweep", "5:tip"}),
+         "--sweep: Please enter degrees, followed by :le for the leading edge or :spar for the spar line."},
+        {wing(svg, {"--span", "600", "--sweep", ":spar"}), "--sweep: Please enter a number."},
+        {wing(pdf, {"--span", "600", "--washout", "11"}), "--washout: Please enter a number between -10 and 10."},
+        {wing(dxf, {"--span", "600", "--washout", "2deg"}), "--washout: Please enter a number."},
+        {wing(svg, {"--span", "600", "--tip-thickness", "41"}),
+         "--tip-thickness: Please enter a number between 0 and 40."},
+        {wing(pdf, {"--span", "600", "--tip-camber", "-1"}), "--tip-camber: Please enter a number between 0 and 20."},
+        {wing(dxf, {"--span", "600", "--datum", "-1"}), "--datum: Please enter a number between 0 and 500."},
+        {wing(svg, {"--span", "600", "--tip-target-thickness", "101"}),
+         "--tip-target-thickness: Please enter a number between 0 and 100."},
+        {wing(pdf, {"--span", "600", "--tip-target-camber", "flat"}), "--tip-target-camber: Please enter a number."},
+        // Out of the parameters' reach, as the root's targets are refused.
+        {wing(dxf, {"--span", "600", "--tip-target-thickness", "31", "--tip-camber", "0"}),
+         "--tip-target-thickness: out of reach: the parameters' ranges give a measured thickness from 0.00 % to "
+         "30.15 % with --tip-camber 0"},
+        {wing(svg, {"--span", "600", "--tip-target-thickness", "12", "--tip-target-camber", "10.5"}),
+         "--tip-target-camber: out of reach: the parameters' ranges give a measured camber from 0.00 % to 8.93 % "
+         "with a measured thickness of 12 %"},
+        {wing(svg, {"--span", "600", "--datum", "501"}), "--datum: Please enter a number between 0 and 500."},
+        // A list of chords that is neither one, the root's and the tip's, nor one per rib.
+        {wing(pdf, {"--span", "600", "--ribs", "9", "--chord", "220,200,150"}),
+         "--chord: Please enter one chord, the root's and the tip's, or one for each of the 9 ribs."},
+        // A straight spar from 25 % of the root's chord to 25 % of the tip's
+        // passes behind a rib much narrower than both.
+        {wing(dxf, {"--span", "600", "--stations", "0,300,600", "--chord", "200,40,200"}),
+         "--chord: the spar line, straight from the root to the tip, runs outside rib 2, of chord 40 mm"},
+        // Inside the range, but more than the tip's rib holds.
+        {wing(svg, {"--span", "600", "--chord", "200,20", "--inset", "2"}),
+         "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const ToolRun run = RunTool(refusal.arguments);
+        EXPECT_EQ(run.status, 2) << refusal.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+} // namespace
