@@ -56,9 +56,9 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         --inset or --spar (CUT), the text (TEXT) below
         the rib in lines no wider than its chord
   .ngc  G-code for a four-axis hot-wire foam cutter: the
-        wire round a core from the root's --chord to the
-        tip's, with --towers, --core-length, --kerf,
-        --feed and --axes; in mm, absolute (G21 G90),
+        wire round the core of a half wing (--span, its
+        sweep, washout and tip section), with --towers,
+        --kerf, --feed and --axes; in mm, absolute (G21 G90),
         zero at the root's leading edge, its chord line
         along x towards the trailing edge, y up; the wire
         rises 10 mm above the cut, comes down 20 mm
@@ -256,10 +256,11 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   plan of the half wing follows the ribs: its outline,
   the ribs at their stations and the spar line, true to
   size (a page of its own in .pdf, the group plan in
-  .svg, the layer PLAN in .dxf))",
+  .svg, the layer PLAN in .dxf); for .ngc the core from
+  the root's face to the tip's, which needs it)",
      .min = 20.0,
      .max = 5000.0,
-     .uses = kUseTemplates},
+     .uses = kUseTemplates | kUseNgc},
     {.option = Option::Ribs,
      .name = "--ribs",
      .valueName = "N",
@@ -289,7 +290,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   across, as a rib set stacks its ribs))",
      .min = -45.0,
      .max = 45.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::Washout,
      .name = "--washout",
@@ -300,7 +301,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   point on the spar line)",
      .min = -10.0,
      .max = 10.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipThickness,
      .name = "--tip-thickness",
@@ -310,7 +311,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   are blended linearly in the parameters)",
      .min = P::kMinThickness,
      .max = P::kMaxThickness,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipCamber,
      .name = "--tip-camber",
@@ -319,7 +320,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   root's), blended as --tip-thickness)",
      .min = P::kMinCamber,
      .max = P::kMaxCamber,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipTargetThickness,
      .name = "--tip-target-thickness",
@@ -328,7 +329,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   thickness ratio whose profile measures PERCENT thick, as
   --target-thickness chooses the root's)",
      .max = 100.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .replaces = Option::TipThickness,
      .needs = Option::Span},
     {.option = Option::TipTargetCamber,
@@ -339,7 +340,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   the two are met together; the tip's rib names what its
   parameters were chosen for)",
      .max = 100.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .replaces = Option::TipCamber,
      .needs = Option::Span},
     // Below the lowest rib of a deep section on a tall jig.
@@ -370,14 +371,6 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   beyond the core's faces, so that it passes both
   outlines)",
      .min = 100.0,
-     .max = 5000.0,
-     .uses = kUseNgc},
-    {.option = Option::CoreLength,
-     .name = "--core-length",
-     .valueName = "MM",
-     .help = R"(for .ngc, needed: the core's length from the root's face
-  to the tip's, {range} mm)",
-     .min = 10.0,
      .max = 5000.0,
      .uses = kUseNgc},
     // A wire's slot in foam is about a millimetre wide; more is a wire too hot to cut cleanly.

@@ -43,7 +43,6 @@ enum class Option {
     Datum,
     Dpi,
     Towers,
-    CoreLength,
     Kerf,
     Feed,
     Axes,
@@ -51,7 +50,7 @@ enum class Option {
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 35;
+inline constexpr std::size_t kOptionCount = 34;
 
 // What a command line makes of the airfoil: --info, each export format, the
 // pressure plots apart from the formats' own content, --thumbnail, and a hot

@@ -67,11 +67,10 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, For
     }
     options.tile = line[Option::Tile].has_value();
     if (format == Format::Ngc) {
-        ToolResult<HotWireChoice> hotWire = HotWireOf(line, options.chordsMm);
+        ToolResult<exports::HotWireOptions> hotWire = HotWireOf(line, options.chordsMm);
         if (!hotWire)
             return hotWire.Error();
-        options.hotWire = hotWire->wire;
-        options.coreLengthMm = hotWire->coreLengthMm;
+        options.hotWire = *hotWire;
     }
     return options;
 }

@@ -95,35 +95,35 @@ ToolResult<exports::TowerSetup> TowersOf(const std::string& text, double coreLen
 
 } // namespace
 
-ToolResult<HotWireChoice> HotWireOf(const CommandLineOptions& line, const std::vector<double>& chordsMm)
+ToolResult<exports::HotWireOptions> HotWireOf(const CommandLineOptions& line, const std::vector<double>& chordsMm)
 {
     if (chordsMm.size() > 2)
         return ValueFailure(Option::Chord, "a core has a root and a tip: please enter one or two chords.");
-    HotWireChoice choice;
-    const ToolResult<std::optional<double>> length = ReadNumber(line, Option::CoreLength);
+    exports::HotWireOptions choice;
+    // The core runs from the wing's root to its tip.
+    const ToolResult<std::optional<double>> length = ReadNumber(line, Option::Span);
     if (!length)
         return length.Error();
     if (!*length)
-        return Needed(Option::CoreLength, RowOf(Option::CoreLength).valueName);
-    choice.coreLengthMm = **length;
+        return Needed(Option::Span, RowOf(Option::Span).valueName);
     if (!line[Option::Towers])
         return Needed(Option::Towers, RowOf(Option::Towers).valueName);
-    const ToolResult<exports::TowerSetup> towers = TowersOf(*line[Option::Towers], choice.coreLengthMm);
+    const ToolResult<exports::TowerSetup> towers = TowersOf(*line[Option::Towers], **length);
     if (!towers)
         return towers.Error();
-    choice.wire.towers = *towers;
+    choice.towers = *towers;
     const ToolResult<double> kerf = ReadDouble(line, Option::Kerf, 0.0);
     if (!kerf)
         return kerf.Error();
-    choice.wire.kerfMm = *kerf;
+    choice.kerfMm = *kerf;
     const ToolResult<double> feed = ReadDouble(line, Option::Feed, kDefaultFeedMmPerMin);
     if (!feed)
         return feed.Error();
-    choice.wire.feedMmPerMin = *feed;
+    choice.feedMmPerMin = *feed;
     const ToolResult<exports::WireAxes> axes = AxesOf(line);
     if (!axes)
         return axes.Error();
-    choice.wire.axes = *axes;
+    choice.axes = *axes;
     return choice;
 }
 

@@ -41,17 +41,24 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
-// The core from the first chord to the last, the leading edges in line.
+// A rib's section as it sits in the core's face, turned about its spar line.
+std::vector<korvan::profile::Point> FaceOf(const korvan::wing::Rib& rib)
+{
+    return korvan::exports::SectionOutline(rib.section, rib.chordMm, {rib.twistDeg, rib.sparMm});
+}
+
+// The core between the wing's root rib and its tip rib: the tip's face the
+// span away, its leading edge where the sweep puts it.
 RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const Options& options)
 {
-    const double root = options.chordsMm.empty() ? DrawnChordMm(parameters) : options.chordsMm.front();
-    const double tip = options.chordsMm.empty() ? root : options.chordsMm.back();
-    const korvan::exports::CoreSections core{korvan::exports::SectionOutline(parameters, root),
-                                             korvan::exports::SectionOutline(parameters, tip),
-                                             {},
-                                             options.coreLengthMm};
-    const std::string title = AirfoilName(parameters, options.designNote) + ", root chord " + MillimetreText(root) +
-                              " mm, tip chord " + MillimetreText(tip) + " mm";
+    const std::vector<korvan::wing::Rib> ribs = korvan::wing::RibsOf(*options.wing);
+    const korvan::wing::Rib& root = ribs.front();
+    const korvan::wing::Rib& tip = ribs.back();
+    const korvan::exports::CoreSections core{
+        FaceOf(root), FaceOf(tip), {tip.leadingEdgeMm - root.leadingEdgeMm, 0.0}, tip.stationMm - root.stationMm};
+    const std::string title = AirfoilName(parameters, options.designNote) + ", root chord " +
+                              MillimetreText(root.chordMm) + " mm, tip chord " + MillimetreText(tip.chordMm) +
+                              " mm, tip " + AirfoilName(tip.section, options.tipDesignNote);
     std::optional<std::string> program = korvan::exports::HotWireProgram(core, options.hotWire, title);
     if (!program)
         return RenderFailure{RenderFailure::Reason::NoCore};

@@ -67,10 +67,9 @@ struct Options {
     bool pressure = false;
     // What the parameters were chosen for, after the name wherever it is written.
     std::string designNote;
-    // The hot wire's machine and how it cuts (.ngc), round a core of that
-    // length from the first chord to the last.
+    // The hot wire's machine and how it cuts (.ngc), round the core from the
+    // wing's root to its tip.
     korvan::exports::HotWireOptions hotWire;
-    double coreLengthMm = 0.0;
     // A half wing's ribs in place of the chords' (.svg, .pdf, .dxf), its root
     // section the airfoil's, with a plan of it.
     std::optional<korvan::wing::Planform> wing;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -94,22 +95,42 @@ struct Core {
     std::optional<double> rootFaceMm;
     double kerfMm;
     double feedMmPerMin;
+    // The wing's leading edge swept back, its tip washed out nose down about
+    // the spar line at a quarter of the chord, and its tip's own section.
+    double sweepDeg = 0.0;
+    double washoutDeg = 0.0;
+    std::optional<AirfoilParameters> tipSection = std::nullopt;
 };
 
 const Core kCores[] = {
     {"tapered, the root's face named", {12.0, 4.0}, 220.0, 150.0, 600.0, 900.0, 150.0, 0.0, 300.0},
     {"untapered, in the middle", {9.0, 2.0}, 180.0, 180.0, 400.0, 800.0, std::nullopt, 0.0, 150.0},
     {"tapered, flush with the far tower, with a kerf", {14.0, 5.0}, 250.0, 120.0, 700.0, 1000.0, 300.0, 1.6, 200.0},
+    {"swept, washed out, the tip's section thinner",
+     {12.0, 4.0},
+     220.0,
+     150.0,
+     600.0,
+     900.0,
+     100.0,
+     0.8,
+     250.0,
+     3.0,
+     2.0,
+     AirfoilParameters{9.0, 2.0}},
 };
+
+std::string Number(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 std::vector<std::string> Arguments(const Core& core, const std::string& path, const std::string& axes)
 {
     std::vector<std::string> arguments = ParameterOptions(core.parameters);
-    const auto number = [](double value) {
-        std::ostringstream text;
-        text << value;
-        return text.str();
-    };
+    const auto number = Number;
     // One chord stands for both ends.
     const std::string chords = core.rootChordMm == core.tipChordMm
                                    ? number(core.rootChordMm)
@@ -118,10 +139,16 @@ std::vector<std::string> Arguments(const Core& core, const std::string& path, co
     if (core.rootFaceMm)
         towers += "," + number(*core.rootFaceMm);
     for (const std::string& argument :
-         {std::string("--export"), path, std::string("--chord"), chords, std::string("--core-length"),
-          number(core.lengthMm), std::string("--towers"), towers, std::string("--kerf"), number(core.kerfMm),
-          std::string("--feed"), number(core.feedMmPerMin), std::string("--axes"), axes})
+         {std::string("--export"), path, std::string("--chord"), chords, std::string("--span"), number(core.lengthMm),
+          std::string("--towers"), towers, std::string("--kerf"), number(core.kerfMm), std::string("--feed"),
+          number(core.feedMmPerMin), std::string("--axes"), axes, std::string("--sweep"), number(core.sweepDeg),
+          std::string("--washout"), number(core.washoutDeg)})
         arguments.push_back(argument);
+    if (core.tipSection) {
+        for (const std::string& argument : {std::string("--tip-thickness"), number(core.tipSection->dThickness),
+                                            std::string("--tip-camber"), number(core.tipSection->dCamber)})
+            arguments.push_back(argument);
+    }
     return arguments;
 }
 
@@ -191,6 +218,18 @@ double Uncovered(const ExactSection& section, const std::vector<Point>& points)
     return farthest;
 }
 
+// The tip as the wing sets it in its face: behind the root's leading edge by
+// the sweep, turned about its spar point, which the turn about the leading
+// edge that the exact section makes would carry away.
+ExactSection TipOf(const Core& core)
+{
+    const double turn = core.washoutDeg * std::numbers::pi / 180.0;
+    const double spar = 0.25 * core.tipChordMm;
+    const double leadingEdge = core.lengthMm * std::tan(core.sweepDeg * std::numbers::pi / 180.0);
+    return ExactSection(core.tipSection.value_or(core.parameters), core.tipChordMm, core.washoutDeg,
+                        {leadingEdge + spar * (1.0 - std::cos(turn)), -spar * std::sin(turn)});
+}
+
 TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
 {
     for (const Core& core : kCores) {
@@ -219,7 +258,7 @@ TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
             const double rootFace = core.rootFaceMm.value_or((core.spacingMm - core.lengthMm) / 2.0);
             const double tipFace = rootFace + core.lengthMm;
             const ExactSection root(core.parameters, core.rootChordMm);
-            const ExactSection tip(core.parameters, core.tipChordMm);
+            const ExactSection tip = TipOf(core);
             const std::size_t in = 3;
             const std::size_t out = moves.size() - 2;
             std::vector<Point> rootPath;
