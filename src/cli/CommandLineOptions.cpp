@@ -58,7 +58,8 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   .ngc  G-code for a four-axis hot-wire foam cutter: the
         wire round the core of a half wing (--span, its
         sweep, washout and tip section), with --towers,
-        --kerf, --feed and --axes; in mm, absolute (G21 G90),
+        --kerf, --feed and --axes; in mm, absolute
+        (G21 G90),
         zero at the root's leading edge, its chord line
         along x towards the trailing edge, y up; the wire
         rises 10 mm above the cut, comes down 20 mm
