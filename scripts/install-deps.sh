@@ -14,6 +14,9 @@ packages=(
   # The exported files are read back through poppler, ezdxf and LibreCAD in the tests,
   # and the SVG drawn by librsvg.
   poppler-utils python3-ezdxf librecad librsvg2-bin
+  # LinuxCNC's interpreter reads the hot wire's G-code back in the tests: the
+  # standalone rs274 and the Python module its preview reads programs with.
+  linuxcnc-uspace
   appstream desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin xdg-utils man-db binutils
   dbus dbus-daemon dbus-session-bus-common at-spi2-core python3-pyatspi
 )

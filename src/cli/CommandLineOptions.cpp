@@ -54,7 +54,18 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         closed polyline from the cusp (layer PROFILE),
         the chord line (CHORD), the cut line with
         --inset or --spar (CUT), the text (TEXT) below
-        the rib in lines no wider than its chord)",
+        the rib in lines no wider than its chord
+  .ngc  G-code for a four-axis hot-wire foam cutter: the
+        wire round the core of a half wing (--span, its
+        sweep, washout and tip section), with --towers,
+        --kerf, --feed and --axes; in mm, absolute
+        (G21 G90),
+        zero at the root's leading edge, its chord line
+        along x towards the trailing edge, y up; the wire
+        rises 10 mm above the cut, comes down 20 mm
+        behind the trailing edge, leads in level with it,
+        goes over the upper surface first, and leads out
+        and up)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",
@@ -125,10 +136,11 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   the window draws it, about 100 mm); a list such as
   200,180,160 makes a rib set, one rib per chord, up to
   1000 ribs; with --te-thickness, one chord for .dat and
-  --info: the one the trailing edge is meant for)",
+  --info: the one the trailing edge is meant for; for
+  .ngc the root's and the tip's, or one for both)",
      .min = 10.0,
      .max = 1000.0,
-     .uses = kUseSvg | kUsePdf | kUseDxf,
+     .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc,
      .alsoBeside = OptionRow::Beside{Option::TeThickness, kUseDat | kUseInfo}},
     {.option = Option::LineWidth,
      .name = "--line-width",
@@ -247,10 +259,11 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   A plan of the half wing follows the ribs: its outline,
   the ribs at their stations and the spar line, true to
   size (a page of its own in .pdf, the group plan in
-  .svg, the layer PLAN in .dxf))",
+  .svg, the layer PLAN in .dxf); for .ngc the core from
+  the root's face to the tip's, which needs it)",
      .min = 20.0,
      .max = 5000.0,
-     .uses = kUseTemplates},
+     .uses = kUseTemplates | kUseNgc},
     {.option = Option::Ribs,
      .name = "--ribs",
      .valueName = "N",
@@ -280,7 +293,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   across, as a rib set stacks its ribs))",
      .min = -45.0,
      .max = 45.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::Washout,
      .name = "--washout",
@@ -291,7 +304,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   point on the spar line)",
      .min = -10.0,
      .max = 10.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipThickness,
      .name = "--tip-thickness",
@@ -301,7 +314,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   are blended linearly in the parameters)",
      .min = P::kMinThickness,
      .max = P::kMaxThickness,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipCamber,
      .name = "--tip-camber",
@@ -310,7 +323,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   root's), blended as --tip-thickness)",
      .min = P::kMinCamber,
      .max = P::kMaxCamber,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipTargetThickness,
      .name = "--tip-target-thickness",
@@ -319,7 +332,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   thickness ratio whose profile measures PERCENT thick, as
   --target-thickness chooses the root's)",
      .max = 100.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .replaces = Option::TipThickness,
      .needs = Option::Span},
     {.option = Option::TipTargetCamber,
@@ -330,7 +343,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   the two are met together; the tip's rib names what its
   parameters were chosen for)",
      .max = 100.0,
-     .uses = kUseTemplates,
+     .uses = kUseTemplates | kUseNgc,
      .replaces = Option::TipCamber,
      .needs = Option::Span},
     // Below the lowest rib of a deep section on a tall jig.
@@ -350,6 +363,46 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .min = 10,
      .max = 1200,
      .uses = kUsePng | kUsePngPlot},
+    // A hobby foam cutter's towers stand from half a metre to a few metres apart.
+    {.option = Option::Towers,
+     .name = "--towers",
+     .valueName = "MM[,ROOT]",
+     .help = R"(for .ngc, needed: the distance between the cutter's two
+  towers, {range} mm, then how far the root's face
+  stands from the X/Y tower (default: the core in the
+  middle); the wire's ends are driven at the towers,
+  beyond the core's faces, so that it passes both
+  outlines)",
+     .min = 100.0,
+     .max = 5000.0,
+     .uses = kUseNgc},
+    // A wire's slot in foam is about a millimetre wide; more is a wire too hot to cut cleanly.
+    {.option = Option::Kerf,
+     .name = "--kerf",
+     .valueName = "MM",
+     .help = R"(the width of the slot the wire melts, as measured on a
+  test cut at the same feed and heat, {range} mm (default
+  0); the wire runs half of it outside each outline)",
+     .max = 5.0,
+     .uses = kUseNgc},
+    {.option = Option::Feed,
+     .name = "--feed",
+     .valueName = "MM/MIN",
+     .help = R"(the feed rate of .ngc, {range} mm per minute (default
+  200), as the machine applies it: LinuxCNC along the X/Y
+  tower's path)",
+     .min = 10.0,
+     .max = 2000.0,
+     .uses = kUseNgc},
+    {.option = Option::Axes,
+     .name = "--axes",
+     .valueName = "NAMES",
+     .help = R"(the letters of .ngc's axes: xyuv (default) for LinuxCNC's
+  hot-wire configurations, X Y at the root's tower and U V
+  at the other, or xyza for four-axis GRBL, Z A at the
+  other; the first of each pair along the chord, the
+  second up)",
+     .uses = kUseNgc},
     {.option = Option::Thumbnail,
      .name = "--thumbnail",
      .valueName = "SIZE",
@@ -407,7 +460,7 @@ bool Given(const CommandLineOptions& line, const OptionRow& row)
 // the three plots together are "--pressure" for any option but that one.
 std::string UsesText(const OptionRow& row, unsigned uses)
 {
-    static constexpr std::array<std::pair<unsigned, std::string_view>, 10> kNames{{
+    static constexpr std::array<std::pair<unsigned, std::string_view>, 11> kNames{{
         {kUseInfo, "--info"},
         {kUseDat, ".dat"},
         {kUseCsv, ".csv"},
@@ -418,6 +471,7 @@ std::string UsesText(const OptionRow& row, unsigned uses)
         {kUseSvgPlot, ".svg"},
         {kUsePngPlot, ".png"},
         {kUsePdfPlot, ".pdf"},
+        {kUseNgc, ".ngc"},
     }};
     std::vector<std::string_view> names;
     const bool pressure = (uses & kUsePlots) == kUsePlots && row.option != Option::Pressure;
@@ -477,6 +531,8 @@ std::optional<unsigned> ExportUse(const std::string& file, bool pressure)
         return kUsePdf;
     case Format::Dxf:
         return kUseDxf;
+    case Format::Ngc:
+        return kUseNgc;
     }
     return std::nullopt;
 }
@@ -487,7 +543,7 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::s
     const bool pressure = line[Option::Pressure].has_value();
     const std::optional<unsigned> use = ExportUse(file, pressure);
     if (!use)
-        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf or .dxf";
+        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc";
     for (const OptionRow& row : rows) {
         if (!Given(line, row) || AppliesTo(line, row, *use))
             continue;

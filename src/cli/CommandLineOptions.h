@@ -42,14 +42,19 @@ enum class Option {
     TipTargetCamber,
     Datum,
     Dpi,
+    Towers,
+    Kerf,
+    Feed,
+    Axes,
     Thumbnail,
     Help,
     Version,
 };
-inline constexpr std::size_t kOptionCount = 30;
+inline constexpr std::size_t kOptionCount = 34;
 
 // What a command line makes of the airfoil: --info, each export format, the
-// pressure plots apart from the formats' own content, and --thumbnail.
+// pressure plots apart from the formats' own content, --thumbnail, and a hot
+// wire's program.
 enum Use : unsigned {
     kUseInfo = 1u << 0,
     kUseDat = 1u << 1,
@@ -62,9 +67,10 @@ enum Use : unsigned {
     kUsePngPlot = 1u << 8,
     kUsePdfPlot = 1u << 9,
     kUseThumbnail = 1u << 10,
+    kUseNgc = 1u << 11,
 };
 inline constexpr unsigned kUsePlots = kUseSvgPlot | kUsePngPlot | kUsePdfPlot;
-inline constexpr unsigned kUseExports = kUseDat | kUseCsv | kUseSvg | kUsePng | kUsePdf | kUseDxf | kUsePlots;
+inline constexpr unsigned kUseExports = kUseDat | kUseCsv | kUseSvg | kUsePng | kUsePdf | kUseDxf | kUsePlots | kUseNgc;
 
 // One option: everything --help, the manual page written from it, and the
 // checks of a command line know of it.

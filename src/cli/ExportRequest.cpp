@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/HotWireChoice.h"
 #include "cli/OptionValues.h"
 #include "cli/SparOption.h"
 #include "cli/WingChoice.h"
@@ -65,6 +66,12 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, For
             return ValueFailure(Option::Paper, "Please enter a4, a3 or letter.");
     }
     options.tile = line[Option::Tile].has_value();
+    if (format == Format::Ngc) {
+        ToolResult<exports::HotWireOptions> hotWire = HotWireOf(line, options.chordsMm);
+        if (!hotWire)
+            return hotWire.Error();
+        options.hotWire = *hotWire;
+    }
     return options;
 }
 
@@ -129,6 +136,8 @@ ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& r
         return InsetFailure(failure, request.options.insetMm);
     case RenderFailure::Reason::TrailingEdgeTooThick:
         return TrailingEdgeFailure(request.options.trailingEdgeMm, failure.chordMm, failure.limitMm);
+    case RenderFailure::Reason::NoCore:
+        return ValueFailure(Option::Thickness, "a profile without thickness leaves no core to cut");
     case RenderFailure::Reason::NotchPastTheEnds:
     case RenderFailure::Reason::NotchCutsThrough:
         return NotchFailure(failure, request);

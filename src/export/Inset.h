@@ -11,7 +11,8 @@ namespace korvan::exports {
 // closed polygon, without its closing point repeated; so is every piece that
 // remains, the inset of a thin tail being nothing rather than a line that
 // crosses itself. A cutter's file takes the pieces simplified, once, after any
-// notches are cut.
+// notches are cut. A negative distance moves the outline outwards, as a hot
+// wire's path runs.
 std::vector<std::vector<korvan::profile::Point>> OffsetInwards(const std::vector<korvan::profile::Point>& outline,
                                                                double distance);
 

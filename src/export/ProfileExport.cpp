@@ -30,6 +30,7 @@ struct Extension {
 constexpr std::array kExtensions{
     Extension{".dat", Format::Dat}, Extension{".svg", Format::Svg}, Extension{".png", Format::Png},
     Extension{".pdf", Format::Pdf}, Extension{".dxf", Format::Dxf}, Extension{".csv", Format::Csv},
+    Extension{".ngc", Format::Ngc},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -38,6 +39,30 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
         return false;
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
+}
+
+// A rib's section as it sits in the core's face, turned about its spar line.
+std::vector<korvan::profile::Point> FaceOf(const korvan::wing::Rib& rib)
+{
+    return korvan::exports::SectionOutline(rib.section, rib.chordMm, {rib.twistDeg, rib.sparMm});
+}
+
+// The core between the wing's root rib and its tip rib: the tip's face the
+// span away, its leading edge where the sweep puts it.
+RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const Options& options)
+{
+    const std::vector<korvan::wing::Rib> ribs = korvan::wing::RibsOf(*options.wing);
+    const korvan::wing::Rib& root = ribs.front();
+    const korvan::wing::Rib& tip = ribs.back();
+    const korvan::exports::CoreSections core{
+        FaceOf(root), FaceOf(tip), {tip.leadingEdgeMm - root.leadingEdgeMm, 0.0}, tip.stationMm - root.stationMm};
+    const std::string title = AirfoilName(parameters, options.designNote) + ", root chord " +
+                              MillimetreText(root.chordMm) + " mm, tip chord " + MillimetreText(tip.chordMm) +
+                              " mm, tip " + AirfoilName(tip.section, options.tipDesignNote);
+    std::optional<std::string> program = korvan::exports::HotWireProgram(core, options.hotWire, title);
+    if (!program)
+        return RenderFailure{RenderFailure::Reason::NoCore};
+    return std::move(*program);
 }
 
 RenderFailure::Reason ReasonOf(RibFailure::Reason reason)
@@ -205,6 +230,8 @@ RenderResult<std::string> Render(Format format, const AirfoilParameters& paramet
     }
     if (format == Format::Csv)
         return PressureTable(parameters);
+    if (format == Format::Ngc)
+        return HotWireCore(parameters, options);
     const RenderResult<std::vector<RibTemplate>> ribs = RibsFor(parameters, options);
     if (!ribs)
         return ribs.Error();

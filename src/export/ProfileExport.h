@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Result.h"
+#include "export/HotWireCut.h"
 #include "export/Paper.h"
 #include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
@@ -23,6 +24,7 @@ enum class Format {
     Pdf, // a true-size template, one page per rib
     Dxf, // the ribs' outlines for a cutter, in millimetres
     Csv, // the pressure along the outline
+    Ngc, // a hot wire's program round a core
 };
 
 // The format that path's extension names, in any letter case; nothing for another.
@@ -65,6 +67,9 @@ struct Options {
     bool pressure = false;
     // What the parameters were chosen for, after the name wherever it is written.
     std::string designNote;
+    // The hot wire's machine and how it cuts (.ngc), round the core from the
+    // wing's root to its tip.
+    korvan::exports::HotWireOptions hotWire;
     // A half wing's ribs in place of the chords' (.svg, .pdf, .dxf), its root
     // section the airfoil's, with a plan of it.
     std::optional<korvan::wing::Planform> wing;
@@ -85,6 +90,7 @@ struct RenderFailure {
         NotchPastTheEnds,     // the notch of that spar reaches past that rib's ends
         NotchCutsThrough,     // the notch of that spar, alone or with another, cuts that rib through
         HoleWithoutWeb,       // the hole of that index leaves too thin a web of that rib
+        NoCore,               // a profile without thickness
     };
     Reason reason;
     double chordMm = 0.0;

@@ -98,13 +98,14 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", svg, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", folder.Path("out.txt")},
-         "cannot tell the format of '" + folder.Path("out.txt") + "': name it .dat, .csv, .svg, .png, .pdf or .dxf"},
+         "cannot tell the format of '" + folder.Path("out.txt") +
+             "': name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc"},
         {{"--export", dat, "--chord", "200"},
-         "--chord applies to .svg, .pdf and .dxf, or to --info and .dat with --te-thickness"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
         {{"--export", folder.Path("out.png"), "--chord", "200,100"},
-         "--chord applies to .svg, .pdf and .dxf, or to --info and .dat with --te-thickness"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
         {{"--export", folder.Path("out.png"), "--chord", "200", "--te-thickness", "1"},
-         "--chord applies to .svg, .pdf and .dxf, or to --info and .dat with --te-thickness"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
         {{"--export", folder.Path("out.csv"), "--te-thickness", "1"},
          "--te-thickness applies to --info, .dat, .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("out.png"), "--te-thickness", "1"},
@@ -128,6 +129,18 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--info", "--target-camber", "3", document}, "--target-camber cannot be combined with a document"},
         {{"--export", svg, "--dpi", "300"}, "--dpi applies to .png only"},
         {{"--info", "--chord", "200"}, "--chord applies to --export, or to --info and .dat with --te-thickness"},
+        // A hot wire's machine and cut apply to its program alone, which
+        // cannot be written for a machine of unknown size.
+        {{"--export", svg, "--towers", "900"}, "--towers applies to .ngc only"},
+        {{"--export", folder.Path("out.dxf"), "--kerf", "1"}, "--kerf applies to .ngc only"},
+        {{"--export", dat, "--feed", "200"}, "--feed applies to .ngc only"},
+        {{"--export", folder.Path("out.pdf"), "--axes", "xyza"}, "--axes applies to .ngc only"},
+                {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("core.ngc"), "--line-width", "1"}, "--line-width applies to .svg and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
+        {{"--export", folder.Path("core.ngc"), "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("core.ngc"), "--span", "600"}, ".ngc needs --towers MM[,ROOT]"},
+        {{"--export", folder.Path("core.ngc"), "--towers", "900"}, ".ngc needs --span MM"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);
@@ -152,6 +165,7 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
     TemporaryFolder folder;
     const std::string dat = folder.Path("out.dat");
     const std::string svg = folder.Path("out.svg");
+    const std::string ngc = folder.Path("core.ngc");
     const Misuse misuses[] = {
         {{"--export", dat, "--thickness", "50"}, "--thickness: Please enter a number between 0 and 40."},
         {{"--export", dat, "--thickness", "abc"}, "--thickness: Please enter a number."},
@@ -232,6 +246,47 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--chord: Please enter at most 1000 chords."},
         {{"--export", folder.Path("out.pdf"), "--chord", "200,5," + Repeated("200", 2000)},
          "--chord, item 2 '5': Please enter a number between 10 and 1000."},
+        // A hot wire's core: its root and tip, its length, the towers it
+        // fits between, the wire's kerf, feed and axes.
+        {{"--export", ngc, "--chord", "200,180,160", "--span", "600", "--towers", "900"},
+         "--chord: a core has a root and a tip: please enter one or two chords."},
+        {{"--export", ngc, "--chord", "200,5", "--span", "600", "--towers", "900"},
+         "--chord, item 2 '5': Please enter a number between 10 and 1000."},
+        {{"--export", ngc, "--span", "600", "--towers", "50"},
+         "--towers: Please enter a number between 600 and 5000: the core is 600 mm long."},
+        {{"--export", ngc, "--span", "50", "--towers", "50"},
+         "--towers: Please enter a number between 100 and 5000."},
+        {{"--export", ngc, "--span", "600", "--towers", "5001"},
+         "--towers: Please enter a number between 600 and 5000: the core is 600 mm long."},
+        {{"--export", ngc, "--span", "600", "--towers", "wide"}, "--towers: Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "900,301"},
+         "--towers, item 2 '301': Please enter a number between 0 and 300: the core is 600 mm long between towers "
+         "900 mm apart."},
+        {{"--export", ngc, "--span", "600", "--towers", "900,-1"},
+         "--towers, item 2 '-1': Please enter a number between 0 and 300: the core is 600 mm long between towers "
+         "900 mm apart."},
+        {{"--export", ngc, "--span", "600", "--towers", "900,"}, "--towers, item 2 '': Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "x,100"},
+         "--towers, item 1 'x': Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "900,100,100"},
+         "--towers, item 2 '100,100': Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--kerf", "-0.1"},
+         "--kerf: Please enter a number between 0 and 5."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--kerf", "5.5"},
+         "--kerf: Please enter a number between 0 and 5."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--feed", "0"},
+         "--feed: Please enter a number between 10 and 2000."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--feed", "fast"},
+         "--feed: Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--axes", "xyz"},
+         "--axes: Please enter xyuv or xyza."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--axes", ""},
+         "--axes: Please enter xyuv or xyza."},
+        // Inside the ranges, but nothing a wire can go round.
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--thickness", "0"},
+         "--thickness: a profile without thickness leaves no core to cut"},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--thickness", "0", "--kerf", "1"},
+         "--thickness: a profile without thickness leaves no core to cut"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);

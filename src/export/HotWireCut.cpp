@@ -1,0 +1,264 @@
+#include "export/HotWireCut.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "export/Inset.h"
+#include "profile/ProfileGeometry.h"
+#include "text/NumberText.h"
+
+namespace korvan::exports {
+namespace {
+
+using profile::Point;
+
+// The finest step a cutter resolves: the wire's path keeps no detail below it
+// and keeps within it of the exact offset.
+constexpr double kCutterResolutionMm = 0.005;
+// Steps of the generating circle for the exact outline: dense enough that the
+// polygon strays from the curve far less than the cutter resolves.
+constexpr double kOutlineStepDegrees = 0.05;
+// The wire comes down this far behind each trailing edge, so that it enters
+// the block through its back face, level with the trailing edge.
+constexpr double kLeadInMm = 20.0;
+// Above the highest point of the cut at either tower.
+constexpr double kSafeClearanceMm = 10.0;
+// LinuxCNC blends moves within this, so the wire neither stops at every
+// vertex (and melts a dent) nor cuts a corner farther than it.
+constexpr double kBlendToleranceMm = 0.01;
+// The text of a comment line, well inside GRBL's line buffer.
+constexpr std::size_t kCommentWidth = 70;
+// A micrometre is far below a foam cutter's step.
+constexpr int kCoordinateDecimals = 3;
+
+Point operator+(Point p, Point q)
+{
+    return {p.x + q.x, p.y + q.y};
+}
+
+Point Between(Point p, Point q, double s)
+{
+    return {p.x + (q.x - p.x) * s, p.y + (q.y - p.y) * s};
+}
+
+double SignedArea(const std::vector<Point>& polygon)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& p = polygon[i];
+        const Point& q = polygon[(i + 1) % polygon.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return twice / 2.0;
+}
+
+// The outward direction that halves the angle at the outline's first point,
+// its trailing edge; along the chord where the outline runs straight there.
+Point Aft(const std::vector<Point>& outline)
+{
+    const Point te = outline.front();
+    const auto unit = [&](Point p) {
+        const double length = std::hypot(p.x - te.x, p.y - te.y);
+        return Point{(p.x - te.x) / length, (p.y - te.y) / length};
+    };
+    const Point next = unit(outline[1]);
+    const Point previous = unit(outline.back());
+    const Point inward = next + previous;
+    const double length = std::hypot(inward.x, inward.y);
+    if (!(length > 1e-9))
+        return {1.0, 0.0};
+    return {-inward.x / length, -inward.y / length};
+}
+
+// The wire's path round one outline: the offset by half the kerf,
+// counterclockwise (over the upper surface first, y being up), from its
+// point farthest aft, that point repeated at the end.
+std::optional<std::vector<Point>> PathRound(const std::vector<Point>& outline, double kerfMm)
+{
+    // A profile no thicker on the whole than a cutter resolves is no core,
+    // whatever the wire melts round it.
+    if (outline.size() < 3)
+        return std::nullopt;
+    const auto [left, right] =
+        std::minmax_element(outline.begin(), outline.end(), [](Point p, Point q) { return p.x < q.x; });
+    if (std::abs(SignedArea(outline)) <= kCutterResolutionMm * (right->x - left->x))
+        return std::nullopt;
+    std::vector<std::vector<Point>> pieces =
+        SimplifiedPolygons(OffsetInwards(outline, -kerfMm / 2.0), kCutterResolutionMm);
+    if (pieces.size() != 1)
+        return std::nullopt;
+    // Clipper gives an outer outline counterclockwise, whichever way it came.
+    std::vector<Point> path = std::move(pieces.front());
+    const Point aft = Aft(outline);
+    const auto start = std::max_element(path.begin(), path.end(), [&](const Point& p, const Point& q) {
+        return p.x * aft.x + p.y * aft.y < q.x * aft.x + q.y * aft.y;
+    });
+    std::rotate(path.begin(), start, path.end());
+    path.push_back(path.front());
+    return path;
+}
+
+// How far along the path each of its points is, as a fraction of the whole.
+std::vector<double> Fractions(const std::vector<Point>& path)
+{
+    std::vector<double> along{0.0};
+    for (std::size_t i = 1; i < path.size(); ++i)
+        along.push_back(along.back() + std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y));
+    for (double& s : along)
+        s /= along.back();
+    along.back() = 1.0;
+    return along;
+}
+
+// The point of path at fraction s, from the segment that holds it; next is
+// where the search starts and ends, as the fractions asked only grow.
+Point At(const std::vector<Point>& path, const std::vector<double>& fractions, double s, std::size_t& next)
+{
+    while (next + 1 < fractions.size() && fractions[next + 1] < s)
+        ++next;
+    const double span = fractions[next + 1] - fractions[next];
+    return Between(path[next], path[next + 1], span > 0.0 ? (s - fractions[next]) / span : 0.0);
+}
+
+std::string Coordinate(double mm)
+{
+    return text::FormatFixed(mm, kCoordinateDecimals);
+}
+
+// One move of both towers: "X.. Y.. U.. V..".
+std::string Axes(const WireEnds& atTowers, WireAxes axes)
+{
+    const char* const far = axes == WireAxes::Xyuv ? "UV" : "ZA";
+    return "X" + Coordinate(atTowers.root.x) + " Y" + Coordinate(atTowers.root.y) + " " + far[0] +
+           Coordinate(atTowers.tip.x) + " " + far[1] + Coordinate(atTowers.tip.y);
+}
+
+// Comment lines of text, which ends at the first closing parenthesis, broken
+// between words: GRBL takes no line longer than its buffer of 80 characters.
+std::string Comment(std::string text)
+{
+    std::replace(text.begin(), text.end(), '(', '[');
+    std::replace(text.begin(), text.end(), ')', ']');
+    std::string lines;
+    while (text.size() > kCommentWidth) {
+        std::size_t at = text.rfind(' ', kCommentWidth);
+        if (at == std::string::npos || at == 0)
+            at = kCommentWidth;
+        lines += "(" + text.substr(0, at) + ")\n";
+        text.erase(0, text[at] == ' ' ? at + 1 : at);
+    }
+    return lines + "(" + text + ")\n";
+}
+
+std::string Mm(double mm)
+{
+    return text::FormatUpToDecimals(mm, kCoordinateDecimals) + " mm";
+}
+
+} // namespace
+
+std::optional<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm)
+{
+    std::optional<std::vector<Point>> root = PathRound(core.root, kerfMm);
+    std::optional<std::vector<Point>> tip = PathRound(core.tip, kerfMm);
+    if (!root || !tip)
+        return std::nullopt;
+    for (Point& p : *tip)
+        p = p + core.tipOffset;
+    const std::vector<double> rootFractions = Fractions(*root);
+    const std::vector<double> tipFractions = Fractions(*tip);
+    // Every vertex of either path is a point of the wire's: between two of
+    // them both ends run straight, so the machine's straight moves are the
+    // paths themselves.
+    std::vector<double> fractions;
+    std::merge(rootFractions.begin(), rootFractions.end(), tipFractions.begin(), tipFractions.end(),
+               std::back_inserter(fractions));
+    fractions.erase(std::unique(fractions.begin(), fractions.end()), fractions.end());
+    std::vector<WireEnds> wire;
+    std::size_t rootNext = 0;
+    std::size_t tipNext = 0;
+    for (double s : fractions)
+        wire.push_back({At(*root, rootFractions, s, rootNext), At(*tip, tipFractions, s, tipNext)});
+    return wire;
+}
+
+WireEnds AtTowers(const WireEnds& ends, double coreLengthMm, const TowerSetup& towers)
+{
+    const double nearTower = -towers.rootFaceMm / coreLengthMm;
+    const double farTower = (towers.spacingMm - towers.rootFaceMm) / coreLengthMm;
+    return {Between(ends.root, ends.tip, nearTower), Between(ends.root, ends.tip, farTower)};
+}
+
+std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
+                                          const std::string& title)
+{
+    const std::optional<std::vector<WireEnds>> wire = WirePath(core, options.kerfMm);
+    if (!wire)
+        return std::nullopt;
+    const auto towers = [&](const WireEnds& ends) { return AtTowers(ends, core.lengthMm, options.towers); };
+    const WireEnds start = wire->front();
+    const WireEnds leadIn = towers({start.root + Point{kLeadInMm, 0.0}, start.tip + Point{kLeadInMm, 0.0}});
+    std::vector<WireEnds> cut{leadIn};
+    for (const WireEnds& ends : *wire)
+        cut.push_back(towers(ends));
+    cut.push_back(leadIn);
+    double highest = cut.front().root.y;
+    for (const WireEnds& ends : cut)
+        highest = std::max({highest, ends.root.y, ends.tip.y});
+    const double safe = highest + kSafeClearanceMm;
+    const auto raised = [&](WireEnds ends) {
+        ends.root.y = safe;
+        ends.tip.y = safe;
+        return ends;
+    };
+    const char* const yFar = options.axes == WireAxes::Xyuv ? "V" : "A";
+
+    std::string program = Comment(title);
+    program += Comment("core " + Mm(core.lengthMm) + " long; towers " + Mm(options.towers.spacingMm) +
+                       " apart, the root's face " + Mm(options.towers.rootFaceMm) + " from the X/Y tower");
+    program += Comment("kerf " + Mm(options.kerfMm) + "; zero at the root's leading edge");
+    program += "G21 G90 G94\n";
+    if (options.axes == WireAxes::Xyuv)
+        program += "G64 P" + text::FormatDouble(kBlendToleranceMm) + "\n";
+    program += "F" + text::FormatUpToDecimals(options.feedMmPerMin, 1) + "\n";
+    program += "G0 Y" + Coordinate(safe) + " " + yFar + Coordinate(safe) + "\n";
+    program += "G0 " + Axes(raised(leadIn), options.axes) + "\n";
+    for (const WireEnds& ends : cut)
+        program += "G1 " + Axes(ends, options.axes) + "\n";
+    program += "G1 " + Axes(raised(leadIn), options.axes) + "\n";
+    program += "M2\n";
+    return program;
+}
+
+std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm, SectionTwist twist)
+{
+    const profile::Measurement m = profile::Measure(parameters);
+    const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
+    const double from = profile::TrailingEdgeAngle(circle);
+    const Point te = profile::TrailingEdge();
+    // Scaled to the chord and turned about the leading edge so that the chord
+    // line runs along x.
+    const double scale = chordMm / m.chord;
+    const double level = -std::atan2(te.y - m.leadingEdge.y, te.x - m.leadingEdge.x);
+    const double cosLevel = std::cos(level) * scale;
+    const double sinLevel = std::sin(level) * scale;
+    const auto steps = static_cast<int>(std::lround(360.0 / kOutlineStepDegrees));
+    std::vector<Point> outline;
+    for (int k = 0; k < steps; ++k) {
+        const Point p = k == 0 ? te : profile::OutlineAt(circle, from + k * kOutlineStepDegrees);
+        const double dx = p.x - m.leadingEdge.x;
+        const double dy = p.y - m.leadingEdge.y;
+        outline.push_back({dx * cosLevel - dy * sinLevel, dx * sinLevel + dy * cosLevel});
+    }
+    // Nose down is the trailing edge up: counterclockwise, x running aft.
+    const double cosTwist = std::cos(twist.degrees * std::numbers::pi / 180.0);
+    const double sinTwist = std::sin(twist.degrees * std::numbers::pi / 180.0);
+    for (Point& p : outline) {
+        const double dx = p.x - twist.pivotMm;
+        p = {twist.pivotMm + dx * cosTwist - p.y * sinTwist, dx * sinTwist + p.y * cosTwist};
+    }
+    return outline;
+}
+
+} // namespace korvan::exports
