@@ -11,27 +11,18 @@
 #include <vector>
 
 #include "BenchPairs.h"
+#include "RibSetOptions.h"
 #include "export/ProfileExport.h"
 #include "export/SvgSheet.h"
 #include "export/TemplateSheets.h"
 #include "profile/Profile.h"
 #include "profile/ProfileGeometry.h"
 
+using namespace korvan::bench;
 using namespace korvan::exports;
 using namespace korvan::profile;
 
 namespace {
-
-constexpr int kRibs = 50;
-const AirfoilParameters kParameters{12.0, 4.0, 0};
-
-ProfileExport::Options SetOptions()
-{
-    ProfileExport::Options options;
-    for (int i = 0; i < kRibs; ++i)
-        options.chordsMm.push_back(300.0 - 3.0 * i);
-    return options;
-}
 
 std::string SvgText(const ProfileExport::Options& options)
 {
@@ -39,7 +30,7 @@ std::string SvgText(const ProfileExport::Options& options)
 }
 
 struct RibSet {
-    ProfileExport::Options options = SetOptions();
+    ProfileExport::Options options = RibSetOptions();
 
     void operator()()
     {
@@ -51,7 +42,7 @@ struct RibSet {
 // The same set, each rib's trailing edge 0.8 mm thick.
 struct OpenedRibSet {
     ProfileExport::Options options = [] {
-        ProfileExport::Options opened = SetOptions();
+        ProfileExport::Options opened = RibSetOptions();
         opened.trailingEdgeMm = 0.8;
         return opened;
     }();
@@ -65,7 +56,7 @@ struct OpenedRibSet {
 
 // Each rib made as a set of one, and the sheet laid out from them.
 struct RibByRib {
-    ProfileExport::Options options = SetOptions();
+    ProfileExport::Options options = RibSetOptions();
 
     void operator()()
     {
@@ -93,7 +84,7 @@ void Append(std::string& text, double value)
 // once, then for each rib its 361 curve points and 360 polygon points scaled
 // and written with the shortest digits, as the sheet writes its numbers.
 struct ScaledOutlinesWritten {
-    std::vector<double> chords = SetOptions().chordsMm;
+    std::vector<double> chords = RibSetOptions().chordsMm;
 
     void operator()()
     {

@@ -6,27 +6,18 @@
 #include <string>
 
 #include "BenchPairs.h"
+#include "RibSetOptions.h"
 #include "export/ProfileExport.h"
 
+using namespace korvan::bench;
 using namespace korvan::exports;
 using namespace korvan::profile;
 
 namespace {
 
-constexpr int kRibs = 50;
-const AirfoilParameters kParameters{12.0, 4.0, 0};
-
-ProfileExport::Options PlainOptions()
-{
-    ProfileExport::Options options;
-    for (int i = 0; i < kRibs; ++i)
-        options.chordsMm.push_back(300.0 - 3.0 * i);
-    return options;
-}
-
 ProfileExport::Options SheetedOptions()
 {
-    ProfileExport::Options options = PlainOptions();
+    ProfileExport::Options options = RibSetOptions();
     options.insetMm = 1.5;
     options.spars = {{25.0, 6.0, 3.0, NotchSide::Both}, {65.0, 3.0, 3.0, NotchSide::Top}};
     return options;
@@ -43,7 +34,7 @@ template <ProfileExport::Options (*Of)()> struct Dxf {
 };
 
 using SheetedDxf = Dxf<SheetedOptions>;
-using PlainDxf = Dxf<PlainOptions>;
+using PlainDxf = Dxf<RibSetOptions>;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -129,4 +130,33 @@ std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
 {
     return CairoStrokes(
         Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"}));
+}
+
+std::vector<Xy> Followed(const std::vector<Xy>& curve)
+{
+    constexpr int kSteps = 100;
+    std::vector<Xy> fine;
+    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
+        for (int step = 0; step < kSteps; ++step) {
+            const double u = static_cast<double>(step) / kSteps;
+            const double v = 1.0 - u;
+            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+            Xy p;
+            for (int k = 0; k < 4; ++k) {
+                p.x += b[k] * curve[i + k].x;
+                p.y += b[k] * curve[i + k].y;
+            }
+            fine.push_back(p);
+        }
+    }
+    return fine;
+}
+
+QJsonObject ReadDxf(const std::string& path)
+{
+    const std::string json = Output({"/usr/bin/python3", KORVAN_DXF_READER, path});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+    return document.object();
 }

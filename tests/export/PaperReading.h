@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <cmath>
 #include <complex>
@@ -70,3 +71,10 @@ std::vector<Stroke> CairoStrokes(const std::string& svg);
 
 // The strokes that pdftocairo draws for one page, in millimetres.
 std::vector<Stroke> PdfStrokes(const std::string& pdf, int page);
+
+// The points of a path of cubic segments, each segment in a hundred steps: a
+// polygon within a few ten-thousandths of a millimetre of the curve.
+std::vector<Xy> Followed(const std::vector<Xy>& curve);
+
+// A DXF file as ezdxf reads it, in the JSON of dxf_read.py.
+QJsonObject ReadDxf(const std::string& path);

@@ -298,28 +298,6 @@ TEST(TemplatePdf, TheTextAsPopplerReadsIt)
     }
 }
 
-// The drawn outline's cubic segments followed in steps fine enough that the
-// polygon stays within a few ten-thousandths of a millimetre of them.
-std::vector<Xy> Followed(const std::vector<Xy>& curve)
-{
-    constexpr int kSteps = 100;
-    std::vector<Xy> fine;
-    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
-        for (int step = 0; step < kSteps; ++step) {
-            const double u = static_cast<double>(step) / kSteps;
-            const double v = 1.0 - u;
-            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
-            Xy p;
-            for (int k = 0; k < 4; ++k) {
-                p.x += b[k] * curve[i + k].x;
-                p.y += b[k] * curve[i + k].y;
-            }
-            fine.push_back(p);
-        }
-    }
-    return fine;
-}
-
 // The cut line runs the inset's distance inside the outline, never crossing
 // itself, though at the sharp trailing edge the outline's two sides come closer
 // than twice the inset.
@@ -695,15 +673,6 @@ TEST(RibSet, SvgRendersWhereItsPathsRun)
                 EXPECT_TRUE(inkNear(points[i])) << prefix.toStdString() << id << " point " << i;
         }
     }
-}
-
-QJsonObject ReadDxf(const std::string& path)
-{
-    const std::string json = Output({"/usr/bin/python3", KORVAN_DXF_READER, path});
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-    return document.object();
 }
 
 Xy XyOf(const QJsonValue& value)

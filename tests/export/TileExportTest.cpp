@@ -4,44 +4,30 @@
 // with the PDF as poppler renders it.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdlib>
 #include <map>
-#include <numbers>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
+#include "PaperReading.h"
 #include "ToolTestSupport.h"
 #include "drawing/DrawingExport.h"
 #include "export/SheetTiles.h"
 #include "export/SvgSheet.h"
 
-extern char** environ;
-
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
 // Pages are rendered at 400 dpi, about 0.06 mm to the pixel.
 constexpr int kDpi = 400;
 constexpr double kPixelsPerMm = kDpi / 25.4;
 constexpr double kPenMm = 0.3;
-
-struct Xy {
-    double x = 0.0;
-    double y = 0.0;
-};
 
 Xy operator+(Xy p, Xy q)
 {
@@ -53,135 +39,12 @@ Xy operator-(Xy p, Xy q)
     return {p.x - q.x, p.y - q.y};
 }
 
-double Distance(Xy p, Xy q)
+// A point of the exact profile on paper at chordMm, y down, the leading edge
+// at the origin.
+Xy OnPaper(const ExactProfile& exact, Xy p, double chordMm)
 {
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
-
-// What a program wrote to standard output; the test fails unless it ends well.
-std::string Output(const std::vector<std::string>& command)
-{
-    int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    std::vector<char*> argv;
-    for (const std::string& part : command)
-        argv.push_back(const_cast<char*>(part.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, static_cast<std::size_t>(n));
-    close(ends[0]);
-    EXPECT_EQ(spawned, 0) << command.front();
-    int status = -1;
-    if (spawned == 0)
-        waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command.front() << " failed";
-    return out;
-}
-
-std::vector<double> Numbers(const QString& text)
-{
-    std::vector<double> numbers;
-    static const QRegularExpression number(R"([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)");
-    for (auto match = number.globalMatch(text); match.hasNext();)
-        numbers.push_back(match.next().captured().toDouble());
-    return numbers;
-}
-
-// The Joukowski profile on its own, in complex numbers: the circle through
-// (a, 0) about (x0, y0), mapped by z + a^2 / z, its leading edge the point
-// farthest from the cusp.
-class ExactProfile {
-public:
-    ExactProfile(double t, double c) : m_centre(-(t / 129.9) * kA, c * kA / 100.0), m_radius(std::abs(kA - m_centre))
-    {
-        double best = 0.0;
-        for (int i = 0; i < 36000; ++i) {
-            if (Distance(At(i / 100.0), kCusp) > Distance(At(best), kCusp))
-                best = i / 100.0;
-        }
-        double low = best - 0.01;
-        double high = best + 0.01;
-        for (int i = 0; i < 100; ++i) {
-            const double m1 = low + (high - low) / 3.0;
-            const double m2 = high - (high - low) / 3.0;
-            (Distance(At(m1), kCusp) < Distance(At(m2), kCusp) ? low : high) = (m1 + m2) / 2.0;
-        }
-        m_leadingEdge = At((low + high) / 2.0);
-    }
-
-    Xy At(double degrees) const
-    {
-        const std::complex<double> z = m_centre + std::polar(m_radius, degrees * std::numbers::pi / 180.0);
-        const std::complex<double> w = z + kA * kA / z;
-        return {w.real(), w.imag()};
-    }
-
-    // The outline at chordMm on paper, y down, the leading edge at the origin.
-    Xy OnPaper(double degrees, double chordMm) const { return Scaled(At(degrees), chordMm); }
-    Xy CuspOnPaper(double chordMm) const { return Scaled(kCusp, chordMm); }
-
-private:
-    Xy Scaled(Xy p, double chordMm) const
-    {
-        const double scale = chordMm / Distance(m_leadingEdge, kCusp);
-        return {(p.x - m_leadingEdge.x) * scale, -(p.y - m_leadingEdge.y) * scale};
-    }
-
-    static constexpr double kA = 0.25;
-    static constexpr Xy kCusp{2.0 * kA, 0.0};
-    std::complex<double> m_centre;
-    double m_radius;
-    Xy m_leadingEdge;
-};
-
-// The stroked paths that pdftocairo draws for one page, in millimetres, each
-// with its points and whether it is made of curves.
-struct Stroke {
-    std::vector<Xy> points;
-    bool curved = false;
-    bool dashed = false;
-};
-
-std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
-{
-    const std::string svg =
-        Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
-    std::vector<Stroke> strokes;
-    QXmlStreamReader xml(QByteArray::fromStdString(svg));
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement() || xml.name() != u"path")
-            continue;
-        const QString style = xml.attributes().value("style").toString();
-        if (!style.contains("fill:none"))
-            continue;
-        std::vector<double> m{1, 0, 0, 1, 0, 0};
-        const QString transform = xml.attributes().value("transform").toString();
-        if (!transform.isEmpty())
-            m = Numbers(transform);
-        const QString data = xml.attributes().value("d").toString();
-        const std::vector<double> n = Numbers(data);
-        Stroke stroke;
-        for (std::size_t i = 0; i + 1 < n.size(); i += 2) {
-            stroke.points.push_back({(m[0] * n[i] + m[2] * n[i + 1] + m[4]) * kMmPerPoint,
-                                     (m[1] * n[i] + m[3] * n[i + 1] + m[5]) * kMmPerPoint});
-        }
-        stroke.curved = data.contains('C');
-        stroke.dashed = style.contains("stroke-dasharray");
-        strokes.push_back(stroke);
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return strokes;
+    const double scale = chordMm / exact.Chord();
+    return {(p.x - exact.LeadingEdge().x) * scale, -(p.y - exact.LeadingEdge().y) * scale};
 }
 
 struct Rect {
@@ -199,7 +62,7 @@ std::vector<Xy> RegistrationMarks(const std::vector<Stroke>& strokes, const Rect
 {
     std::vector<Xy> centres;
     for (const Stroke& circle : strokes) {
-        if (!circle.curved || circle.points.size() < 13)
+        if (circle.cubics == 0 || circle.points.size() < 13)
             continue;
         Xy centre;
         std::vector<Xy> ends;
@@ -212,7 +75,7 @@ std::vector<Xy> RegistrationMarks(const std::vector<Stroke>& strokes, const Rect
             !std::all_of(ends.begin(), ends.end(), [&](Xy p) { return std::abs(Distance(p, centre) - radius) < 1e-3; }))
             continue;
         const int crossing = static_cast<int>(std::count_if(strokes.begin(), strokes.end(), [&](const Stroke& line) {
-            return !line.curved && line.points.size() == 2 &&
+            return line.cubics == 0 && line.points.size() == 2 &&
                    Distance(
                        Xy{(line.points[0].x + line.points[1].x) / 2.0, (line.points[0].y + line.points[1].y) / 2.0},
                        centre) < 1e-3 &&
@@ -233,7 +96,7 @@ Rect CropRect(const std::vector<Stroke>& strokes, const std::vector<Xy>& marks, 
     std::vector<double> down;
     std::vector<std::pair<Xy, Xy>> lines;
     for (const Stroke& s : strokes) {
-        if (s.curved || s.dashed || s.points.size() != 2)
+        if (s.cubics > 0 || s.dashed || s.points.size() != 2)
             continue;
         const Xy middle{(s.points[0].x + s.points[1].x) / 2.0, (s.points[0].y + s.points[1].y) / 2.0};
         if (std::any_of(marks.begin(), marks.end(), [&](Xy m) { return Distance(m, middle) < 1e-3; }))
@@ -522,7 +385,7 @@ Fit FitOfTheOutline(const Assembly& assembly, const ExactProfile& exact, double 
     constexpr double kReachMm = 0.5;
     std::vector<Xy> outline;
     for (int i = 0; i < kSamples; ++i)
-        outline.push_back(exact.OnPaper(i * 360.0 / kSamples, chordMm));
+        outline.push_back(OnPaper(exact, exact.At(i * 360.0 / kSamples), chordMm));
     std::vector<Xy> normals;
     std::vector<bool> clear;
     for (int i = 0; i < kSamples; ++i) {
@@ -686,8 +549,9 @@ TEST(TiledTemplate, PagesLaidOnTheirMarksGiveTheRibAtTrueSize)
         // outline has it: the pages make up the whole chord.
         const ExactProfile exact(c.t, c.c);
         const Xy cusp = EndsOf(assembly).cusp;
-        EXPECT_LT(Distance(cusp, fit.leadingEdge + exact.CuspOnPaper(c.chordMm)), 0.2)
-            << what << ": the cusp lies " << cusp.x - (fit.leadingEdge + exact.CuspOnPaper(c.chordMm)).x
+        EXPECT_LT(Distance(cusp, fit.leadingEdge + OnPaper(exact, ExactProfile::kTrailingEdge, c.chordMm)), 0.2)
+            << what << ": the cusp lies "
+            << cusp.x - (fit.leadingEdge + OnPaper(exact, ExactProfile::kTrailingEdge, c.chordMm)).x
             << " mm off along the chord";
 
         // Nothing of the rib shows outside a page's trim, where the page's
@@ -698,7 +562,7 @@ TEST(TiledTemplate, PagesLaidOnTheirMarksGiveTheRibAtTrueSize)
         for (const TilePage& tile : tiles) {
             const Rect trim{tile.crop.left - 0.5, tile.crop.top - 0.5, tile.crop.right + 0.5, tile.crop.bottom + 0.5};
             for (int i = 0; i < 3600; ++i) {
-                const Xy p = exact.OnPaper(i / 10.0, c.chordMm) + fit.leadingEdge - tile.at;
+                const Xy p = OnPaper(exact, exact.At(i / 10.0), c.chordMm) + fit.leadingEdge - tile.at;
                 const int x = static_cast<int>(p.x * kPixelsPerMm);
                 const int y = static_cast<int>(p.y * kPixelsPerMm);
                 if (trim.Holds(p) || !tile.picture.valid(x, y))
@@ -760,7 +624,7 @@ TEST(TiledTemplate, EveryTileNamesItsRibAndCarriesTheScaleBar)
         // Printed, too: the rendered page shows ink all along it.
         const QImage picture = Rendered(pdf, page, folder);
         const auto bar = std::find_if(strokes.begin(), strokes.end(), [&](const Stroke& s) {
-            return !s.curved && s.points.size() == 2 && std::abs(s.points[0].y - s.points[1].y) < 1e-3 &&
+            return s.cubics == 0 && s.points.size() == 2 && std::abs(s.points[0].y - s.points[1].y) < 1e-3 &&
                    std::abs(Distance(s.points[0], s.points[1]) - 50.0) < 0.01 && s.points[0].y > crop.bottom &&
                    s.points[0].y < sizes[0].y - 5.0;
         });

@@ -217,15 +217,6 @@ DrawnWing FromStrokes(const std::vector<Stroke>& strokes)
     return wing;
 }
 
-QJsonObject ReadDxf(const std::string& path)
-{
-    const std::string json = Output({"/usr/bin/python3", KORVAN_DXF_READER, path});
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-    return document.object();
-}
-
 // The drawing's y runs up; on paper it runs down.
 Xy Flipped(const QJsonValue& value)
 {
@@ -501,27 +492,6 @@ TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
     EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
                             [rootChord](double length) { return std::abs(length / rootChord - 1.0) < 1e-3; }))
         << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
-}
-
-// The points of a closed path of cubic segments, finely: each segment in a
-// hundred steps.
-std::vector<Xy> Followed(const std::vector<Xy>& curve)
-{
-    std::vector<Xy> fine;
-    for (std::size_t i = 0; i + 3 < curve.size(); i += 3) {
-        for (int step = 0; step < 100; ++step) {
-            const double u = step / 100.0;
-            const double v = 1.0 - u;
-            const double b[] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
-            Xy p;
-            for (int k = 0; k < 4; ++k) {
-                p.x += b[k] * curve[i + k].x;
-                p.y += b[k] * curve[i + k].y;
-            }
-            fine.push_back(p);
-        }
-    }
-    return fine;
 }
 
 // The paths of each group of an SVG sheet, by the group's id.
