@@ -543,22 +543,35 @@ TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
     }
 }
 
-// The ribs turn about the first spar, and every notch is cut after the turn:
-// its walls stand square to the datum, and the first spar's notch is centred
-// on the rib's spar mark.
-TEST(WingTemplates, NotchesStandSquareToTheBoardAboutTheFirstSpar)
+// A wing as a builder cuts it: sheeted, a blunt trailing edge, a spar top
+// and bottom and a stringer on top. The ribs turn about the first spar, and
+// every notch is cut after the turn: its walls stand square to the datum, the
+// first spar's notch centred on the rib's spar mark; each rib keeps its chord,
+// its twist and its trailing edge's thickness.
+TEST(WingTemplates, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
 {
     TemporaryFolder folder;
     const WingCase& wing = kWings[0];
     ASSERT_NE(wing.washoutDeg, 0.0);
     const std::string path = folder.Path("notched.svg");
     std::vector<std::string> arguments = Arguments(wing, path);
-    arguments.insert(arguments.end(), {"--spar", "30:6x3", "--spar", "60:4x2:top"});
+    arguments.insert(arguments.end(),
+                     {"--spar", "25:6x3:both", "--spar", "60:4x2:top", "--te-thickness", "0.8", "--inset", "1.5"});
     ExportOrFail(arguments);
     const auto groups = SvgPaths(ReadBytes(path));
-    const std::size_t ribs = ExpectedRibs(wing).size();
-    for (std::size_t rib = 1; rib <= ribs; ++rib) {
+    const std::vector<ExpectedRib> expected = ExpectedRibs(wing);
+    for (std::size_t rib = 1; rib <= expected.size(); ++rib) {
         const QString prefix = "rib-" + QString::number(rib) + "-";
+        const std::vector<Xy>& outline = groups.at(prefix + "outline").at(0);
+        EXPECT_NEAR(Distance(outline.front(), outline.back()), 0.8, 0.02) << "rib " << rib;
+        // The chord line, leading edge first, on paper with y down: nose down
+        // puts the leading edge below the trailing edge.
+        const std::vector<Xy>& chord = groups.at(prefix + "chord-line").at(0);
+        ASSERT_EQ(chord.size(), 2u) << rib;
+        EXPECT_NEAR(Distance(chord[0], chord[1]) / expected[rib - 1].chord, 1.0, 5e-4) << "rib " << rib;
+        EXPECT_NEAR(Degrees(std::atan2(chord[0].y - chord[1].y, chord[1].x - chord[0].x)), expected[rib - 1].twistDeg,
+                    0.01)
+            << "rib " << rib;
         ASSERT_EQ(groups.count(prefix + "cut-line"), 1u) << rib;
         ASSERT_EQ(groups.at(prefix + "datum-line").size(), 2u) << rib;
         const std::vector<Xy>& mark = groups.at(prefix + "datum-line").at(1);
