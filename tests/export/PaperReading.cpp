@@ -80,6 +80,11 @@ std::vector<double> Numbers(const QString& text)
     return numbers;
 }
 
+std::string PageText(const std::string& pdf, int page)
+{
+    return Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
+}
+
 std::vector<Xy> Pairs(const QString& data, double scale, const std::vector<double>& matrix)
 {
     const std::vector<double> n = Numbers(data);

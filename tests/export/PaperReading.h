@@ -55,6 +55,9 @@ std::string Output(const std::vector<std::string>& command);
 // Every number in text, in order.
 std::vector<double> Numbers(const QString& text);
 
+// The text of one page of a PDF, as poppler's pdftotext reads it.
+std::string PageText(const std::string& pdf, int page);
+
 // A stroked path on paper: millimetres, y down.
 struct Stroke {
     double penMm = 0.0;

@@ -518,8 +518,7 @@ TEST(RibSet, PdfOnePagePerRibEachLabelledWithItsChord)
     for (int page = 1; page <= 3; ++page) {
         EXPECT_NEAR(PageWidthMm(info, page), 297.0, 0.5);
         const double chordMm = kRibChords[page - 1];
-        const std::string text =
-            Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), path, "-"});
+        const std::string text = PageText(path, page);
         const std::string label = "chord " + std::to_string(static_cast<int>(chordMm)) + " mm";
         EXPECT_NE(text.find(label), std::string::npos) << page << ": " << text;
         const std::vector<Stroke> strokes = PdfStrokes(path, page);

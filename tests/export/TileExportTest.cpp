@@ -160,11 +160,6 @@ int PageCount(const std::string& pdf)
     return pages.captured(1).toInt();
 }
 
-std::string PageText(const std::string& pdf, int page)
-{
-    return Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
-}
-
 QImage Rendered(const std::string& pdf, int page, const TemporaryFolder& folder)
 {
     const std::string base = folder.Path("page-" + std::to_string(page));

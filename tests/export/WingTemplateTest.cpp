@@ -374,11 +374,6 @@ void ExportOrFail(const std::vector<std::string>& arguments)
     ASSERT_EQ(run.err, "");
 }
 
-std::string Page(const std::string& pdf, int page)
-{
-    return Output({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"});
-}
-
 TEST(WingTemplates, PdfARibAPageThenThePlan)
 {
     TemporaryFolder folder;
@@ -399,11 +394,11 @@ TEST(WingTemplates, PdfARibAPageThenThePlan)
         }
         ExpectTheWing(drawn, wing, false, "pdf");
         for (std::size_t i = 0; i < ribs.size(); ++i) {
-            const std::string text = Page(path, static_cast<int>(i + 1));
+            const std::string text = PageText(path, static_cast<int>(i + 1));
             const std::string title = "rib " + std::to_string(i + 1) + ", station " + Text(ribs[i].station) + " mm";
             EXPECT_NE(text.find(title), std::string::npos) << title << " in\n" << text;
         }
-        EXPECT_NE(Page(path, static_cast<int>(ribs.size() + 1)).find("plan of the half wing"), std::string::npos);
+        EXPECT_NE(PageText(path, static_cast<int>(ribs.size() + 1)).find("plan of the half wing"), std::string::npos);
     }
 }
 
