@@ -774,8 +774,9 @@ TEST(SheetClip, NothingShowsOutsideTheClip)
     const QImage fromSvg = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_Grayscale8);
     ASSERT_FALSE(fromSvg.isNull());
     for (const auto& [picture, what] : {std::pair<const QImage*, const char*>{&fromPdf, "pdf"}, {&fromSvg, "svg"}}) {
-        const auto grey = [&](double xMm) {
-            return picture->pixelColor(static_cast<int>(xMm * kPixelsPerMm), static_cast<int>(15.0 * kPixelsPerMm))
+        const QImage* image = picture;
+        const auto grey = [image](double xMm) {
+            return image->pixelColor(static_cast<int>(xMm * kPixelsPerMm), static_cast<int>(15.0 * kPixelsPerMm))
                 .value();
         };
         for (double x : {5.0, 29.0, 61.0, 85.0})
