@@ -208,7 +208,7 @@ ToolResult<ExportRequest> ExportRequest::From(const CommandLineOptions& line)
                           line.Every(Option::Spar)};
     request.options.designNote = request.airfoil.designNote;
     ToolResult<std::optional<korvan::cli::WingChoice>> wing =
-        korvan::cli::WingOf(line, request.airfoil.parameters, request.options.chordsMm);
+        korvan::cli::WingOf(line, request.airfoil.parameters, request.options.chordsMm, request.options.spars);
     if (!wing)
         return wing.Error();
     if (*wing) {

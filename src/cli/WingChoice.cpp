@@ -8,7 +8,6 @@
 
 #include "cli/AirfoilChoice.h"
 #include "cli/OptionValues.h"
-#include "cli/SparOption.h"
 #include "export/ProfileExport.h"
 #include "export/RibTemplate.h"
 #include "profile/ProfileGeometry.h"
@@ -98,7 +97,8 @@ std::optional<ToolFailure> SparOutsideARib(const Planform& planform)
 } // namespace
 
 ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, const AirfoilParameters& root,
-                                             const std::vector<double>& chordsMm)
+                                             const std::vector<double>& chordsMm,
+                                             const std::vector<exports::SparNotch>& spars)
 {
     const ToolResult<std::optional<double>> span = ReadNumber(line, Option::Span);
     if (!span)
@@ -139,10 +139,7 @@ ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, con
     planform.tipSection = tip->parameters;
     // The twist axis: the first spar's position once a spar is given, so
     // that the ribs turn about the spar they are threaded on.
-    const ToolResult<std::vector<exports::SparNotch>> spars = ReadSpars(line);
-    if (!spars)
-        return spars.Error();
-    planform.sparFraction = spars->empty() ? korvan::wing::kSparFraction : spars->front().percent / 100.0;
+    planform.sparFraction = spars.empty() ? korvan::wing::kSparFraction : spars.front().percent / 100.0;
     if (std::optional<ToolFailure> failure = SparOutsideARib(planform))
         return *failure;
     return std::optional<WingChoice>(WingChoice{std::move(planform), tip->designNote});

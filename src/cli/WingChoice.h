@@ -6,6 +6,7 @@
 
 #include "cli/CommandLineOptions.h"
 #include "cli/ToolFailure.h"
+#include "export/RibTemplate.h"
 #include "profile/AirfoilParameters.h"
 #include "wing/Planform.h"
 
@@ -21,8 +22,10 @@ struct WingChoice {
 };
 
 // The half wing the command line names, its root section root, on the chords
-// of --chord (none: the view's chord for every rib); nothing without --span.
+// of --chord (none: the view's chord for every rib), its ribs turned about the
+// first of spars; nothing without --span.
 ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, const profile::AirfoilParameters& root,
-                                             const std::vector<double>& chordsMm);
+                                             const std::vector<double>& chordsMm,
+                                             const std::vector<exports::SparNotch>& spars);
 
 } // namespace korvan::cli

@@ -18,6 +18,7 @@
 #include "cli/CommandLineOptions.h"
 #include "cli/CommandLineTool.h"
 #include "document/AirfoilFileForm.h"
+#include "text/NumberText.h"
 
 using namespace korvan::cli;
 using namespace korvan::document;
@@ -135,7 +136,7 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", folder.Path("out.dxf"), "--kerf", "1"}, "--kerf applies to .ngc only"},
         {{"--export", dat, "--feed", "200"}, "--feed applies to .ngc only"},
         {{"--export", folder.Path("out.pdf"), "--axes", "xyza"}, "--axes applies to .ngc only"},
-                {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--line-width", "1"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("core.ngc"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
         {{"--export", folder.Path("core.ngc"), "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
@@ -254,8 +255,7 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--chord, item 2 '5': Please enter a number between 10 and 1000."},
         {{"--export", ngc, "--span", "600", "--towers", "50"},
          "--towers: Please enter a number between 600 and 5000: the core is 600 mm long."},
-        {{"--export", ngc, "--span", "50", "--towers", "50"},
-         "--towers: Please enter a number between 100 and 5000."},
+        {{"--export", ngc, "--span", "50", "--towers", "50"}, "--towers: Please enter a number between 100 and 5000."},
         {{"--export", ngc, "--span", "600", "--towers", "5001"},
          "--towers: Please enter a number between 600 and 5000: the core is 600 mm long."},
         {{"--export", ngc, "--span", "600", "--towers", "wide"}, "--towers: Please enter a number."},
@@ -266,8 +266,7 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--towers, item 2 '-1': Please enter a number between 0 and 300: the core is 600 mm long between towers "
          "900 mm apart."},
         {{"--export", ngc, "--span", "600", "--towers", "900,"}, "--towers, item 2 '': Please enter a number."},
-        {{"--export", ngc, "--span", "600", "--towers", "x,100"},
-         "--towers, item 1 'x': Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "x,100"}, "--towers, item 1 'x': Please enter a number."},
         {{"--export", ngc, "--span", "600", "--towers", "900,100,100"},
          "--towers, item 2 '100,100': Please enter a number."},
         {{"--export", ngc, "--span", "600", "--towers", "900", "--kerf", "-0.1"},
@@ -276,12 +275,9 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--kerf: Please enter a number between 0 and 5."},
         {{"--export", ngc, "--span", "600", "--towers", "900", "--feed", "0"},
          "--feed: Please enter a number between 10 and 2000."},
-        {{"--export", ngc, "--span", "600", "--towers", "900", "--feed", "fast"},
-         "--feed: Please enter a number."},
-        {{"--export", ngc, "--span", "600", "--towers", "900", "--axes", "xyz"},
-         "--axes: Please enter xyuv or xyza."},
-        {{"--export", ngc, "--span", "600", "--towers", "900", "--axes", ""},
-         "--axes: Please enter xyuv or xyza."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--feed", "fast"}, "--feed: Please enter a number."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--axes", "xyz"}, "--axes: Please enter xyuv or xyza."},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--axes", ""}, "--axes: Please enter xyuv or xyza."},
         // Inside the ranges, but nothing a wire can go round.
         {{"--export", ngc, "--span", "600", "--towers", "900", "--thickness", "0"},
          "--thickness: a profile without thickness leaves no core to cut"},
@@ -529,25 +525,6 @@ TEST(CommandLineTool, TheReachARefusalNamesIsAccepted)
     }
 }
 
-// value with that many decimals.
-std::string Decimals(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-// "0.9" of "0.90", "20" of "20.00", "0" of "0.00".
-std::string WithoutTrailingZeros(std::string text)
-{
-    if (text.find('.') == std::string::npos)
-        return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 // What --info prints after label, up to the next space, as a number.
 double InfoNumber(const std::string& info, const std::string& label)
 {
@@ -601,8 +578,8 @@ TEST(CommandLineTool, ATrailingEdgeThickerThanHalfTheRibIsRefused)
         const std::string info = RunTool(measure).out;
         const double chordMm = refusal.chordMm > 0.0 ? refusal.chordMm : InfoNumber(info, "chord: ") * 100.0;
         const double mostMm = std::floor(InfoNumber(info, "maximum thickness: ") * chordMm / 2.0 * 100.0) / 100.0;
-        const std::string most = WithoutTrailingZeros(Decimals(mostMm, 2));
-        const std::string chord = WithoutTrailingZeros(Decimals(chordMm, 2));
+        const std::string most = korvan::text::FormatUpToDecimals(mostMm, 2);
+        const std::string chord = korvan::text::FormatUpToDecimals(chordMm, 2);
         EXPECT_EQ(run.err, "korvan: --te-thickness: " + refusal.edgeMm + " mm is more than the rib of chord " + chord +
                                " mm takes: at most " + most + " mm, half its thickness\n");
 
@@ -641,7 +618,7 @@ TEST(CommandLineTool, InfoMeasuresTheOpenedProfile)
                 sharpArguments.insert(sharpArguments.end(), {arguments[i], arguments[i + 1]});
         }
         const ToolRun sharp = RunTool(sharpArguments);
-        arguments.insert(arguments.end(), {"--te-thickness", Decimals(opening.edgeMm, 1)});
+        arguments.insert(arguments.end(), {"--te-thickness", korvan::text::FormatFixed(opening.edgeMm, 1)});
         const ToolRun run = RunTool(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
         const double chordMm = opening.chordMm > 0.0 ? opening.chordMm : InfoNumber(sharp.out, "chord: ") * 100.0;
@@ -653,7 +630,9 @@ TEST(CommandLineTool, InfoMeasuresTheOpenedProfile)
         const double beforeAt = InfoNumber(sharp.out, " at x = ");
         EXPECT_GT(thickness, before + gap * beforeAt - 1e-6) << run.out;
         EXPECT_LT(thickness, before + gap + 1e-6) << run.out;
-        EXPECT_NE(run.out.find("(with the cusp " + Decimals(before, 6) + " at x = "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("(with the cusp " + korvan::text::FormatFixed(before, 6) + " at x = "),
+                  std::string::npos)
+            << run.out;
         // The mean line and the lift are the sharp profile's.
         for (const std::string label : {"maximum camber: ", "lift coefficient: "}) {
             const std::size_t at = sharp.out.find(label);
