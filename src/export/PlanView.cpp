@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/RibTemplate.h"
+#include "export/ScaleBar.h"
 
 namespace korvan::exports {
 namespace {
@@ -17,9 +18,6 @@ constexpr double kLabelMm = 2.5;
 constexpr double kNoteMm = 3.5;
 constexpr double kGapMm = 2.0;
 constexpr double kTextGapMm = 8.0;
-// As the templates' text estimates a sans-serif letter's width: erring wide.
-constexpr double kLetterWidth = 0.6;
-
 } // namespace
 
 PaperSheet PlanView(const std::vector<korvan::wing::Rib>& ribs, double penMm)
@@ -49,7 +47,7 @@ PaperSheet PlanView(const std::vector<korvan::wing::Rib>& ribs, double penMm)
              {at(rib.stationMm, rib.leadingEdgeMm), at(rib.stationMm, rib.leadingEdgeMm + rib.chordMm)},
              false});
         const std::string number = std::to_string(rib.number);
-        const double width = static_cast<double>(number.size()) * kLabelMm * kLetterWidth;
+        const double width = TextWidthMm(number, kLabelMm);
         plan.texts.push_back(
             {{at(rib.stationMm, 0.0).x - width / 2.0, top + rib.leadingEdgeMm - kGapMm}, kLabelMm, number});
     }
@@ -68,7 +66,7 @@ PaperSheet PlanView(const std::vector<korvan::wing::Rib>& ribs, double penMm)
     plan.texts.push_back({{pad, noteY}, kNoteMm, note});
 
     PaperSheet sheet;
-    sheet.widthMm = std::max(span + 2.0 * pad, static_cast<double>(note.size()) * kNoteMm * kLetterWidth);
+    sheet.widthMm = std::max(span + 2.0 * pad, TextWidthMm(note, kNoteMm));
     sheet.heightMm = noteY + kNoteMm;
     sheet.groups.push_back(std::move(plan));
     return sheet;
