@@ -13,7 +13,7 @@ constexpr std::array kExportForms{
     "--export FILE.pdf [--paper PAPER] [--tile] [--chord MM[,MM...]] [--line-width MM] [--inset MM] [DOCUMENT]"sv,
     "--export FILE --span MM [--ribs N|--stations MM,MM...] [--chord MM[,MM...]] [--sweep DEG[:le|:spar]] [--washout DEG] [--tip-thickness T] [--tip-camber C] [--tip-target-thickness PERCENT] [--tip-target-camber PERCENT] [--datum MM] [DOCUMENT]"sv,
     "--export FILE.csv [--thickness T] [--camber C] [--angle A]"sv,
-    "--export FILE.ngc --span MM --towers MM[,ROOT] [--chord ROOT[,TIP]] [--sweep DEG[:le|:spar]] [--washout DEG] [--kerf MM] [--feed MM/MIN] [--axes NAMES]"sv,
+    "--export FILE.ngc --span MM --towers MM[,ROOT] [--chord ROOT[,TIP]] [--sweep DEG[:le|:spar]] [--washout DEG] [--te-thickness MM] [--inset MM] [--kerf MM] [--feed MM/MIN] [--axes NAMES]"sv,
     "--export FILE --pressure [--thickness T] [--camber C] [--angle A]"sv,
 };
 constexpr std::array kInfoForms{

@@ -58,14 +58,18 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   .ngc  G-code for a four-axis hot-wire foam cutter: the
         wire round the core of a half wing (--span, its
         sweep, washout and tip section), with --towers,
-        --kerf, --feed and --axes; in mm, absolute
-        (G21 G90),
+        --kerf, --feed and --axes, the trailing edge
+        opened at the root's and the tip's chord with
+        --te-thickness and the core cut undersize for its
+        sheeting with --inset; in mm, absolute (G21 G90),
         zero at the root's leading edge, its chord line
         along x towards the trailing edge, y up; the wire
         rises 10 mm above the cut, comes down 20 mm
-        behind the trailing edge, leads in level with it,
-        goes over the upper surface first, and leads out
-        and up)",
+        behind the trailing edge, leads in level with it
+        (with the middle of an opened edge's face), goes
+        over the upper surface first, and leads out and
+        up; no spar slots, which are routed in the cut
+        core)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",
@@ -156,9 +160,13 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .help = R"(draw the cut line that far inside the outline, {range} mm,
   for ribs to be covered with sheet of that thickness; the
   outline stays as a thin line, in .dxf on its layer
-  PROFILE with the cut line on CUT (default 0, none))",
+  PROFILE with the cut line on CUT (default 0, none); for
+  .ngc the core is cut that much undersize, the wire
+  running round the outline moved inwards so (and the
+  kerf outside that), so that the wing has the profile
+  once it is sheeted with balsa or veneer that thick)",
      .max = 50.0,
-     .uses = kUseSvg | kUsePdf | kUseDxf},
+     .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc},
     // A notch as a builder marks one: centred on the spar's line, as deep as
     // the spar from the surface at that line, so that the spar lies flush.
     {.option = Option::Spar,
@@ -174,7 +182,8 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   cut into the cut line, which is the outline without
   --inset, since the spar sits under the sheeting, and
   drawn as --inset draws it; give it once for each
-  spar, up to 20)",
+  spar, up to 20; not for .ngc, since the spar's slot is
+  routed in a foam core after it is cut)",
      .uses = kUseSvg | kUsePdf | kUseDxf,
      .repeats = true},
     // Half the depth leaves a quarter above and below, the webs a builder
@@ -206,11 +215,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   line stays; at most half the profile's thickness at
   that chord; the templates show the blunt edge, the
   .dat (at --chord, or the window's chord, about 100 mm,
-  without it) starts and ends at its two ends, and
-  --info measures the opened profile, the lift still the
-  sharp one's (default 0, the cusp))",
+  without it) starts and ends at its two ends, .ngc's
+  wire goes round its face at the root's and at the
+  tip's chord, and --info measures the opened profile,
+  the lift still the sharp one's (default 0, the cusp))",
      .max = 10.0,
-     .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf},
+     .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf | kUseNgc},
     // What a home printer takes; the drawing files are drawn whole, for a
     // cutter or a print shop, and take neither of these.
     {.option = Option::Paper,

@@ -82,6 +82,16 @@ ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
                                            MillimetreText(failure.chordMm) + " mm");
 }
 
+// Sheeting as thick as a core's section at one end, or thick enough to part
+// the core there: a wire goes round one piece.
+ToolFailure CoreInsetFailure(const RenderFailure& failure, double insetMm)
+{
+    return ValueFailure(Option::Inset, korvan::text::FormatDouble(insetMm) +
+                                           " mm inside the outline leaves no core to cut in one piece at the " +
+                                           (failure.index == 0 ? "root" : "tip") + ", chord " +
+                                           MillimetreText(failure.chordMm) + " mm");
+}
+
 ToolFailure PaperFailure(const std::vector<RibTemplate>& ribs, std::size_t tooLarge, Paper paper)
 {
     const std::string what =
@@ -134,6 +144,8 @@ ToolFailure RenderFailureOf(const RenderFailure& failure, const ExportRequest& r
     switch (failure.reason) {
     case RenderFailure::Reason::InsetLeavesNoRib:
         return InsetFailure(failure, request.options.insetMm);
+    case RenderFailure::Reason::InsetLeavesNoCore:
+        return CoreInsetFailure(failure, request.options.insetMm);
     case RenderFailure::Reason::TrailingEdgeTooThick:
         return TrailingEdgeFailure(request.options.trailingEdgeMm, failure.chordMm, failure.limitMm);
     case RenderFailure::Reason::NoCore:

@@ -6,6 +6,7 @@
 
 #include "export/Inset.h"
 #include "profile/ProfileGeometry.h"
+#include "profile/TrailingEdgeGap.h"
 #include "text/NumberText.h"
 
 namespace korvan::exports {
@@ -16,6 +17,8 @@ using profile::Point;
 // The finest step a cutter resolves: the wire's path keeps no detail below it
 // and keeps within it of the exact offset.
 constexpr double kCutterResolutionMm = 0.005;
+// How closely the outline is followed before the sheeting is taken off it.
+constexpr double kFollowedMm = kCutterResolutionMm / 50.0;
 // Steps of the generating circle for the exact outline: dense enough that the
 // polygon strays from the curve far less than the cutter resolves.
 constexpr double kOutlineStepDegrees = 0.05;
@@ -31,6 +34,12 @@ constexpr double kBlendToleranceMm = 0.01;
 constexpr std::size_t kCommentWidth = 70;
 // A micrometre is far below a foam cutter's step.
 constexpr int kCoordinateDecimals = 3;
+// Two directions from the trailing edge that add up to less than this run on
+// straight through it, within a twentieth of a degree.
+constexpr double kStraightOn = 1e-3;
+// A face square to aft leans by no more than this once simplified, each of
+// its ends within the cutter's resolution of the exact offset.
+constexpr double kSquareMm = 2.0 * kCutterResolutionMm;
 
 Point operator+(Point p, Point q)
 {
@@ -53,8 +62,9 @@ double SignedArea(const std::vector<Point>& polygon)
     return twice / 2.0;
 }
 
-// The outward direction that halves the angle at the outline's first point,
-// its trailing edge; along the chord where the outline runs straight there.
+// The outward direction at the outline's first point, its trailing edge:
+// halving the angle of a cusp, or square to a face that the outline begins
+// halfway up, where it runs straight on.
 Point Aft(const std::vector<Point>& outline)
 {
     const Point te = outline.front();
@@ -66,37 +76,109 @@ Point Aft(const std::vector<Point>& outline)
     const Point previous = unit(outline.back());
     const Point inward = next + previous;
     const double length = std::hypot(inward.x, inward.y);
-    if (!(length > 1e-9))
-        return {1.0, 0.0};
-    return {-inward.x / length, -inward.y / length};
+    if (length > kStraightOn)
+        return {-inward.x / length, -inward.y / length};
+    // Outside is on the right of the way a counterclockwise outline runs.
+    const double turn = SignedArea(outline) > 0.0 ? 0.5 : -0.5;
+    return {turn * (next.y - previous.y), -turn * (next.x - previous.x)};
 }
 
-// The wire's path round one outline: the offset by half the kerf,
-// counterclockwise (over the upper surface first, y being up), from its
-// point farthest aft, that point repeated at the end.
-std::optional<std::vector<Point>> PathRound(const std::vector<Point>& outline, double kerfMm)
+// The closed path begun, and ended, at its point at, which lies on the
+// segment from its vertex from to the next and becomes a vertex itself,
+// unless a vertex is closer than the cutter resolves: then no move is shorter.
+std::vector<Point> BegunAt(const std::vector<Point>& path, std::size_t from, Point at)
+{
+    const std::size_t n = path.size();
+    for (const Point& end : {path[from], path[(from + 1) % n]}) {
+        if (std::hypot(end.x - at.x, end.y - at.y) < kCutterResolutionMm)
+            at = end;
+    }
+    std::vector<Point> begun{at};
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (const Point& p = path[(from + k) % n]; p != begun.back())
+            begun.push_back(p);
+    }
+    if (begun.back() != at)
+        begun.push_back(at);
+    return begun;
+}
+
+// The closed path begun, and ended, at its trailing edge: the vertex
+// farthest aft of te, or where the path runs square to aft there, as round
+// an opened edge's face, the point of the face on the line through te along
+// aft. Neither offset gives that point a vertex of its own, nor the same one
+// on the root's and the tip's face.
+std::vector<Point> FromTheTrailingEdge(const std::vector<Point>& path, Point te, Point aft)
+{
+    const std::size_t n = path.size();
+    const auto along = [&](Point p) { return (p.x - te.x) * aft.x + (p.y - te.y) * aft.y; };
+    const auto across = [&](Point p) { return aft.x * (p.y - te.y) - aft.y * (p.x - te.x); };
+    const auto farthest = static_cast<std::size_t>(
+        std::max_element(path.begin(), path.end(), [&](Point p, Point q) { return along(p) < along(q); }) -
+        path.begin());
+    // The face, as the vertices level with the farthest.
+    const double level = along(path[farthest]) - kSquareMm;
+    std::size_t first = farthest;
+    std::size_t count = 1;
+    while (count < n && along(path[(first + n - 1) % n]) >= level) {
+        first = (first + n - 1) % n;
+        ++count;
+    }
+    while (count < n && along(path[(first + count) % n]) >= level)
+        ++count;
+    std::size_t from = first;
+    double nearest = std::abs(across(path[first]));
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (first + k) % n;
+        const double here = across(path[i]);
+        if (std::abs(here) < nearest) {
+            nearest = std::abs(here);
+            from = i;
+        }
+        const double next = across(path[(i + 1) % n]);
+        if (k + 1 < count && here * next < 0.0)
+            return BegunAt(path, i, Between(path[i], path[(i + 1) % n], here / (here - next)));
+    }
+    return BegunAt(path, from, path[from]);
+}
+
+using PathResult = korvan::core::Result<std::vector<Point>, CoreFailure::Reason>;
+
+// The wire's path round one outline: inside it by the sheeting's thickness,
+// then outside that by half the kerf, counterclockwise (over the upper
+// surface first, y being up), from behind the trailing edge, that point
+// repeated at the end.
+PathResult PathRound(const std::vector<Point>& outline, double sheetingMm, double kerfMm)
 {
     // A profile no thicker on the whole than a cutter resolves is no core,
     // whatever the wire melts round it.
     if (outline.size() < 3)
-        return std::nullopt;
+        return CoreFailure::Reason::NoOutline;
     const auto [left, right] =
         std::minmax_element(outline.begin(), outline.end(), [](Point p, Point q) { return p.x < q.x; });
     if (std::abs(SignedArea(outline)) <= kCutterResolutionMm * (right->x - left->x))
-        return std::nullopt;
+        return CoreFailure::Reason::NoOutline;
+    std::vector<Point> core = outline;
+    if (sheetingMm > 0.0) {
+        // As the templates take the sheeting off a rib: Clipper's offset slows
+        // far faster than the outline's vertices grow, so the steps within a
+        // fiftieth of the cutter's resolution of the curve are left out first;
+        // the rest is simplified once, after the kerf's offset, so that the
+        // path strays no farther than that.
+        std::vector<std::vector<Point>> followed = SimplifiedPolygons({outline}, kFollowedMm);
+        if (followed.size() != 1)
+            return CoreFailure::Reason::NoOutline;
+        std::vector<std::vector<Point>> inside = OffsetInwards(followed.front(), sheetingMm);
+        if (inside.size() != 1)
+            return CoreFailure::Reason::SheetingLeavesNothing;
+        core = std::move(inside.front());
+    }
     std::vector<std::vector<Point>> pieces =
-        SimplifiedPolygons(OffsetInwards(outline, -kerfMm / 2.0), kCutterResolutionMm);
+        SimplifiedPolygons(OffsetInwards(core, -kerfMm / 2.0), kCutterResolutionMm);
     if (pieces.size() != 1)
-        return std::nullopt;
+        return sheetingMm > 0.0 ? CoreFailure::Reason::SheetingLeavesNothing : CoreFailure::Reason::NoOutline;
     // Clipper gives an outer outline counterclockwise, whichever way it came.
-    std::vector<Point> path = std::move(pieces.front());
-    const Point aft = Aft(outline);
-    const auto start = std::max_element(path.begin(), path.end(), [&](const Point& p, const Point& q) {
-        return p.x * aft.x + p.y * aft.y < q.x * aft.x + q.y * aft.y;
-    });
-    std::rotate(path.begin(), start, path.end());
-    path.push_back(path.front());
-    return path;
+    return FromTheTrailingEdge(pieces.front(), outline.front(), Aft(outline));
 }
 
 // How far along the path each of its points is, as a fraction of the whole.
@@ -158,16 +240,20 @@ std::string Mm(double mm)
 
 } // namespace
 
-std::optional<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm)
+CoreResult<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm)
 {
-    std::optional<std::vector<Point>> root = PathRound(core.root, kerfMm);
-    std::optional<std::vector<Point>> tip = PathRound(core.tip, kerfMm);
-    if (!root || !tip)
-        return std::nullopt;
-    for (Point& p : *tip)
+    const PathResult rootPath = PathRound(core.root, core.sheetingMm, kerfMm);
+    if (!rootPath)
+        return CoreFailure{rootPath.Error(), false};
+    PathResult tipPath = PathRound(core.tip, core.sheetingMm, kerfMm);
+    if (!tipPath)
+        return CoreFailure{tipPath.Error(), true};
+    const std::vector<Point>& root = *rootPath;
+    std::vector<Point> tip = std::move(tipPath).Value();
+    for (Point& p : tip)
         p = p + core.tipOffset;
-    const std::vector<double> rootFractions = Fractions(*root);
-    const std::vector<double> tipFractions = Fractions(*tip);
+    const std::vector<double> rootFractions = Fractions(root);
+    const std::vector<double> tipFractions = Fractions(tip);
     // Every vertex of either path is a point of the wire's: between two of
     // them both ends run straight, so the machine's straight moves are the
     // paths themselves.
@@ -179,7 +265,7 @@ std::optional<std::vector<WireEnds>> WirePath(const CoreSections& core, double k
     std::size_t rootNext = 0;
     std::size_t tipNext = 0;
     for (double s : fractions)
-        wire.push_back({At(*root, rootFractions, s, rootNext), At(*tip, tipFractions, s, tipNext)});
+        wire.push_back({At(root, rootFractions, s, rootNext), At(tip, tipFractions, s, tipNext)});
     return wire;
 }
 
@@ -190,12 +276,12 @@ WireEnds AtTowers(const WireEnds& ends, double coreLengthMm, const TowerSetup& t
     return {Between(ends.root, ends.tip, nearTower), Between(ends.root, ends.tip, farTower)};
 }
 
-std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
-                                          const std::string& title)
+CoreResult<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
+                                       const std::string& title)
 {
-    const std::optional<std::vector<WireEnds>> wire = WirePath(core, options.kerfMm);
+    const CoreResult<std::vector<WireEnds>> wire = WirePath(core, options.kerfMm);
     if (!wire)
-        return std::nullopt;
+        return wire.Error();
     const auto towers = [&](const WireEnds& ends) { return AtTowers(ends, core.lengthMm, options.towers); };
     const WireEnds start = wire->front();
     const WireEnds leadIn = towers({start.root + Point{kLeadInMm, 0.0}, start.tip + Point{kLeadInMm, 0.0}});
@@ -217,7 +303,9 @@ std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWir
     std::string program = Comment(title);
     program += Comment("core " + Mm(core.lengthMm) + " long; towers " + Mm(options.towers.spacingMm) +
                        " apart, the root's face " + Mm(options.towers.rootFaceMm) + " from the X/Y tower");
-    program += Comment("kerf " + Mm(options.kerfMm) + "; zero at the root's leading edge");
+    const std::string undersize =
+        core.sheetingMm > 0.0 ? "; " + Mm(core.sheetingMm) + " undersize for the sheeting" : std::string();
+    program += Comment("kerf " + Mm(options.kerfMm) + undersize + "; zero at the root's leading edge");
     program += "G21 G90 G94\n";
     if (options.axes == WireAxes::Xyuv)
         program += "G64 P" + text::FormatDouble(kBlendToleranceMm) + "\n";
@@ -231,32 +319,40 @@ std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWir
     return program;
 }
 
-std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm, SectionTwist twist)
+std::vector<Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm, SectionTwist twist,
+                                  double trailingEdgeMm)
 {
     const profile::Measurement m = profile::Measure(parameters);
     const profile::Circle circle = profile::CircleFor(parameters.dThickness, parameters.dCamber);
     const double from = profile::TrailingEdgeAngle(circle);
     const Point te = profile::TrailingEdge();
+    const auto steps = static_cast<int>(std::lround(360.0 / kOutlineStepDegrees));
+    std::vector<Point> outline;
+    for (int k = 0; k < steps; ++k)
+        outline.push_back(k == 0 ? te : profile::OutlineAt(circle, from + k * kOutlineStepDegrees));
+    if (trailingEdgeMm > 0.0) {
+        // Opened in the profile's own units, before the scaling, as a rib's
+        // outline is: the cusp once more at the end of the lower surface, so
+        // that the face runs between the two ends it opens to.
+        outline.push_back(te);
+        profile::OpenTrailingEdge(outline, {m.leadingEdge, te}, trailingEdgeMm / chordMm);
+        outline.insert(outline.begin(), te);
+    }
     // Scaled to the chord and turned about the leading edge so that the chord
-    // line runs along x.
+    // line runs along x; then nose down, which is the trailing edge up:
+    // counterclockwise, x running aft.
     const double scale = chordMm / m.chord;
     const double level = -std::atan2(te.y - m.leadingEdge.y, te.x - m.leadingEdge.x);
     const double cosLevel = std::cos(level) * scale;
     const double sinLevel = std::sin(level) * scale;
-    const auto steps = static_cast<int>(std::lround(360.0 / kOutlineStepDegrees));
-    std::vector<Point> outline;
-    for (int k = 0; k < steps; ++k) {
-        const Point p = k == 0 ? te : profile::OutlineAt(circle, from + k * kOutlineStepDegrees);
-        const double dx = p.x - m.leadingEdge.x;
-        const double dy = p.y - m.leadingEdge.y;
-        outline.push_back({dx * cosLevel - dy * sinLevel, dx * sinLevel + dy * cosLevel});
-    }
-    // Nose down is the trailing edge up: counterclockwise, x running aft.
     const double cosTwist = std::cos(twist.degrees * std::numbers::pi / 180.0);
     const double sinTwist = std::sin(twist.degrees * std::numbers::pi / 180.0);
     for (Point& p : outline) {
-        const double dx = p.x - twist.pivotMm;
-        p = {twist.pivotMm + dx * cosTwist - p.y * sinTwist, dx * sinTwist + p.y * cosTwist};
+        const double dx = p.x - m.leadingEdge.x;
+        const double dy = p.y - m.leadingEdge.y;
+        const Point onChord{dx * cosLevel - dy * sinLevel, dx * sinLevel + dy * cosLevel};
+        const double fromPivot = onChord.x - twist.pivotMm;
+        p = {twist.pivotMm + fromPivot * cosTwist - onChord.y * sinTwist, fromPivot * sinTwist + onChord.y * cosTwist};
     }
     return outline;
 }

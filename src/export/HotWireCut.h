@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "profile/AirfoilParameters.h"
 #include "profile/Profile.h"
 
@@ -15,7 +15,8 @@ namespace korvan::exports {
 
 // The two end sections of a core, in millimetres, x along the chord towards
 // the trailing edge and y up. Each outline is a closed polygon from its
-// trailing edge, the closing point not repeated, in either direction.
+// trailing edge, the closing point not repeated, in either direction: from
+// the cusp, or from the middle of an opened edge's face, where the chord ends.
 struct CoreSections {
     // In the root's face.
     std::vector<profile::Point> root;
@@ -25,6 +26,9 @@ struct CoreSections {
     profile::Point tipOffset;
     // From the root's face to the tip's.
     double lengthMm = 0.0;
+    // How far inside both outlines the core is cut: the thickness of the sheet
+    // that will cover it, so that the wing has the profile once it is sheeted.
+    double sheetingMm = 0.0;
 };
 
 // Where the core stands on the machine: the wire's ends are driven at the
@@ -55,11 +59,26 @@ struct WireEnds {
     profile::Point tip;
 };
 
-// The wire round the core, kerf offset included: from the trailing edge over
-// the upper surface and back to the trailing edge, the two ends at the same
-// fraction of their paths at every point and each path straight between two
-// points. Nothing when an outline is not a polygon that holds an area.
-std::optional<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm);
+// Why a wire has no path round a core.
+struct CoreFailure {
+    enum class Reason {
+        NoOutline,             // an outline is not a polygon that holds an area
+        SheetingLeavesNothing, // inside the sheeting there is no core of one piece
+    };
+    Reason reason = Reason::NoOutline;
+    // At the tip's face, or else at the root's.
+    bool atTip = false;
+};
+
+template <class T> using CoreResult = korvan::core::Result<T, CoreFailure>;
+
+// The wire round the core, the sheeting taken off and the kerf's offset added:
+// from the trailing edge over the upper surface and back to the trailing
+// edge, the two ends at the same fraction of their paths at every point and
+// each path straight between two points. An offset outline has no trailing
+// edge of its own; both paths begin where they come nearest a point far
+// behind their section's trailing edge, which is the same place on both.
+CoreResult<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm);
 
 // The same wire's ends where its line meets the towers' planes: root at the
 // X/Y tower, tip at the other.
@@ -68,8 +87,8 @@ WireEnds AtTowers(const WireEnds& ends, double coreLengthMm, const TowerSetup& t
 // The program for the machine: millimetres, absolute coordinates, in the
 // root face's frame. The wire rises to a safe height, comes down behind the
 // trailing edge, leads in to it, goes round and leads out the way it came.
-std::optional<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
-                                          const std::string& title);
+CoreResult<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
+                                       const std::string& title);
 
 // How a section sits in its face: turned nose down by degrees about the
 // point of its chord line pivotMm behind its leading edge, as a wing's rib is
@@ -82,8 +101,11 @@ struct SectionTwist {
 // The exact outline of parameters' profile at a chord, as a wire follows it:
 // the leading edge at the origin and the chord line along x before the twist,
 // from the cusp over the upper surface; fine enough that it strays from the
-// curve by no more than a thousandth of a millimetre at a metre's chord.
+// curve by no more than a thousandth of a millimetre at a metre's chord. With
+// trailingEdgeMm, the trailing edge is opened to that thickness as the
+// templates open it at the same chord, before the twist, and the outline runs
+// from the middle of the edge's face up it, round, and up to its middle again.
 std::vector<profile::Point> SectionOutline(const profile::AirfoilParameters& parameters, double chordMm,
-                                           SectionTwist twist = {});
+                                           SectionTwist twist = {}, double trailingEdgeMm = 0.0);
 
 } // namespace korvan::exports

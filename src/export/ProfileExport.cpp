@@ -41,28 +41,46 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
                       [](char s, char t) { return std::tolower(static_cast<unsigned char>(t)) == s; });
 }
 
-// A rib's section as it sits in the core's face, turned about its spar line.
-std::vector<korvan::profile::Point> FaceOf(const korvan::wing::Rib& rib)
+// A rib's section as it sits in the core's face, opened as the rib's template
+// opens it and turned about its spar line.
+std::vector<korvan::profile::Point> FaceOf(const korvan::wing::Rib& rib, double trailingEdgeMm)
 {
-    return korvan::exports::SectionOutline(rib.section, rib.chordMm, {rib.twistDeg, rib.sparMm});
+    return korvan::exports::SectionOutline(rib.section, rib.chordMm, {rib.twistDeg, rib.sparMm}, trailingEdgeMm);
 }
 
 // The core between the wing's root rib and its tip rib: the tip's face the
-// span away, its leading edge where the sweep puts it.
+// span away, its leading edge where the sweep puts it; each face's trailing
+// edge opened as far as a rib of its section and chord takes.
 RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const Options& options)
 {
     const std::vector<korvan::wing::Rib> ribs = korvan::wing::RibsOf(*options.wing);
     const korvan::wing::Rib& root = ribs.front();
     const korvan::wing::Rib& tip = ribs.back();
-    const korvan::exports::CoreSections core{
-        FaceOf(root), FaceOf(tip), {tip.leadingEdgeMm - root.leadingEdgeMm, 0.0}, tip.stationMm - root.stationMm};
-    const std::string title = AirfoilName(parameters, options.designNote) + ", root chord " +
-                              MillimetreText(root.chordMm) + " mm, tip chord " + MillimetreText(tip.chordMm) +
-                              " mm, tip " + AirfoilName(tip.section, options.tipDesignNote);
-    std::optional<std::string> program = korvan::exports::HotWireProgram(core, options.hotWire, title);
-    if (!program)
+    for (const korvan::wing::Rib* end : {&root, &tip}) {
+        const double limit =
+            korvan::profile::WidestGap(korvan::profile::Measure(end->section).maxThickness) * end->chordMm;
+        if (options.trailingEdgeMm > limit)
+            return RenderFailure{RenderFailure::Reason::TrailingEdgeTooThick, end->chordMm, limit};
+    }
+    const korvan::exports::CoreSections core{FaceOf(root, options.trailingEdgeMm),
+                                             FaceOf(tip, options.trailingEdgeMm),
+                                             {tip.leadingEdgeMm - root.leadingEdgeMm, 0.0},
+                                             tip.stationMm - root.stationMm,
+                                             options.insetMm};
+    std::string title = AirfoilName(parameters, options.designNote) + ", root chord " + MillimetreText(root.chordMm) +
+                        " mm, tip chord " + MillimetreText(tip.chordMm) + " mm, tip " +
+                        AirfoilName(tip.section, options.tipDesignNote);
+    if (options.trailingEdgeMm > 0.0)
+        title += ", trailing edge " + MillimetreText(options.trailingEdgeMm) + " mm thick";
+    const korvan::exports::CoreResult<std::string> program =
+        korvan::exports::HotWireProgram(core, options.hotWire, title);
+    if (program)
+        return std::string(*program);
+    const korvan::exports::CoreFailure& failure = program.Error();
+    if (failure.reason == korvan::exports::CoreFailure::Reason::NoOutline)
         return RenderFailure{RenderFailure::Reason::NoCore};
-    return std::move(*program);
+    return RenderFailure{RenderFailure::Reason::InsetLeavesNoCore, (failure.atTip ? tip : root).chordMm, 0.0,
+                         failure.atTip ? 1u : 0u};
 }
 
 RenderFailure::Reason ReasonOf(RibFailure::Reason reason)

@@ -46,15 +46,16 @@ struct Options {
     std::vector<double> chordsMm;
     // The outline's pen on paper (.svg, .pdf).
     double lineWidthMm = kDefaultLineWidthMm;
-    // How far inside the outline the cut line runs (.svg, .pdf, .dxf); none at 0.
+    // How far inside the outline the cut line runs (.svg, .pdf, .dxf), or the
+    // core is cut (.ngc); none at 0.
     double insetMm = 0.0;
     // The spars whose notches are cut into every rib's cut line (.svg, .pdf, .dxf).
     std::vector<SparNotch> spars;
     // Where lightening holes are cut, in percent of each rib's chord (.svg, .pdf, .dxf).
     std::vector<double> holesPercent;
-    // The trailing edge's thickness at each rib's chord (.svg, .pdf, .dxf) or
-    // at the one chord, or the view's, that the coordinates are meant for
-    // (.dat); the cusp at 0.
+    // The trailing edge's thickness at each rib's chord (.svg, .pdf, .dxf), at
+    // the core's root's and tip's (.ngc), or at the one chord, or the view's,
+    // that the coordinates are meant for (.dat); the cusp at 0.
     double trailingEdgeMm = 0.0;
     // The paper of the PDF's pages; without it, they grow from A4 to A3 to the
     // largest rib's size.
@@ -91,11 +92,12 @@ struct RenderFailure {
         NotchCutsThrough,     // the notch of that spar, alone or with another, cuts that rib through
         HoleWithoutWeb,       // the hole of that index leaves too thin a web of that rib
         NoCore,               // a profile without thickness
+        InsetLeavesNoCore,    // the sheeting leaves no core to cut at the root (index 0) or the tip (1)
     };
     Reason reason;
     double chordMm = 0.0;
     double limitMm = 0.0;
-    // The spar or the hole, counting from 0.
+    // The spar or the hole, counting from 0; or the core's end.
     std::size_t index = 0;
 };
 

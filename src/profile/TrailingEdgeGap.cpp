@@ -7,6 +7,13 @@ namespace korvan::profile {
 
 Points WithTrailingEdgeGap(const Points& points, const ChordLine& chord, double gap)
 {
+    Points opened = points;
+    OpenTrailingEdge(opened, chord, gap);
+    return opened;
+}
+
+void OpenTrailingEdge(std::span<Point> points, const ChordLine& chord, double gap)
+{
     const double dx = chord.trailingEdge.x - chord.leadingEdge.x;
     const double dy = chord.trailingEdge.y - chord.leadingEdge.y;
     const double length2 = dx * dx + dy * dy;
@@ -19,13 +26,11 @@ Points WithTrailingEdgeGap(const Points& points, const ChordLine& chord, double 
     };
     const auto leading =
         std::min_element(points.begin(), points.end(), [&](Point p, Point q) { return along(p) < along(q); });
-    Points opened = points;
-    for (auto p = opened.begin(); p != opened.end(); ++p) {
-        const bool upper = p - opened.begin() <= leading - points.begin();
+    for (auto p = points.begin(); p != points.end(); ++p) {
+        const bool upper = p <= leading;
         const double move = (upper ? halfGap : -halfGap) * along(*p);
         *p = {p->x + move * across.x, p->y + move * across.y};
     }
-    return opened;
 }
 
 double WidestGap(double maxThickness)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Profile.h"
 
 // A trailing edge opened to a thickness that can be cut, as XFOIL's TGAP opens
@@ -22,6 +24,11 @@ struct ChordLine {
 // lower one; the point nearest the leading edge along the chord divides them.
 // gap is in fractions of the chord; 0 leaves the points as they are.
 Points WithTrailingEdgeGap(const Points& points, const ChordLine& chord, double gap);
+
+// The same opening, in place, of an outline of any number of points in any
+// frame the chord line is given in: a wire's outline is sampled far finer
+// than the drawn curve.
+void OpenTrailingEdge(std::span<Point> points, const ChordLine& chord, double gap);
 
 // The widest gap a section of that maximum thickness takes, both in fractions
 // of the chord: half its thickness. A cut trailing edge is a small part of the

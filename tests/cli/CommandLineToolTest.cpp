@@ -108,12 +108,12 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", folder.Path("out.png"), "--chord", "200", "--te-thickness", "1"},
          "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
         {{"--export", folder.Path("out.csv"), "--te-thickness", "1"},
-         "--te-thickness applies to --info, .dat, .svg, .pdf and .dxf only"},
+         "--te-thickness applies to --info, .dat, .svg, .pdf, .dxf and .ngc only"},
         {{"--export", folder.Path("out.png"), "--te-thickness", "1"},
-         "--te-thickness applies to --info, .dat, .svg, .pdf and .dxf only"},
+         "--te-thickness applies to --info, .dat, .svg, .pdf, .dxf and .ngc only"},
         {{"--export", svg, "--pressure", "--te-thickness", "1"}, "--te-thickness cannot be combined with --pressure"},
         {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
-        {{"--export", folder.Path("out.png"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("out.png"), "--inset", "1"}, "--inset applies to .svg, .pdf, .dxf and .ngc only"},
         {{"--export", dat, "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
         {{"--export", svg, "--pressure", "--spar", "25:6x3"}, "--spar cannot be combined with --pressure"},
         {{"--info", "--spar", "25:6x3"}, "--spar applies to --export only"},
@@ -136,7 +136,7 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", folder.Path("out.dxf"), "--kerf", "1"}, "--kerf applies to .ngc only"},
         {{"--export", dat, "--feed", "200"}, "--feed applies to .ngc only"},
         {{"--export", folder.Path("out.pdf"), "--axes", "xyza"}, "--axes applies to .ngc only"},
-        {{"--export", folder.Path("core.ngc"), "--inset", "1"}, "--inset applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("core.ngc"), "--holes", "40"}, "--holes applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--line-width", "1"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("core.ngc"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
         {{"--export", folder.Path("core.ngc"), "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
@@ -283,6 +283,16 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
          "--thickness: a profile without thickness leaves no core to cut"},
         {{"--export", ngc, "--span", "600", "--towers", "900", "--thickness", "0", "--kerf", "1"},
          "--thickness: a profile without thickness leaves no core to cut"},
+        {{"--export", ngc, "--span", "600", "--towers", "900", "--thickness", "0", "--inset", "1"},
+         "--thickness: a profile without thickness leaves no core to cut"},
+        // A trailing edge or a sheet that one end of the core cannot take:
+        // the tip's chord is the smaller, its limit the lower.
+        {{"--export", ngc, "--chord", "220,150", "--span", "600", "--towers", "900", "--te-thickness", "7"},
+         "--te-thickness: 7 mm is more than the rib of chord 150 mm takes: at most 6.95 mm, half its thickness"},
+        {{"--export", ngc, "--chord", "220,150", "--span", "600", "--towers", "900", "--inset", "9"},
+         "--inset: 9 mm inside the outline leaves no core to cut in one piece at the tip, chord 150 mm"},
+        {{"--export", ngc, "--chord", "220,150", "--span", "600", "--towers", "900", "--inset", "12", "--kerf", "1"},
+         "--inset: 12 mm inside the outline leaves no core to cut in one piece at the root, chord 220 mm"},
     };
     for (const Misuse& misuse : misuses) {
         const ToolRun run = RunTool(misuse.arguments);

@@ -32,6 +32,9 @@ struct Core {
     Point tipOffset;
     // The tip's outline from its trailing edge over the lower surface first.
     bool tipClockwise = false;
+    // Both trailing edges opened to that thickness, each at its own chord,
+    // and the core cut undersize by the sheeting's thickness.
+    SectionCut cut = {};
 };
 
 const Core kCores[] = {
@@ -47,6 +50,30 @@ const Core kCores[] = {
      0.0,
      {-10.0, -5.0}},
     {"the tip given the other way round", {12.0, 4.0}, 220.0, {10.0, 3.0}, 160.0, 1.0, 40.0, {20.0, 0.0}, true},
+    {"opened, tapered and swept", {12.0, 4.0}, 220.0, {12.0, 4.0}, 150.0, 0.0, 0.0, {45.0, 0.0}, false, {0.8, 0.0}},
+    {"sheeted, tapered and swept", {12.0, 4.0}, 220.0, {12.0, 4.0}, 150.0, 0.0, 0.0, {45.0, 0.0}, false, {0.0, 1.5}},
+    // The sheets meet ahead of the opened edge: the core ends in a corner.
+    {"opened and sheeted, blended, washed out about the spar and raised",
+     {14.0, 5.0},
+     240.0,
+     {9.0, 2.0},
+     120.0,
+     2.0,
+     30.0,
+     {60.0, 12.0},
+     false,
+     {0.8, 1.5}},
+    // The edge thicker than both sheets: the core keeps a face of its own.
+    {"opened past its sheeting, twisted the other way, the tip given the other way round",
+     {12.0, 4.0},
+     220.0,
+     {10.0, 3.0},
+     160.0,
+     -3.0,
+     40.0,
+     {20.0, 0.0},
+     true,
+     {4.0, 1.0}},
 };
 
 // The tip's outline in the order asked.
@@ -70,13 +97,14 @@ Ends EndsOf(const Core& core)
     const double turn = core.twistDegrees * std::numbers::pi / 180.0;
     const Point pivotCarried{core.pivotMm * (1.0 - std::cos(turn)), -core.pivotMm * std::sin(turn)};
     CoreSections sections{
-        korvan::exports::SectionOutline(core.root, core.rootChordMm),
-        InOrder(korvan::exports::SectionOutline(core.tip, core.tipChordMm, {core.twistDegrees, core.pivotMm}),
+        korvan::exports::SectionOutline(core.root, core.rootChordMm, {}, core.cut.trailingEdgeMm),
+        InOrder(korvan::exports::SectionOutline(core.tip, core.tipChordMm, {core.twistDegrees, core.pivotMm},
+                                                core.cut.trailingEdgeMm),
                 core.tipClockwise),
-        core.tipOffset, 600.0};
-    return {ExactSection(core.root, core.rootChordMm),
+        core.tipOffset, 600.0, core.cut.insetMm};
+    return {ExactSection(core.root, core.rootChordMm, 0.0, {}, core.cut),
             ExactSection(core.tip, core.tipChordMm, core.twistDegrees,
-                         {core.tipOffset.x + pivotCarried.x, core.tipOffset.y + pivotCarried.y}),
+                         {core.tipOffset.x + pivotCarried.x, core.tipOffset.y + pivotCarried.y}, core.cut),
             std::move(sections)};
 }
 
@@ -165,7 +193,7 @@ TEST(HotWirePath, BothEndsFollowTheExactOutlinesAtTheSameFraction)
 TEST(HotWirePath, TheKerfRunsHalfItsWidthOutsideBothOutlines)
 {
     for (const double kerf : {0.4, 1.0, 2.5}) {
-        for (const Core& core : {kCores[1], kCores[2]}) {
+        for (const Core& core : kCores) {
             SCOPED_TRACE(std::string(core.name) + ", kerf " + std::to_string(kerf));
             const Ends ends = EndsOf(core);
             const auto wire = korvan::exports::WirePath(ends.sections, kerf);

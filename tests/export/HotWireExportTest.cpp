@@ -100,6 +100,9 @@ struct Core {
     double sweepDeg = 0.0;
     double washoutDeg = 0.0;
     std::optional<AirfoilParameters> tipSection = std::nullopt;
+    // The trailing edge opened at the root's and the tip's chord, and the
+    // core cut undersize for its sheeting.
+    SectionCut cut = {};
 };
 
 const Core kCores[] = {
@@ -118,6 +121,58 @@ const Core kCores[] = {
      3.0,
      2.0,
      AirfoilParameters{9.0, 2.0}},
+    {"tapered, opened at both chords",
+     {12.0, 4.0},
+     220.0,
+     150.0,
+     600.0,
+     900.0,
+     150.0,
+     0.0,
+     300.0,
+     0.0,
+     0.0,
+     std::nullopt,
+     SectionCut{0.8, 0.0}},
+    {"swept, sheeted",
+     {12.0, 4.0},
+     220.0,
+     150.0,
+     600.0,
+     900.0,
+     std::nullopt,
+     0.0,
+     200.0,
+     3.0,
+     0.0,
+     std::nullopt,
+     SectionCut{0.0, 1.5}},
+    {"opened and sheeted, washed out, the tip's section thinner",
+     {12.0, 4.0},
+     220.0,
+     150.0,
+     600.0,
+     900.0,
+     std::nullopt,
+     0.0,
+     200.0,
+     0.0,
+     2.0,
+     AirfoilParameters{9.0, 2.0},
+     SectionCut{0.8, 1.5}},
+    {"opened past its sheeting, swept, washed out, with a kerf",
+     {12.0, 4.0},
+     220.0,
+     150.0,
+     600.0,
+     900.0,
+     100.0,
+     0.8,
+     250.0,
+     3.0,
+     2.0,
+     std::nullopt,
+     SectionCut{4.0, 1.0}},
 };
 
 std::string Number(double value)
@@ -144,6 +199,13 @@ std::vector<std::string> Arguments(const Core& core, const std::string& path, co
           number(core.feedMmPerMin), std::string("--axes"), axes, std::string("--sweep"), number(core.sweepDeg),
           std::string("--washout"), number(core.washoutDeg)})
         arguments.push_back(argument);
+    for (const auto& [option, mm] :
+         {std::pair{"--te-thickness", core.cut.trailingEdgeMm}, std::pair{"--inset", core.cut.insetMm}}) {
+        if (mm > 0.0) {
+            arguments.push_back(option);
+            arguments.push_back(number(mm));
+        }
+    }
     if (core.tipSection) {
         for (const std::string& argument : {std::string("--tip-thickness"), number(core.tipSection->dThickness),
                                             std::string("--tip-camber"), number(core.tipSection->dCamber)})
@@ -227,7 +289,7 @@ ExactSection TipOf(const Core& core)
     const double spar = 0.25 * core.tipChordMm;
     const double leadingEdge = core.lengthMm * std::tan(core.sweepDeg * std::numbers::pi / 180.0);
     return ExactSection(core.tipSection.value_or(core.parameters), core.tipChordMm, core.washoutDeg,
-                        {leadingEdge + spar * (1.0 - std::cos(turn)), -spar * std::sin(turn)});
+                        {leadingEdge + spar * (1.0 - std::cos(turn)), -spar * std::sin(turn)}, core.cut);
 }
 
 TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
@@ -257,7 +319,7 @@ TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
 
             const double rootFace = core.rootFaceMm.value_or((core.spacingMm - core.lengthMm) / 2.0);
             const double tipFace = rootFace + core.lengthMm;
-            const ExactSection root(core.parameters, core.rootChordMm);
+            const ExactSection root(core.parameters, core.rootChordMm, 0.0, {}, core.cut);
             const ExactSection tip = TipOf(core);
             const std::size_t in = 3;
             const std::size_t out = moves.size() - 2;
@@ -287,6 +349,14 @@ TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
                 // Round and back to the trailing edge, where it began.
                 EXPECT_LT(Distance(line->front(), line->back()), 1e-9) << face;
                 EXPECT_NEAR(Distance(line->front(), section->TrailingEdge()), core.kerfMm / 2.0, kToleranceMm) << face;
+            }
+            // The wire straight on the core: on the outlines themselves, its
+            // two ends as far round each from the trailing edge at every move.
+            if (core.kerfMm == 0.0) {
+                double mismatch = 0.0;
+                for (std::size_t i = 1; i + 1 < rootPath.size(); ++i)
+                    mismatch = std::max(mismatch, std::abs(root.FractionAt(rootPath[i]) - tip.FractionAt(tipPath[i])));
+                EXPECT_LT(mismatch, 1e-4);
             }
             // The wire comes in level along the chord from behind each
             // trailing edge, and leaves the way it came.
@@ -320,20 +390,23 @@ TEST(HotWireExport, LinuxCncReadsItAndTheWirePassesBothExactOutlines)
 // no U or V without a machine's configuration, which the reader above gives.
 TEST(HotWireExport, TheStandaloneInterpreterReadsTheFourAxisProgram)
 {
-    TemporaryFolder folder;
-    const std::string path = folder.Path("core.ngc");
-    ASSERT_EQ(RunTool(Arguments(kCores[0], path, "xyza")).status, 0);
-    const Finished read = RunIn(folder.Folder(), {"rs274", "-g", path});
-    EXPECT_EQ(read.status, 0) << read.out;
-    const std::string program = FileText(path);
-    std::size_t feeds = 0;
-    for (std::size_t at = 0; (at = program.find("\nG1 ", at)) != std::string::npos; ++at)
-        ++feeds;
-    std::size_t read_feeds = 0;
-    for (std::size_t at = 0; (at = read.out.find("STRAIGHT_FEED(", at)) != std::string::npos; ++at)
-        ++read_feeds;
-    EXPECT_GT(feeds, 100u);
-    EXPECT_EQ(read_feeds, feeds);
+    for (const Core& core : kCores) {
+        SCOPED_TRACE(core.name);
+        TemporaryFolder folder;
+        const std::string path = folder.Path("core.ngc");
+        ASSERT_EQ(RunTool(Arguments(core, path, "xyza")).status, 0);
+        const Finished read = RunIn(folder.Folder(), {"rs274", "-g", path});
+        EXPECT_EQ(read.status, 0) << read.out;
+        const std::string program = FileText(path);
+        std::size_t feeds = 0;
+        for (std::size_t at = 0; (at = program.find("\nG1 ", at)) != std::string::npos; ++at)
+            ++feeds;
+        std::size_t read_feeds = 0;
+        for (std::size_t at = 0; (at = read.out.find("STRAIGHT_FEED(", at)) != std::string::npos; ++at)
+            ++read_feeds;
+        EXPECT_GT(feeds, 100u);
+        EXPECT_EQ(read_feeds, feeds);
+    }
 }
 
 } // namespace
