@@ -66,10 +66,11 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         along x towards the trailing edge, y up; the wire
         rises 10 mm above the cut, comes down 20 mm
         behind the trailing edge, leads in level with it
-        (with the middle of an opened edge's face), goes
-        over the upper surface first, and leads out and
-        up; no spar slots, which are routed in the cut
-        core)",
+        (the middle of an opened edge's face, or the
+        corner where a sheeted core's surfaces meet),
+        goes over the upper surface first, and leads out
+        and up; no spar slots, which are routed in the
+        cut core)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",
@@ -161,10 +162,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   for ribs to be covered with sheet of that thickness; the
   outline stays as a thin line, in .dxf on its layer
   PROFILE with the cut line on CUT (default 0, none); for
-  .ngc the core is cut that much undersize, the wire
-  running round the outline moved inwards so (and the
-  kerf outside that), so that the wing has the profile
-  once it is sheeted with balsa or veneer that thick)",
+  .ngc the core is cut that much undersize, so that the
+  wing has the profile once it is sheeted with balsa or
+  veneer that thick: the wire goes round the outline
+  moved inwards by MM, half the kerf outside that, and
+  is refused where that leaves no core of one piece at
+  the root or the tip)",
      .max = 50.0,
      .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc},
     // A notch as a builder marks one: centred on the spar's line, as deep as
@@ -216,9 +219,10 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   that chord; the templates show the blunt edge, the
   .dat (at --chord, or the window's chord, about 100 mm,
   without it) starts and ends at its two ends, .ngc's
-  wire goes round its face at the root's and at the
-  tip's chord, and --info measures the opened profile,
-  the lift still the sharp one's (default 0, the cusp))",
+  wire goes round its face, opened at the root's and at
+  the tip's chord and refused where either takes less,
+  and --info measures the opened profile, the lift
+  still the sharp one's (default 0, the cusp))",
      .max = 10.0,
      .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf | kUseNgc},
     // What a home printer takes; the drawing files are drawn whole, for a
