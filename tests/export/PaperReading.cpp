@@ -137,6 +137,17 @@ std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
         Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"}));
 }
 
+std::vector<Stroke> InkscapeStrokes(const std::string& svg, const std::string& home)
+{
+    const std::string pdf = home + "/inkscape.pdf";
+    Output({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+            "XDG_CACHE_HOME=" + home + "/cache", "XDG_DATA_HOME=" + home + "/data", "inkscape", "--export-type=pdf",
+            "--export-filename=" + pdf, svg});
+    // Inkscape's page is the SVG's own size, seldom a whole number of points,
+    // which pdftocairo would otherwise shrink and centre on the next larger.
+    return CairoStrokes(Output({"pdftocairo", "-svg", "-noshrink", "-nocenter", pdf, "-"}));
+}
+
 std::vector<Xy> Followed(const std::vector<Xy>& curve)
 {
     constexpr int kSteps = 100;
