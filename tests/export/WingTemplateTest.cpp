@@ -490,31 +490,48 @@ TEST(WingTemplates, ARibSetHasNoBoardNorPlan)
     EXPECT_FALSE(layers.contains(QString("PLAN")));
 }
 
+// A wing's DXF as LibreCAD prints it fitted to its page: its straight
+// lines, and the print's scale, which the plan's spar line, the longest line
+// of the drawing, gives.
+struct LibreCadPrint {
+    std::vector<std::pair<Xy, Xy>> lines;
+    double scale = 0.0;
+};
+
+LibreCadPrint PrintedByLibreCad(const WingCase& wing, const std::string& dxf, const TemporaryFolder& folder)
+{
+    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
+            "librecad", "dxf2pdf", "-a", "-t", folder.Path("printed"), dxf});
+    const std::string name = dxf.substr(dxf.find_last_of('/') + 1);
+    LibreCadPrint print;
+    double longest = 0.0;
+    for (const Stroke& stroke : PdfStrokes(folder.Path("printed/" + name.substr(0, name.size() - 4) + ".pdf"), 1)) {
+        if (stroke.points.size() == 2) {
+            print.lines.emplace_back(stroke.points[0], stroke.points[1]);
+            longest = std::max(longest, Distance(stroke.points[0], stroke.points[1]));
+        }
+    }
+    const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
+    const double rise = ribs.back().leadingEdge + ribs.back().spar - ribs.front().spar;
+    print.scale = longest / std::hypot(wing.spanMm, rise);
+    return print;
+}
+
 // LibreCAD reads the wing and prints it fitted to its page: the plan's spar
-// line, the longest line of the drawing, and the root rib's line keep the
-// planform's proportion.
+// line and the root rib's line keep the planform's proportion.
 TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
 {
     TemporaryFolder folder;
     const WingCase& wing = kWings[1];
     const std::string path = folder.Path("wing.dxf");
     ExportOrFail(Arguments(wing, path));
-    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
-            "librecad", "dxf2pdf", "-a", "-t", folder.Path("printed"), path});
-    const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
-    const double rise = ribs.back().leadingEdge + ribs.back().spar - ribs.front().spar;
-    const double sparLength = std::hypot(wing.spanMm, rise);
-    std::vector<double> lengths;
-    for (const Stroke& stroke : PdfStrokes(folder.Path("printed/wing.pdf"), 1)) {
-        if (stroke.points.size() == 2)
-            lengths.push_back(Distance(stroke.points[0], stroke.points[1]));
-    }
-    ASSERT_FALSE(lengths.empty());
-    const double scale = *std::max_element(lengths.begin(), lengths.end()) / sparLength;
-    const double rootChord = ribs.front().chord * scale;
-    EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
-                            [rootChord](double length) { return std::abs(length / rootChord - 1.0) < 1e-3; }))
-        << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
+    const LibreCadPrint print = PrintedByLibreCad(wing, path, folder);
+    ASSERT_FALSE(print.lines.empty());
+    const double rootChord = ExpectedRibs(wing).front().chord * print.scale;
+    EXPECT_TRUE(std::any_of(
+        print.lines.begin(), print.lines.end(),
+        [rootChord](const auto& line) { return std::abs(Distance(line.first, line.second) / rootChord - 1.0) < 1e-3; }))
+        << "no line of the root's chord, " << rootChord << " mm at the print's scale " << print.scale;
 }
 
 // The paths of each group of an SVG sheet, by the group's id.
@@ -813,6 +830,27 @@ TEST_P(NotchedWing, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
 
 INSTANTIATE_TEST_SUITE_P(WingTemplates, NotchedWing, testing::ValuesIn(kReadings),
                          [](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
+
+// LibreCAD reads the notched wing's cut lines: in its print every rib keeps
+// the two floors of its spar's notches, level and of the spar's width. It
+// prints its points to about a twelve-hundredth of an inch, nearly a tenth of
+// a millimetre of a wing this size fitted to its page: too coarse for the
+// checks the other readings are held to.
+TEST(WingTemplates, LibreCadPrintsTheSparsNotches)
+{
+    TemporaryFolder folder;
+    const WingCase& wing = kWings[0];
+    const std::string path = folder.Path("notched.dxf");
+    ExportOrFail(NotchedArguments(wing, path));
+    const LibreCadPrint print = PrintedByLibreCad(wing, path, folder);
+    const double floor = kNotchLines[0].widthMm * print.scale;
+    const auto floors = std::count_if(print.lines.begin(), print.lines.end(), [&](const auto& line) {
+        return Level(line.first, line.second) &&
+               std::abs(Distance(line.first, line.second) - floor) < 0.05 * print.scale;
+    });
+    EXPECT_EQ(static_cast<std::size_t>(floors), 2 * ExpectedRibs(wing).size())
+        << "at the print's scale " << print.scale;
+}
 
 // The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
 std::pair<double, double> NamedParameters(const QString& name)
