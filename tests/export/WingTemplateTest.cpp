@@ -191,8 +191,9 @@ bool Upright(Xy p, Xy q)
 
 // The strokes of cairo in the order the template draws them: a rib starts at
 // its outline of 120 cubics, then its cut lines if sheeted, its dashed chord
-// line, its datum line and spar mark; the plan at its outline, a closed polygon of more points than a
-// scale bar's lines, then the ribs' and the spar's lines. The scale bars'
+// line, its datum line and spar mark; the plan at its outline, a closed
+// polygon of more points than a scale bar's lines, then the ribs' and the
+// spar's lines. The scale bars'
 // lines are left out: none is longer than 50 mm nor a rib's datum shorter.
 DrawnWing FromStrokes(const std::vector<Stroke>& strokes)
 {
@@ -332,9 +333,6 @@ double DistanceToOutline(Xy p, const std::vector<Xy>& outline)
     return nearest;
 }
 
-// The plan true to size: each rib a line across the wing at its station, from
-// its leading edge back by its chord; the outline through their ends; the
-// spar line one straight line that crosses every rib at its spar point.
 // The plan's lines: the ribs', from the root out and each from its leading
 // edge back, and the others.
 struct PlanLines {
@@ -356,6 +354,9 @@ PlanLines Parted(const DrawnPlan& plan)
     return parted;
 }
 
+// The plan true to size: each rib a line across the wing at its station, from
+// its leading edge back by its chord; the outline through their ends; the
+// spar line one straight line that crosses every rib at its spar point.
 void ExpectThePlan(const DrawnPlan& plan, const std::vector<ExpectedRib>& ribs, const std::string& what)
 {
     const auto [ribLines, others] = Parted(plan);
