@@ -590,13 +590,14 @@ TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
 struct NotchLine {
     double percent;
     double widthMm;
+    double depthMm;
     bool top;
     bool bottom;
 };
 
 // A spar top and bottom, the first, which the ribs turn about, and a stringer
 // on top behind it.
-const NotchLine kNotchLines[] = {{25.0, 6.0, true, true}, {60.0, 4.0, true, false}};
+const NotchLine kNotchLines[] = {{25.0, 6.0, 3.0, true, true}, {60.0, 4.0, 2.0, true, false}};
 
 std::vector<std::string> NotchedArguments(const WingCase& wing, const std::string& path)
 {
@@ -617,11 +618,20 @@ double Crossing(const NotchLine& line, const std::vector<ExpectedRib>& ribs, std
     return atRoot + (atTip - atRoot) * along - ribs[i].leadingEdge;
 }
 
-// A notch as drawn on the board: the middle between its walls, and how far
-// apart they stand.
+// A notch as drawn on the board: the middle between its walls, how far apart
+// they stand, and how deep its floor lies below the surface between them.
 struct DrawnNotch {
     double x;
     double width;
+    double depth;
+};
+
+// A notch's wall: where it stands along the datum, and the heights across it
+// of its ends, at the surface and at the floor.
+struct Wall {
+    double x;
+    double surface;
+    double floor;
 };
 
 // The notches of each side of the chord line, from the leading edge back:
@@ -633,8 +643,8 @@ std::pair<std::vector<DrawnNotch>, std::vector<DrawnNotch>> Notches(const DrawnR
         return rib.leadingEdge.y + (x - rib.leadingEdge.x) * (rib.trailingEdge.y - rib.leadingEdge.y) /
                                        (rib.trailingEdge.x - rib.leadingEdge.x);
     };
-    std::vector<double> top;
-    std::vector<double> bottom;
+    std::vector<Wall> top;
+    std::vector<Wall> bottom;
     for (const std::vector<Xy>& line : rib.cutLines) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             const Xy p = line[i];
@@ -643,17 +653,30 @@ std::pair<std::vector<DrawnNotch>, std::vector<DrawnNotch>> Notches(const DrawnR
                 EXPECT_LT(Degrees(std::atan2(std::abs(q.x - p.x), std::abs(q.y - p.y))), 0.01)
                     << what << ": a notch wall leans";
                 const double x = (p.x + q.x) / 2.0;
-                // On paper y runs down: the top is above the chord line.
-                ((p.y + q.y) / 2.0 < chordAt(x) ? top : bottom).push_back(x);
+                const double high = std::min(p.y, q.y);
+                const double low = std::max(p.y, q.y);
+                // On paper y runs down: the top is above the chord line, its
+                // surface the higher end of a wall.
+                if ((p.y + q.y) / 2.0 < chordAt(x))
+                    top.push_back({x, high, low});
+                else
+                    bottom.push_back({x, low, high});
             }
         }
     }
-    const auto paired = [&](std::vector<double> walls) {
-        std::sort(walls.begin(), walls.end());
+    const auto paired = [&](std::vector<Wall> walls) {
+        std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.x < b.x; });
         EXPECT_EQ(walls.size() % 2, 0u) << what << ": a notch of one wall";
         std::vector<DrawnNotch> notches;
-        for (std::size_t i = 0; i + 1 < walls.size(); i += 2)
-            notches.push_back({(walls[i] + walls[i + 1]) / 2.0, walls[i + 1] - walls[i]});
+        for (std::size_t i = 0; i + 1 < walls.size(); i += 2) {
+            const Wall& front = walls[i];
+            const Wall& back = walls[i + 1];
+            EXPECT_NEAR(front.floor, back.floor, 0.01) << what << ": a notch's floor is not level";
+            // The surface between the walls, a few millimetres of a gentle
+            // curve, as the straight line between its ends.
+            notches.push_back({(front.x + back.x) / 2.0, back.x - front.x,
+                               std::abs((front.floor + back.floor) / 2.0 - (front.surface + back.surface) / 2.0)});
+        }
         return notches;
     };
     return {paired(top), paired(bottom)};
@@ -702,6 +725,7 @@ void ExpectNotchedRib(const DrawnRib& rib, const std::vector<ExpectedRib>& ribs,
             const std::string notch = what + ": the notch at " + Text(line.percent) + " %";
             EXPECT_NEAR(drawn[n].x, alongTheChord(Crossing(line, ribs, i)), 0.05) << notch;
             EXPECT_NEAR(drawn[n].width, line.widthMm, 0.05) << notch;
+            EXPECT_NEAR(drawn[n].depth, line.depthMm, 0.05) << notch;
             const double sides = line.top && line.bottom ? 2.0 : 1.0;
             crossings[lines[n]] += (drawn[n].x - le.x) * chord / (te.x - le.x) / sides;
         }
