@@ -459,6 +459,18 @@ TEST(WingTemplates, SvgAsLibrsvgDrawsIt)
     }
 }
 
+// The SVG as Inkscape reads it, true to size: every rib's outline on the
+// exact profile and the plan's stations to a hundredth of a millimetre.
+TEST(WingTemplates, SvgAsInkscapeReadsIt)
+{
+    TemporaryFolder folder;
+    for (const WingCase& wing : kWings) {
+        const std::string path = folder.Path(wing.name + ".svg");
+        ExportOrFail(Arguments(wing, path));
+        ExpectTheWing(FromStrokes(InkscapeStrokes(path, folder.Folder())), wing, false, "svg through inkscape");
+    }
+}
+
 TEST(WingTemplates, DxfAsEzdxfReadsIt)
 {
     TemporaryFolder folder;
