@@ -1,8 +1,8 @@
 // A half wing's templates read back through the programs a builder feeds
-// them to: poppler for the PDF, librsvg for the SVG, ezdxf and LibreCAD for
-// the DXF. Each rib is held against the exact profile at its chord, turned by
-// its twist about its point on the spar line, on a datum line that is level;
-// the plan against the planform asked for.
+// them to: poppler for the PDF, librsvg and Inkscape for the SVG, ezdxf and
+// LibreCAD for the DXF. Each rib is held against the exact profile at its
+// chord, turned by its twist about its point on the spar line, on a datum
+// line that is level; the plan against the planform asked for.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
