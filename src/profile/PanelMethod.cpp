@@ -35,33 +35,57 @@ Local InFrameOf(Point from, Point to, Point p)
     return {(px * dx + py * dy) / length, (py * dx - px * dy) / length, length};
 }
 
-// r ln r, which tends to 0 with r.
-double TimesLog(double factor, double r)
-{
-    return factor == 0.0 || r == 0.0 ? 0.0 : factor * std::log(r);
-}
-
-// The integrals along a panel of ln r and of x' ln r, r the distance from
-// its point x' to p, and of the angle of p seen from x'.
-struct PanelIntegrals {
-    double log;
-    double xLog;
+// What a point sees of one of the outline's points: how far it is, the log
+// of that (0 at no distance, where whatever it multiplies is 0 as well), and
+// in which direction.
+struct Sight {
+    double r;
+    double logR;
     double angle;
 };
 
-PanelIntegrals Integrate(const Local& p)
+Sight SightOf(Point from, Point p)
+{
+    const double dx = p.x - from.x;
+    const double dy = p.y - from.y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    return {r, r == 0.0 ? 0.0 : std::log(r), std::atan2(dy, dx)};
+}
+
+// The integrals along a panel of ln r and of x' ln r, r the distance from its
+// point x' to p, from what p sees of the panel's two ends: each row sees every
+// point once, for the two panels either side of it.
+struct VortexIntegrals {
+    double log;
+    double xLog;
+};
+
+VortexIntegrals IntegrateVortex(const Local& p, const Sight& start, const Sight& end)
 {
     const double x2 = p.x - p.length;
-    const double r1 = std::hypot(p.x, p.y);
-    const double r2 = std::hypot(x2, p.y);
-    // Seen from the panel's points, p's angle runs continuously unless p lies
-    // on the panel's line, where y, its factor, is 0.
+    // The angle p turns through as the panel is run along, less than half a
+    // turn either way unless p lies on the panel's line, where y, its factor,
+    // is 0.
+    double turn = end.angle - start.angle;
+    if (turn > std::numbers::pi)
+        turn -= kTwoPi;
+    else if (turn < -std::numbers::pi)
+        turn += kTwoPi;
+    const double log = p.x * start.logR - x2 * end.logR - p.length + p.y * turn;
+    const double r1 = start.r * start.r;
+    const double r2 = end.r * end.r;
+    return {log, p.x * log + (r2 * end.logR - r1 * start.logR) / 2.0 - (r2 - r1) / 4.0};
+}
+
+// The integral along a panel of the angle at which p is seen from its point
+// x', in the panel's frame: the angle jumps by a turn behind the panel's
+// start, on its line, where no point of a closed outline lies.
+double IntegrateAngle(const Local& p, const Sight& start, const Sight& end)
+{
+    const double x2 = p.x - p.length;
     const double theta1 = std::atan2(p.y, p.x);
     const double theta2 = std::atan2(p.y, x2);
-    const double log = TimesLog(p.x, r1) - TimesLog(x2, r2) - p.length + p.y * (theta2 - theta1);
-    const double xLog = p.x * log + (TimesLog(r2 * r2, r2) - TimesLog(r1 * r1, r1)) / 2.0 - (r2 * r2 - r1 * r1) / 4.0;
-    const double angle = p.x * theta1 - x2 * theta2 + TimesLog(p.y, r1) - TimesLog(p.y, r2);
-    return {log, xLog, angle};
+    return p.x * theta1 - x2 * theta2 + p.y * (start.logR - end.logR);
 }
 
 // In place, with partial pivoting: a is n x n, row by row; order gets the
@@ -144,21 +168,27 @@ PanelMethod::PanelMethod(std::span<const Point> outline) : m_points(outline.begi
     const std::size_t size = n + 1;
     std::vector<double> a(size * size, 0.0);
     const std::size_t rows = m_blunt ? n : n - 1;
+    std::vector<Sight> sights(n);
     for (std::size_t i = 0; i < rows; ++i) {
         double* row = &a[i * size];
+        const Point p = m_points[i];
+        for (std::size_t k = 0; k < n; ++k)
+            sights[k] = SightOf(m_points[k], p);
         for (std::size_t j = 0; j + 1 < n; ++j) {
-            const Local p = InFrameOf(m_points[j], m_points[j + 1], m_points[i]);
-            const PanelIntegrals in = Integrate(p);
+            const Local local = InFrameOf(m_points[j], m_points[j + 1], p);
+            const VortexIntegrals in = IntegrateVortex(local, sights[j], sights[j + 1]);
             // psi = -1 / 2 pi times the integral of gamma ln r, gamma linear along the panel.
-            row[j] -= (in.log - in.xLog / p.length) / kTwoPi;
-            row[j + 1] -= in.xLog / p.length / kTwoPi;
+            row[j] -= (in.log - in.xLog / local.length) / kTwoPi;
+            row[j + 1] -= in.xLog / local.length / kTwoPi;
         }
         if (m_blunt) {
             // The gap's source sigma and vortex g, uniform, from the mean speed
             // V = (gamma_n - gamma_1) / 2: sigma = V x normal, g = V x tangent.
-            const Local p = InFrameOf(last, first, m_points[i]);
-            const PanelIntegrals in = Integrate(p);
-            const double perSpeed = (m_gapNormal * in.angle - m_gapTangent * in.log) / kTwoPi;
+            const Local local = InFrameOf(last, first, p);
+            const Sight& start = sights[n - 1];
+            const Sight& end = sights[0];
+            const double vortex = IntegrateVortex(local, start, end).log;
+            const double perSpeed = (m_gapNormal * IntegrateAngle(local, start, end) - m_gapTangent * vortex) / kTwoPi;
             row[0] -= perSpeed / 2.0;
             row[n - 1] += perSpeed / 2.0;
         }
