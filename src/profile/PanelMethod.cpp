@@ -195,7 +195,9 @@ PanelMethod::PanelMethod(std::span<const Point> outline) : m_points(outline.begi
         row[n] = -1.0;
     }
     if (!m_blunt) {
-        // At a cusp the two surfaces' speeds bend alike into it.
+        // At a cusp the Kutta condition ties the two surfaces' speeds, and the
+        // second difference of their mean over the last three points is 0:
+        // the mean runs on straight into the edge.
         double* row = &a[(n - 1) * size];
         row[0] = 1.0;
         row[1] = -2.0;

@@ -21,7 +21,9 @@ class PanelMethod {
 public:
     // outline runs from the trailing edge over the upper surface to the leading
     // edge and back along the lower one; its first and last point are the same
-    // point at a sharp edge, the two ends of a blunt one otherwise.
+    // point at a sharp edge, the two ends of a blunt one otherwise. The
+    // outline needs some thickness: a plate's two surfaces are one line, whose
+    // points no row of streamfunction tells apart.
     explicit PanelMethod(std::span<const Point> outline);
 
     // The lift coefficient per chord in a stream at angle degrees to the x axis.

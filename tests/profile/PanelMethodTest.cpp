@@ -14,9 +14,10 @@ struct Case {
 };
 
 // On the sharp profile's own 361 points the panels come within a few parts in
-// ten thousand of the exact lift of the Kutta condition at the cusp: the
-// thickest, most cambered section the dialog takes, one without camber at
-// either sign of the angle, one at none, and a symmetric one at none.
+// ten thousand of the exact lift of the Kutta condition at the cusp: a common
+// section, the thickest and most cambered the dialog takes, symmetric ones at
+// an angle and at none, cambered ones at none and at the lowest angle, and a
+// thin one.
 TEST(PanelMethod, SharpProfilesLiftAsTheExactSolution)
 {
     const Case cases[] = {{12, 4, 3}, {40, 20, -5}, {10, 0, 7}, {25, 10, 0}, {6, 2, -10}, {3, 1, 5}, {10, 0, 0}};
