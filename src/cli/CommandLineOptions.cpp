@@ -221,8 +221,9 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   without it) starts and ends at its two ends, .ngc's
   wire goes round its face, opened at the root's and at
   the tip's chord and refused where either takes less,
-  and --info measures the opened profile, the lift
-  still the sharp one's (default 0, the cusp))",
+  and --info measures the opened profile, its lift that
+  of flow leaving the blunt edge as a wake as thick as
+  it (default 0, the cusp))",
      .max = 10.0,
      .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf | kUseNgc},
     // What a home printer takes; the drawing files are drawn whole, for a

@@ -7,6 +7,7 @@
 
 #include "cli/OptionValues.h"
 #include "export/ProfileExport.h"
+#include "profile/OpenedLift.h"
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
@@ -59,11 +60,10 @@ std::string InfoText(const InfoRequest& request)
     text += MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt, opened, sharp.maxThickness,
                         sharp.maxThicknessAt);
     text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt, opened, sharp.maxCamber, sharp.maxCamberAt);
-    text += "lift coefficient: " + FormatFixed(m.liftCoefficient, 6);
-    if (opened)
-        text += " (the sharp profile's: the exact lift has the Kutta condition at the cusp, and does not see the "
-                "opened edge)";
-    return text + "\n";
+    if (!opened)
+        return text + "lift coefficient: " + FormatFixed(m.liftCoefficient, 6) + "\n";
+    return text + "lift coefficient: " + FormatFixed(OpenedLiftCoefficient(parameters, gap), 6) + " (with the cusp " +
+           FormatFixed(sharp.liftCoefficient, 6) + ")\n";
 }
 
 } // namespace
