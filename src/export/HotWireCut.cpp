@@ -17,7 +17,7 @@ using profile::Point;
 // The finest step a cutter resolves: the wire's path keeps no detail below it
 // and keeps within it of the exact offset.
 constexpr double kCutterResolutionMm = 0.005;
-// How closely the outline is followed before the sheeting is taken off it.
+// How closely the outline is followed before it is offset.
 constexpr double kFollowedMm = kCutterResolutionMm / 50.0;
 // Steps of the generating circle for the exact outline: dense enough that the
 // polygon strays from the curve far less than the cutter resolves.
@@ -158,23 +158,21 @@ PathResult PathRound(const std::vector<Point>& outline, double sheetingMm, doubl
         std::minmax_element(outline.begin(), outline.end(), [](Point p, Point q) { return p.x < q.x; });
     if (std::abs(SignedArea(outline)) <= kCutterResolutionMm * (right->x - left->x))
         return CoreFailure::Reason::NoOutline;
-    std::vector<Point> core = outline;
+    // Clipper's offset slows far faster than the outline's vertices grow: as
+    // the templates do, the steps within a fiftieth of the cutter's resolution
+    // of the curve are left out first, and the rest is simplified once, after
+    // the offsets, so that the path strays no farther than that.
+    std::vector<std::vector<Point>> core = SimplifiedPolygons({outline}, kFollowedMm);
+    if (core.size() != 1)
+        return CoreFailure::Reason::NoOutline;
     if (sheetingMm > 0.0) {
-        // As the templates take the sheeting off a rib: Clipper's offset slows
-        // far faster than the outline's vertices grow, so the steps within a
-        // fiftieth of the cutter's resolution of the curve are left out first;
-        // the rest is simplified once, after the kerf's offset, so that the
-        // path strays no farther than that.
-        std::vector<std::vector<Point>> followed = SimplifiedPolygons({outline}, kFollowedMm);
-        if (followed.size() != 1)
-            return CoreFailure::Reason::NoOutline;
-        std::vector<std::vector<Point>> inside = OffsetInwards(followed.front(), sheetingMm);
-        if (inside.size() != 1)
+        // As the templates take the sheeting off a rib.
+        core = OffsetInwards(core.front(), sheetingMm);
+        if (core.size() != 1)
             return CoreFailure::Reason::SheetingLeavesNothing;
-        core = std::move(inside.front());
     }
     std::vector<std::vector<Point>> pieces =
-        SimplifiedPolygons(OffsetInwards(core, -kerfMm / 2.0), kCutterResolutionMm);
+        SimplifiedPolygons(OffsetInwards(core.front(), -kerfMm / 2.0), kCutterResolutionMm);
     if (pieces.size() != 1)
         return sheetingMm > 0.0 ? CoreFailure::Reason::SheetingLeavesNothing : CoreFailure::Reason::NoOutline;
     // Clipper gives an outer outline counterclockwise, whichever way it came.
