@@ -76,8 +76,10 @@ template <class T> using CoreResult = korvan::core::Result<T, CoreFailure>;
 // from the trailing edge over the upper surface and back to the trailing
 // edge, the two ends at the same fraction of their paths at every point and
 // each path straight between two points. An offset outline has no trailing
-// edge of its own; both paths begin where they come nearest a point far
-// behind their section's trailing edge, which is the same place on both.
+// edge of its own: each path begins at its point farthest aft of its
+// section's trailing edge, or, where it runs square to aft there, as round an
+// opened edge's face, where the line aft through that trailing edge crosses
+// it; the same place on both.
 CoreResult<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerfMm);
 
 // The same wire's ends where its line meets the towers' planes: root at the

@@ -72,10 +72,9 @@ RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const
                         AirfoilName(tip.section, options.tipDesignNote);
     if (options.trailingEdgeMm > 0.0)
         title += ", trailing edge " + MillimetreText(options.trailingEdgeMm) + " mm thick";
-    const korvan::exports::CoreResult<std::string> program =
-        korvan::exports::HotWireProgram(core, options.hotWire, title);
+    korvan::exports::CoreResult<std::string> program = korvan::exports::HotWireProgram(core, options.hotWire, title);
     if (program)
-        return std::string(*program);
+        return std::move(program).Value();
     const korvan::exports::CoreFailure& failure = program.Error();
     if (failure.reason == korvan::exports::CoreFailure::Reason::NoOutline)
         return RenderFailure{RenderFailure::Reason::NoCore};
