@@ -77,6 +77,8 @@ Examples:
       a tapered half wing's ribs on the building board, and its plan
   korvan --export core.ngc --chord 220,150 --span 600 --towers 900
       G-code for a four-axis hot-wire foam cutter
+  korvan --export core.ngc --span 600 --towers 900 --inset 1.5 --te-thickness 1
+      a core cut undersize for 1.5 mm sheeting, its trailing edge 1 mm thick
 )";
 
 // Where an option's help starts: after two blanks and its name and value,
