@@ -174,7 +174,10 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   cut into the cut line, which is the outline without
   --inset, since the spar sits under the sheeting, and
   drawn as --inset draws it; give it once for each
-  spar, up to 20)",
+  spar, up to 20. With --span each spar runs straight
+  from POS % of the root's chord to POS % of the tip's,
+  and each rib is notched where it crosses it, refused
+  where it passes outside a rib)",
      .uses = kUseSvg | kUsePdf | kUseDxf,
      .repeats = true},
     // Half the depth leaves a quarter above and below, the webs a builder
@@ -257,7 +260,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   on the root's chord line; the notches are cut square
   to the datum where each spar crosses the turned chord.
   A plan of the half wing follows the ribs: its outline,
-  the ribs at their stations and the spar line, true to
+  the ribs at their stations and each spar's line, true to
   size (a page of its own in .pdf, the group plan in
   .svg, the layer PLAN in .dxf); for .ngc the core from
   the root's face to the tip's, which needs it)",

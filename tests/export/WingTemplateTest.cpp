@@ -538,6 +538,30 @@ TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
     }
 }
 
+// A wall of a notch in a rib's cut line: where along the datum its middle
+// stands, and how far it leans from square to the datum.
+struct NotchWall {
+    double x;
+    double leanDeg;
+};
+
+// The cut lines' steps more than a millimetre long that run more across the
+// datum than along it, along the datum from the leading edge's side.
+std::vector<NotchWall> NotchWalls(const std::vector<std::vector<Xy>>& cutLines)
+{
+    std::vector<NotchWall> walls;
+    for (const std::vector<Xy>& line : cutLines) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Xy p = line[i];
+            const Xy q = line[(i + 1) % line.size()];
+            if (std::abs(q.y - p.y) > 1.0 && std::abs(q.y - p.y) > 5.0 * std::abs(q.x - p.x))
+                walls.push_back({(p.x + q.x) / 2.0, Degrees(std::atan2(std::abs(q.x - p.x), std::abs(q.y - p.y)))});
+        }
+    }
+    std::sort(walls.begin(), walls.end(), [](const NotchWall& a, const NotchWall& b) { return a.x < b.x; });
+    return walls;
+}
+
 // A wing as a builder cuts it: sheeted, a blunt trailing edge, a spar top
 // and bottom and a stringer on top. The ribs turn about the first spar, and
 // every notch is cut after the turn: its walls stand square to the datum, the
@@ -571,21 +595,11 @@ TEST(WingTemplates, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
         ASSERT_EQ(groups.at(prefix + "datum-line").size(), 2u) << rib;
         const std::vector<Xy>& mark = groups.at(prefix + "datum-line").at(1);
         ASSERT_TRUE(Upright(mark.front(), mark.back())) << rib;
-        // The walls: the cut line's steps more than a millimetre long that
-        // run more across the datum than along it.
         std::vector<double> wallXs;
-        for (const std::vector<Xy>& line : groups.at(prefix + "cut-line")) {
-            for (std::size_t i = 0; i < line.size(); ++i) {
-                const Xy p = line[i];
-                const Xy q = line[(i + 1) % line.size()];
-                if (std::abs(q.y - p.y) > 1.0 && std::abs(q.y - p.y) > 5.0 * std::abs(q.x - p.x)) {
-                    EXPECT_LT(Degrees(std::atan2(std::abs(q.x - p.x), std::abs(q.y - p.y))), 0.01)
-                        << "rib " << rib << ": a notch wall leans";
-                    wallXs.push_back((p.x + q.x) / 2.0);
-                }
-            }
+        for (const NotchWall& wall : NotchWalls(groups.at(prefix + "cut-line"))) {
+            EXPECT_LT(wall.leanDeg, 0.01) << "rib " << rib << ": a notch wall leans";
+            wallXs.push_back(wall.x);
         }
-        std::sort(wallXs.begin(), wallXs.end());
         // Top and bottom of the first spar, then the top of the second.
         ASSERT_EQ(wallXs.size(), 6u) << "rib " << rib;
         const double firstSpar = (wallXs[0] + wallXs[1] + wallXs[2] + wallXs[3]) / 4.0;
@@ -593,6 +607,80 @@ TEST(WingTemplates, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
         EXPECT_NEAR(wallXs[3] - wallXs[0], 6.0, 0.05) << "rib " << rib;
         EXPECT_NEAR(wallXs[5] - wallXs[4], 4.0, 0.05) << "rib " << rib;
     }
+}
+
+// A spar is one straight piece of wood from the root to the tip, whatever the
+// chords between: with every chord listed and no straight taper, the spar
+// line swept and the ribs washed out, each notch's centre, carried back along
+// its rib's drawn chord and laid on the plan at that rib's leading edge, lies
+// on one straight line from the spar's percent of the root's chord to its
+// percent of the tip's; and the plan draws each of those lines.
+TEST(WingTemplates, EverySparRunsStraightAlongTheSpan)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.Path("spars.svg");
+    const std::vector<double> chords{200.0, 205.0, 170.0, 120.0, 110.0};
+    ExportOrFail({"--export", path,         "--thickness", "12",         "--camber",
+                  "4",        "--span",     "600",         "--stations", "0,100,250,450,600",
+                  "--chord",  List(chords), "--sweep",     "5:spar",     "--washout",
+                  "2",        "--spar",     "25:6x3",      "--spar",     "60:4x2:top"});
+    KeepForInspection(path, "wing-spars.svg");
+    const auto groups = SvgPaths(ReadBytes(path));
+
+    // The plan's rib lines, leading edge first, root first; then its other
+    // straight lines.
+    std::vector<std::pair<Xy, Xy>> ribLines;
+    std::vector<std::vector<Xy>> sparLines;
+    for (const std::vector<Xy>& line : groups.at("plan")) {
+        if (line.size() != 2)
+            continue;
+        if (Upright(line[0], line[1]))
+            ribLines.emplace_back(line[0].y < line[1].y ? line[0] : line[1], line[0].y < line[1].y ? line[1] : line[0]);
+        else
+            sparLines.push_back(line);
+    }
+    ASSERT_EQ(ribLines.size(), chords.size());
+    std::sort(ribLines.begin(), ribLines.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+
+    // Both sides of the first spar's notch, top and bottom, then the top of the second's.
+    struct Spar {
+        double percent;
+        std::size_t firstWall;
+        std::size_t walls;
+    };
+    const Spar spars[] = {{25.0, 0, 4}, {60.0, 4, 2}};
+    std::vector<std::vector<Xy>> inPlan(std::size(spars));
+    for (std::size_t i = 0; i < chords.size(); ++i) {
+        const QString prefix = "rib-" + QString::number(i + 1) + "-";
+        const std::vector<NotchWall> walls = NotchWalls(groups.at(prefix + "cut-line"));
+        ASSERT_EQ(walls.size(), 6u) << "rib " << i + 1;
+        const std::vector<Xy>& chord = groups.at(prefix + "chord-line").at(0);
+        ASSERT_EQ(chord.size(), 2u) << "rib " << i + 1;
+        for (std::size_t k = 0; k < std::size(spars); ++k) {
+            double centre = 0.0;
+            for (std::size_t w = spars[k].firstWall; w < spars[k].firstWall + spars[k].walls; ++w)
+                centre += walls[w].x / static_cast<double>(spars[k].walls);
+            const double along = (centre - chord[0].x) / (chord[1].x - chord[0].x) * Distance(chord[0], chord[1]);
+            inPlan[k].push_back({ribLines[i].first.x, ribLines[i].first.y + along});
+        }
+    }
+    for (std::size_t k = 0; k < std::size(spars); ++k) {
+        const std::string what = "the spar at " + Text(spars[k].percent) + " %";
+        const std::vector<Xy>& points = inPlan[k];
+        EXPECT_NEAR(points.front().y - ribLines.front().first.y, spars[k].percent / 100.0 * chords.front(), 0.05)
+            << what << " at the root";
+        EXPECT_NEAR(points.back().y - ribLines.back().first.y, spars[k].percent / 100.0 * chords.back(), 0.05)
+            << what << " at the tip";
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_LT(DistanceToOutline(points[i], {points.front(), points.back()}), 0.05)
+                << what << ": rib " << i + 1 << "'s notch is off the straight line";
+        }
+        const bool drawn = std::any_of(sparLines.begin(), sparLines.end(), [&](const std::vector<Xy>& line) {
+            return std::all_of(points.begin(), points.end(), [&](Xy p) { return DistanceToOutline(p, line) < 0.05; });
+        });
+        EXPECT_TRUE(drawn) << what << " is not drawn in the plan";
+    }
+    EXPECT_EQ(sparLines.size(), std::size(spars));
 }
 
 // The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
@@ -756,6 +844,19 @@ TEST(WingOptions, BadValuesNamedWithTheirRange)
         // passes behind a rib much narrower than both.
         {wing(dxf, {"--span", "600", "--stations", "0,300,600", "--chord", "200,40,200"}),
          "--chord: the spar line, straight from the root to the tip, runs outside rib 2, of chord 40 mm"},
+        // Every spar is straight from root to tip, not only the first: the
+        // second's passes behind the narrow rib, and is named as it was given.
+        {wing(dxf, {"--span", "600", "--stations", "0,300,600", "--chord", "200,60,200", "--spar", "25:6x3", "--spar",
+                    "80:3x2"}),
+         "--spar '80:3x2': the spar line, straight from the root to the tip, runs outside rib 2, of chord 60 mm"},
+        {wing(svg, {"--span", "600", "--stations", "0,300,600", "--chord", "200,40,200", "--spar", "30:6x3"}),
+         "--spar '30:6x3': the spar line, straight from the root to the tip, runs outside rib 2, of chord 40 mm"},
+        // A notch that the root's rib takes and the thin tip's does not: the
+        // rib is named by its number, as a wing's ribs are.
+        {wing(pdf, {"--span", "600", "--chord", "220,150", "--tip-thickness", "6", "--spar", "25:6x6"}),
+         "--spar '25:6x6': the notch cuts through rib 2, of chord 150 mm"},
+        {wing(svg, {"--span", "600", "--ribs", "3", "--chord", "220", "--spar", "25:6x3", "--spar", "99.6:2x0.5:top"}),
+         "--spar '99.6:2x0.5:top': the notch reaches past the ends of rib 1, of chord 220 mm"},
         // Inside the range, but more than the tip's rib holds.
         {wing(svg, {"--span", "600", "--chord", "200,20", "--inset", "2"}),
          "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},
