@@ -752,10 +752,11 @@ TEST(WingOptions, MisplacedAreUsageErrors)
     TemporaryFolder folder;
     const std::string svg = folder.Path("wing.svg");
     std::vector<Refusal> refusals{
-        {{"--export", folder.Path("wing.dat"), "--span", "600"}, "--span applies to .svg, .pdf, .dxf and .ngc only"},
+        {{"--export", folder.Path("wing.dat"), "--span", "600"},
+         "--span applies to --info, .svg, .pdf, .dxf and .ngc only"},
         {{"--export", folder.Path("wing.png"), "--span", "600", "--washout", "2"},
-         "--span applies to .svg, .pdf, .dxf and .ngc only"},
-        {{"--info", "--span", "600"}, "--span applies to --export only"},
+         "--span applies to --info, .svg, .pdf, .dxf and .ngc only"},
+        {{"--info", "--span", "600", "--kerf", "1"}, "--kerf applies to --export only"},
         {{"--export", svg, "--pressure", "--span", "600"}, "--span cannot be combined with --pressure"},
         {{"--export", svg, "--span", "600", "--ribs", "5", "--stations", "0,600"},
          "--stations cannot be combined with --ribs"},
@@ -765,7 +766,7 @@ TEST(WingOptions, MisplacedAreUsageErrors)
          "--tip-target-camber cannot be combined with --tip-camber"},
         // A hot wire's core is cut from the root and the tip alone.
         {{"--export", folder.Path("core.ngc"), "--span", "600", "--towers", "900", "--ribs", "5"},
-         "--ribs applies to .svg, .pdf and .dxf only"},
+         "--ribs applies to --info, .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--span", "600", "--towers", "900", "--datum", "5"},
          "--datum applies to .svg, .pdf and .dxf only"},
     };
