@@ -68,6 +68,11 @@ wait "$openbox" 2>/dev/null || true
 openbox=
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) info-vs-version 1.3 \
   "$korvan" --info --thickness 12 --camber 4 -- "$korvan" --version
+# An opened trailing edge's lift takes two panel solves on top of the exact
+# measurement; the same --info with the cusp is its floor.
+measure "$bench/korvan_command_pair_runner" $((runs * 8)) info-opened-vs-sharp - \
+  "$korvan" --info --thickness 12 --camber 4 --angle 3 --chord 200 --te-thickness 0.8 -- \
+  "$korvan" --info --thickness 12 --camber 4 --angle 3
 # The SVG floor writes the program's text, taken from a copy made here.
 "$korvan" --export "$work/text.svg" --chord 1000
 measure "$bench/korvan_command_pair_runner" $((runs * 8)) svg-1000mm 1.3 \

@@ -229,8 +229,9 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   that chord; the templates show the blunt edge, the
   .dat (at --chord, or the window's chord, about 100 mm,
   without it) starts and ends at its two ends, and
-  --info measures the opened profile, the lift still the
-  sharp one's (default 0, the cusp))",
+  --info measures the opened profile, its lift that of
+  flow leaving the blunt edge as a wake as thick as it
+  (default 0, the cusp))",
      .max = 10.0,
      .uses = kUseDat | kUseInfo | kUseSvg | kUsePdf | kUseDxf},
     // What a home printer takes; the drawing files are drawn whole, for a

@@ -44,6 +44,12 @@ pressure coefficient of that flow is 1 - V^2, where V is the circle's speed
 2 |sin(theta - alpha) + sin(alpha + beta)| divided by |1 - a^2 / z^2|.
 With --te-thickness the chord still ends at the cusp, now the middle of the
 opened trailing edge, and the thickness is measured on the opened outline.
+The lift of the opened profile is that of inviscid flow leaving the blunt
+edge as a wake as thick as the edge, at the edge's speed along the bisector
+of its two surfaces, as XFOIL has it: the exact lift of the sharp profile,
+which is printed beside it, plus the change a panel method (linear vorticity
+on the outline's 361 points, a source and a vortex across the edge) finds
+between the two outlines, so that the panels' own error cancels.
 
 A value may also follow its option after '='. The exit status is 0 on success,
 1 when a file cannot be read or written, and 2 for a wrong option or value.

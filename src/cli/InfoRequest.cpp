@@ -10,6 +10,7 @@
 #include "cli/WingChoice.h"
 #include "cli/WingTable.h"
 #include "export/ProfileExport.h"
+#include "profile/OpenedLift.h"
 #include "profile/ProfileGeometry.h"
 #include "text/NumberText.h"
 
@@ -62,11 +63,11 @@ std::string InfoText(const InfoRequest& request)
     text += MaximumLine("maximum thickness", m.maxThickness, m.maxThicknessAt, opened, sharp.maxThickness,
                         sharp.maxThicknessAt);
     text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt, opened, sharp.maxCamber, sharp.maxCamberAt);
-    text += "lift coefficient: " + FormatFixed(m.liftCoefficient, 6);
-    if (opened)
-        text += " (the sharp profile's: the exact lift has the Kutta condition at the cusp, and does not see the "
-                "opened edge)";
-    text += "\n";
+    if (!opened)
+        text += "lift coefficient: " + FormatFixed(m.liftCoefficient, 6) + "\n";
+    else
+        text += "lift coefficient: " + FormatFixed(OpenedLiftCoefficient(parameters, gap), 6) + " (with the cusp " +
+                FormatFixed(sharp.liftCoefficient, 6) + ")\n";
     if (request.wing)
         text += WingTable(*request.wing);
     return text;

@@ -29,9 +29,9 @@ Measurement Measure(const AirfoilParameters& parameters);
 
 // The same, of the section whose trailing edge is opened to gap, in fractions
 // of the chord (TrailingEdgeGap.h): each surface's height moves by gap x / 2,
-// so the chord and the mean line stay. The lift is still the sharp profile's:
-// the exact solution puts the Kutta condition at the cusp, and thin-airfoil
-// theory, which sees only the mean line, gives the same.
+// so the chord and the mean line stay. The lift is still the sharp profile's,
+// the exact solution's, whose Kutta condition sits at the cusp; the opened
+// section's is OpenedLiftCoefficient's (OpenedLift.h).
 Measurement Measure(const AirfoilParameters& parameters, double gap);
 
 // Measure at any gap, what no gap changes worked out once: a rib set opens

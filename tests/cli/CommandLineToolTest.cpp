@@ -600,7 +600,8 @@ TEST(CommandLineTool, ATrailingEdgeThickerThanHalfTheRibIsRefused)
 
 // --info measures the opened profile beside the sharp one: the gap is the
 // edge over the chord, the thickness grows by no more than the gap and no less
-// than the gap times where it was thickest, and the mean line stays.
+// than the gap times where it was thickest, the mean line stays, and the lift
+// is given with the sharp one's beside it.
 TEST(CommandLineTool, InfoMeasuresTheOpenedProfile)
 {
     struct Opening {
@@ -638,12 +639,21 @@ TEST(CommandLineTool, InfoMeasuresTheOpenedProfile)
         EXPECT_NE(run.out.find("(with the cusp " + korvan::text::FormatFixed(before, 6) + " at x = "),
                   std::string::npos)
             << run.out;
-        // The mean line and the lift are the sharp profile's.
-        for (const std::string label : {"maximum camber: ", "lift coefficient: "}) {
-            const std::size_t at = sharp.out.find(label);
-            ASSERT_NE(at, std::string::npos);
-            const std::string line = sharp.out.substr(at, sharp.out.find('\n', at) - at);
-            EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+        // The mean line is the sharp profile's; the lift is the opened one's,
+        // the sharp one's beside it, and a symmetric section at no angle has none.
+        const std::size_t at = sharp.out.find("maximum camber: ");
+        ASSERT_NE(at, std::string::npos);
+        const std::string camber = sharp.out.substr(at, sharp.out.find('\n', at) - at);
+        EXPECT_NE(run.out.find(camber), std::string::npos) << camber << " in\n" << run.out;
+        const std::string liftLabel = "\nlift coefficient: ";
+        const std::size_t liftAt = sharp.out.find(liftLabel);
+        ASSERT_NE(liftAt, std::string::npos) << sharp.out;
+        const std::string sharpLift =
+            sharp.out.substr(liftAt + liftLabel.size(), sharp.out.size() - 1 - liftAt - liftLabel.size());
+        EXPECT_NE(run.out.find(liftLabel), std::string::npos) << run.out;
+        EXPECT_TRUE(run.out.ends_with(" (with the cusp " + sharpLift + ")\n")) << run.out;
+        if (sharpLift == "0.000000") {
+            EXPECT_TRUE(run.out.ends_with("\nlift coefficient: 0.000000 (with the cusp 0.000000)\n")) << run.out;
         }
     }
 }
