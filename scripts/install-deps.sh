@@ -12,8 +12,8 @@ packages=(
   # XFOIL reads the exported files in the tests; its plot window needs the "fixed" font.
   xfoil xfonts-base
   # The exported files are read back through poppler, ezdxf and LibreCAD in the tests,
-  # and the SVG drawn by librsvg.
-  poppler-utils python3-ezdxf librecad librsvg2-bin
+  # and the SVG drawn by librsvg and by Inkscape, which runs there with no display.
+  poppler-utils python3-ezdxf librecad librsvg2-bin inkscape
   # LinuxCNC's interpreter reads the hot wire's G-code back in the tests: the
   # standalone rs274 and the Python module its preview reads programs with.
   linuxcnc-uspace

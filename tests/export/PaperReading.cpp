@@ -131,10 +131,21 @@ std::vector<Stroke> CairoStrokes(const std::string& svg)
     return strokes;
 }
 
+// A page seldom measures a whole number of points, and pdftocairo would
+// otherwise shrink it and centre it on the next larger: read at true size.
 std::vector<Stroke> PdfStrokes(const std::string& pdf, int page)
 {
-    return CairoStrokes(
-        Output({"pdftocairo", "-svg", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"}));
+    return CairoStrokes(Output({"pdftocairo", "-svg", "-noshrink", "-nocenter", "-f", std::to_string(page), "-l",
+                                std::to_string(page), pdf, "-"}));
+}
+
+std::vector<Stroke> InkscapeStrokes(const std::string& svg, const std::string& home)
+{
+    const std::string pdf = home + "/inkscape.pdf";
+    Output({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+            "XDG_CACHE_HOME=" + home + "/cache", "XDG_DATA_HOME=" + home + "/data", "inkscape", "--export-type=pdf",
+            "--export-filename=" + pdf, svg});
+    return PdfStrokes(pdf, 1);
 }
 
 std::vector<Xy> Followed(const std::vector<Xy>& curve)

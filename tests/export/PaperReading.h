@@ -11,7 +11,8 @@
 // Reading templates back from what the programs their users feed them to
 // make of them: the exact profile to hold them against, the strokes that
 // cairo draws (poppler's pdftocairo for a PDF, librsvg's rsvg-convert for an
-// SVG), and the output of any such program.
+// SVG, Inkscape's through the PDF it prints), and the output of any such
+// program.
 
 inline constexpr double kMmPerPoint = 25.4 / 72.0;
 
@@ -74,6 +75,10 @@ std::vector<Stroke> CairoStrokes(const std::string& svg);
 
 // The strokes that pdftocairo draws for one page, in millimetres.
 std::vector<Stroke> PdfStrokes(const std::string& pdf, int page);
+
+// The strokes of an SVG as Inkscape reads it: the PDF it prints with no
+// display and its settings in a home of the caller's, in millimetres.
+std::vector<Stroke> InkscapeStrokes(const std::string& svg, const std::string& home);
 
 // The points of a path of cubic segments, each segment in a hundred steps: a
 // polygon within a few ten-thousandths of a millimetre of the curve.

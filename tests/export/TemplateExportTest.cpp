@@ -1354,10 +1354,9 @@ TEST(TrailingEdge, PdfPagesShowTheBluntEdgeAtEachChord)
     }
 }
 
-// The .svg as written, and as librsvg draws it, through poppler again. Its
-// PDF fits the drawing into a page of whole points, a little smaller than the
-// sheet: the drawn outline is the written one in the frame of the drawn chord
-// line, which says how much smaller.
+// The .svg as written, and as librsvg draws it, through poppler again: the
+// drawn outline is the written one in the frame of the drawn chord line, at
+// true size.
 TEST(TrailingEdge, SvgShowsTheBluntEdgeAsWrittenAndAsDrawn)
 {
     TemporaryFolder folder;
@@ -1387,7 +1386,7 @@ TEST(TrailingEdge, SvgShowsTheBluntEdgeAsWrittenAndAsDrawn)
         const std::vector<Xy>& drawnChord = chords[i].points;
         ASSERT_EQ(drawnChord.size(), 2u);
         const double scale = Distance(drawnChord[0], drawnChord[1]) / Distance(chord[0], chord[1]);
-        EXPECT_NEAR(scale, 1.0, 0.002) << prefix;
+        EXPECT_NEAR(scale, 1.0, 1e-5) << prefix;
         std::vector<Xy> expected;
         for (const Xy& p : written) {
             expected.push_back(

@@ -1,8 +1,8 @@
 // A half wing's templates read back through the programs a builder feeds
-// them to: poppler for the PDF, librsvg for the SVG, ezdxf and LibreCAD for
-// the DXF. Each rib is held against the exact profile at its chord, turned by
-// its twist about its point on the spar line, on a datum line that is level;
-// the plan against the planform asked for.
+// them to: poppler for the PDF, librsvg and Inkscape for the SVG, ezdxf and
+// LibreCAD for the DXF. Each rib is held against the exact profile at its
+// chord, turned by its twist about its point on the spar line, on a datum
+// line that is level; the plan against the planform asked for.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -165,6 +165,8 @@ struct DrawnRib {
     Xy leadingEdge;
     Xy trailingEdge;
     std::vector<std::pair<Xy, Xy>> datumLines;
+    // Inside a sheeted rib's outline, with its notches.
+    std::vector<std::vector<Xy>> cutLines = {};
 };
 
 struct DrawnPlan {
@@ -188,17 +190,22 @@ bool Upright(Xy p, Xy q)
 }
 
 // The strokes of cairo in the order the template draws them: a rib starts at
-// its outline of 120 cubics, then its dashed chord line, its datum line and
-// spar mark; the plan at its outline, a closed polygon of more points than a
-// scale bar's lines, then the ribs' and the spar's lines. The scale bars'
+// its outline of 120 cubics, then its cut lines if sheeted, its dashed chord
+// line, its datum line and spar mark; the plan at its outline, a closed
+// polygon of more points than a scale bar's lines, then the ribs' and the
+// spar's lines. The scale bars'
 // lines are left out: none is longer than 50 mm nor a rib's datum shorter.
 DrawnWing FromStrokes(const std::vector<Stroke>& strokes)
 {
     DrawnWing wing;
+    bool beforeTheChordLine = false;
     for (const Stroke& stroke : strokes) {
         const std::vector<Xy>& p = stroke.points;
         if (stroke.cubics == 120) {
             wing.ribs.push_back({p, {}, {}, {}});
+            beforeTheChordLine = true;
+        } else if (beforeTheChordLine && stroke.cubics == 0 && p.size() > 5) {
+            wing.ribs.back().cutLines.push_back(p);
         } else if (stroke.cubics == 0 && p.size() > 5 && !wing.plan) {
             wing.plan = DrawnPlan{p, {}};
         } else if (wing.plan && p.size() == 2 && Distance(p[0], p[1]) > 55.0) {
@@ -208,6 +215,7 @@ DrawnWing FromStrokes(const std::vector<Stroke>& strokes)
             if (stroke.dashed) {
                 rib.leadingEdge = p[0];
                 rib.trailingEdge = p[1];
+                beforeTheChordLine = false;
             } else if ((Level(p[0], p[1]) && Distance(p[0], p[1]) > 55.0) ||
                        (Upright(p[0], p[1]) && std::abs(Distance(p[0], p[1]) - 6.0) < 0.01)) {
                 rib.datumLines.emplace_back(p[0], p[1]);
@@ -235,6 +243,8 @@ DrawnWing FromDxf(const QJsonObject& dxf)
             points.push_back(Flipped(point));
         if (type == "LWPOLYLINE" && layer == "PROFILE") {
             wing.ribs.push_back({points, {}, {}, {}});
+        } else if (type == "LWPOLYLINE" && layer == "CUT") {
+            wing.ribs.back().cutLines.push_back(points);
         } else if (type == "LWPOLYLINE" && layer == "PLAN") {
             EXPECT_TRUE(entity["closed"].toBool());
             wing.plan = DrawnPlan{points, {}};
@@ -323,22 +333,37 @@ double DistanceToOutline(Xy p, const std::vector<Xy>& outline)
     return nearest;
 }
 
-// The plan true to size: each rib a line across the wing at its station, from
-// its leading edge back by its chord; the outline through their ends; the
-// spar line one straight line that crosses every rib at its spar point.
-void ExpectThePlan(const DrawnPlan& plan, const std::vector<ExpectedRib>& ribs, const std::string& what)
-{
-    std::vector<std::pair<Xy, Xy>> ribLines;
+// The plan's lines: the ribs', from the root out and each from its leading
+// edge back, and the others.
+struct PlanLines {
+    std::vector<std::pair<Xy, Xy>> ribs;
     std::vector<std::pair<Xy, Xy>> others;
+};
+
+PlanLines Parted(const DrawnPlan& plan)
+{
+    PlanLines parted;
     for (const auto& [p, q] : plan.lines) {
         if (Upright(p, q))
-            ribLines.emplace_back(p.y < q.y ? p : q, p.y < q.y ? q : p);
+            parted.ribs.emplace_back(p.y < q.y ? p : q, p.y < q.y ? q : p);
         else
-            others.emplace_back(p, q);
+            parted.others.emplace_back(p, q);
     }
+    std::sort(parted.ribs.begin(), parted.ribs.end(),
+              [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    return parted;
+}
+
+// The plan true to size: each rib a line across the wing at its station, from
+// its leading edge back by its chord; the outline through their ends; a
+// straight line for each spar, or for the axis the ribs turn about when there
+// is none, the first crossing every rib at its spar point.
+void ExpectThePlan(const DrawnPlan& plan, const std::vector<ExpectedRib>& ribs, const std::string& what,
+                   std::size_t sparLines = 1)
+{
+    const auto [ribLines, others] = Parted(plan);
     ASSERT_EQ(ribLines.size(), ribs.size()) << what;
-    ASSERT_EQ(others.size(), 1u) << what << ": one spar line";
-    std::sort(ribLines.begin(), ribLines.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
+    ASSERT_EQ(others.size(), sparLines) << what << ": a line for each spar";
     const Xy root = ribLines.front().first;
     const auto [sparStart, sparEnd] = others.front();
     for (std::size_t i = 0; i < ribs.size(); ++i) {
@@ -374,6 +399,22 @@ void ExportOrFail(const std::vector<std::string>& arguments)
     ASSERT_EQ(run.err, "");
 }
 
+// A wing's PDF as poppler draws it, a rib a page and the plan last.
+DrawnWing FromPdf(const std::string& path, std::size_t ribs)
+{
+    const std::string info = Output({"pdfinfo", path});
+    EXPECT_NE(info.find("Pages:           " + std::to_string(ribs + 1) + "\n"), std::string::npos) << info;
+    DrawnWing drawn;
+    for (std::size_t page = 1; page <= ribs + 1; ++page) {
+        const DrawnWing one = FromStrokes(PdfStrokes(path, static_cast<int>(page)));
+        drawn.ribs.insert(drawn.ribs.end(), one.ribs.begin(), one.ribs.end());
+        if (one.plan)
+            drawn.plan = one.plan;
+        EXPECT_EQ(one.ribs.size() + (one.plan ? 1 : 0), 1u) << path << " page " << page;
+    }
+    return drawn;
+}
+
 TEST(WingTemplates, PdfARibAPageThenThePlan)
 {
     TemporaryFolder folder;
@@ -382,17 +423,7 @@ TEST(WingTemplates, PdfARibAPageThenThePlan)
         ExportOrFail(Arguments(wing, path));
         KeepForInspection(path, "wing-" + wing.name + ".pdf");
         const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
-        const std::string info = Output({"pdfinfo", path});
-        EXPECT_NE(info.find("Pages:           " + std::to_string(ribs.size() + 1) + "\n"), std::string::npos) << info;
-        DrawnWing drawn;
-        for (std::size_t page = 1; page <= ribs.size() + 1; ++page) {
-            const DrawnWing one = FromStrokes(PdfStrokes(path, static_cast<int>(page)));
-            drawn.ribs.insert(drawn.ribs.end(), one.ribs.begin(), one.ribs.end());
-            if (one.plan)
-                drawn.plan = one.plan;
-            EXPECT_EQ(one.ribs.size() + (one.plan ? 1 : 0), 1u) << wing.name << " page " << page;
-        }
-        ExpectTheWing(drawn, wing, false, "pdf");
+        ExpectTheWing(FromPdf(path, ribs.size()), wing, false, "pdf");
         for (std::size_t i = 0; i < ribs.size(); ++i) {
             const std::string text = PageText(path, static_cast<int>(i + 1));
             const std::string title = "rib " + std::to_string(i + 1) + ", station " + Text(ribs[i].station) + " mm";
@@ -430,6 +461,18 @@ TEST(WingTemplates, SvgAsLibrsvgDrawsIt)
     }
 }
 
+// The SVG as Inkscape reads it, true to size: every rib's outline on the
+// exact profile and the plan's stations to a hundredth of a millimetre.
+TEST(WingTemplates, SvgAsInkscapeReadsIt)
+{
+    TemporaryFolder folder;
+    for (const WingCase& wing : kWings) {
+        const std::string path = folder.Path(wing.name + ".svg");
+        ExportOrFail(Arguments(wing, path));
+        ExpectTheWing(FromStrokes(InkscapeStrokes(path, folder.Folder())), wing, false, "svg through inkscape");
+    }
+}
+
 TEST(WingTemplates, DxfAsEzdxfReadsIt)
 {
     TemporaryFolder folder;
@@ -462,31 +505,48 @@ TEST(WingTemplates, ARibSetHasNoBoardNorPlan)
     EXPECT_FALSE(layers.contains(QString("PLAN")));
 }
 
+// A wing's DXF as LibreCAD prints it fitted to its page: its straight
+// lines, and the print's scale, which the plan's spar line, the longest line
+// of the drawing, gives.
+struct LibreCadPrint {
+    std::vector<std::pair<Xy, Xy>> lines;
+    double scale = 0.0;
+};
+
+LibreCadPrint PrintedByLibreCad(const WingCase& wing, const std::string& dxf, const TemporaryFolder& folder)
+{
+    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
+            "librecad", "dxf2pdf", "-a", "-t", folder.Path("printed"), dxf});
+    const std::string name = dxf.substr(dxf.find_last_of('/') + 1);
+    LibreCadPrint print;
+    double longest = 0.0;
+    for (const Stroke& stroke : PdfStrokes(folder.Path("printed/" + name.substr(0, name.size() - 4) + ".pdf"), 1)) {
+        if (stroke.points.size() == 2) {
+            print.lines.emplace_back(stroke.points[0], stroke.points[1]);
+            longest = std::max(longest, Distance(stroke.points[0], stroke.points[1]));
+        }
+    }
+    const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
+    const double rise = ribs.back().leadingEdge + ribs.back().spar - ribs.front().spar;
+    print.scale = longest / std::hypot(wing.spanMm, rise);
+    return print;
+}
+
 // LibreCAD reads the wing and prints it fitted to its page: the plan's spar
-// line, the longest line of the drawing, and the root rib's line keep the
-// planform's proportion.
+// line and the root rib's line keep the planform's proportion.
 TEST(WingTemplates, LibreCadPrintsThePlanInProportion)
 {
     TemporaryFolder folder;
     const WingCase& wing = kWings[1];
     const std::string path = folder.Path("wing.dxf");
     ExportOrFail(Arguments(wing, path));
-    Output({"env", "QT_QPA_PLATFORM=offscreen", "HOME=" + folder.Folder(), "XDG_RUNTIME_DIR=" + folder.Folder(),
-            "librecad", "dxf2pdf", "-a", "-t", folder.Path("printed"), path});
-    const std::vector<ExpectedRib> ribs = ExpectedRibs(wing);
-    const double rise = ribs.back().leadingEdge + ribs.back().spar - ribs.front().spar;
-    const double sparLength = std::hypot(wing.spanMm, rise);
-    std::vector<double> lengths;
-    for (const Stroke& stroke : PdfStrokes(folder.Path("printed/wing.pdf"), 1)) {
-        if (stroke.points.size() == 2)
-            lengths.push_back(Distance(stroke.points[0], stroke.points[1]));
-    }
-    ASSERT_FALSE(lengths.empty());
-    const double scale = *std::max_element(lengths.begin(), lengths.end()) / sparLength;
-    const double rootChord = ribs.front().chord * scale;
-    EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
-                            [rootChord](double length) { return std::abs(length / rootChord - 1.0) < 1e-3; }))
-        << "no line of the root's chord, " << rootChord << " mm at the print's scale " << scale;
+    const LibreCadPrint print = PrintedByLibreCad(wing, path, folder);
+    ASSERT_FALSE(print.lines.empty());
+    const double rootChord = ExpectedRibs(wing).front().chord * print.scale;
+    EXPECT_TRUE(std::any_of(
+        print.lines.begin(), print.lines.end(),
+        [rootChord](const auto& line) { return std::abs(Distance(line.first, line.second) / rootChord - 1.0) < 1e-3; }))
+        << "no line of the root's chord, " << rootChord << " mm at the print's scale " << print.scale;
 }
 
 // The paths of each group of an SVG sheet, by the group's id.
@@ -538,149 +598,316 @@ TEST(WingTemplates, TheCutLinesTurnWithTheirRibs)
     }
 }
 
-// A wall of a notch in a rib's cut line: where along the datum its middle
-// stands, and how far it leans from square to the datum.
-struct NotchWall {
-    double x;
-    double leanDeg;
+// The notches a builder asks for along the span: each straight from a
+// percent of the root's chord to the same percent of the tip's, its width,
+// and the sides it is cut into.
+struct NotchLine {
+    double percent;
+    double widthMm;
+    double depthMm;
+    bool top;
+    bool bottom;
 };
 
-// The cut lines' steps more than a millimetre long that run more across the
-// datum than along it, along the datum from the leading edge's side.
-std::vector<NotchWall> NotchWalls(const std::vector<std::vector<Xy>>& cutLines)
+// A spar top and bottom, the first, which the ribs turn about, and a stringer
+// on top behind it.
+const NotchLine kNotchLines[] = {{25.0, 6.0, 3.0, true, true}, {60.0, 4.0, 2.0, true, false}};
+
+std::vector<std::string> NotchedArguments(const WingCase& wing, const std::string& path)
 {
-    std::vector<NotchWall> walls;
-    for (const std::vector<Xy>& line : cutLines) {
+    std::vector<std::string> arguments = Arguments(wing, path);
+    arguments.insert(arguments.end(),
+                     {"--spar", "25:6x3:both", "--spar", "60:4x2:top", "--te-thickness", "0.8", "--inset", "1.5"});
+    return arguments;
+}
+
+// Where a notch line crosses a rib, back from its leading edge in plan.
+double Crossing(const NotchLine& line, const std::vector<ExpectedRib>& ribs, std::size_t i)
+{
+    const ExpectedRib& root = ribs.front();
+    const ExpectedRib& tip = ribs.back();
+    const double along = (ribs[i].station - root.station) / (tip.station - root.station);
+    const double atRoot = root.leadingEdge + line.percent / 100.0 * root.chord;
+    const double atTip = tip.leadingEdge + line.percent / 100.0 * tip.chord;
+    return atRoot + (atTip - atRoot) * along - ribs[i].leadingEdge;
+}
+
+// A notch as drawn on the board: the middle between its walls, how far apart
+// they stand, and how deep its floor lies below the surface between them.
+struct DrawnNotch {
+    double x;
+    double width;
+    double depth;
+};
+
+// A notch's wall: where it stands along the datum, and the heights across it
+// of its ends, at the surface and at the floor.
+struct Wall {
+    double x;
+    double surface;
+    double floor;
+};
+
+// The notches of each side of the chord line, from the leading edge back:
+// their walls are the cut line's steps more than a millimetre long that run
+// more across the datum than along it, and each must stand square to it.
+std::pair<std::vector<DrawnNotch>, std::vector<DrawnNotch>> Notches(const DrawnRib& rib, const std::string& what)
+{
+    const auto chordAt = [&](double x) {
+        return rib.leadingEdge.y + (x - rib.leadingEdge.x) * (rib.trailingEdge.y - rib.leadingEdge.y) /
+                                       (rib.trailingEdge.x - rib.leadingEdge.x);
+    };
+    std::vector<Wall> top;
+    std::vector<Wall> bottom;
+    for (const std::vector<Xy>& line : rib.cutLines) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             const Xy p = line[i];
             const Xy q = line[(i + 1) % line.size()];
-            if (std::abs(q.y - p.y) > 1.0 && std::abs(q.y - p.y) > 5.0 * std::abs(q.x - p.x))
-                walls.push_back({(p.x + q.x) / 2.0, Degrees(std::atan2(std::abs(q.x - p.x), std::abs(q.y - p.y)))});
+            if (std::abs(q.y - p.y) > 1.0 && std::abs(q.y - p.y) > 5.0 * std::abs(q.x - p.x)) {
+                EXPECT_LT(Degrees(std::atan2(std::abs(q.x - p.x), std::abs(q.y - p.y))), 0.01)
+                    << what << ": a notch wall leans";
+                const double x = (p.x + q.x) / 2.0;
+                const double high = std::min(p.y, q.y);
+                const double low = std::max(p.y, q.y);
+                // On paper y runs down: the top is above the chord line, its
+                // surface the higher end of a wall.
+                if ((p.y + q.y) / 2.0 < chordAt(x))
+                    top.push_back({x, high, low});
+                else
+                    bottom.push_back({x, low, high});
+            }
         }
     }
-    std::sort(walls.begin(), walls.end(), [](const NotchWall& a, const NotchWall& b) { return a.x < b.x; });
-    return walls;
+    const auto paired = [&](std::vector<Wall> walls) {
+        std::sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.x < b.x; });
+        EXPECT_EQ(walls.size() % 2, 0u) << what << ": a notch of one wall";
+        std::vector<DrawnNotch> notches;
+        for (std::size_t i = 0; i + 1 < walls.size(); i += 2) {
+            const Wall& front = walls[i];
+            const Wall& back = walls[i + 1];
+            EXPECT_NEAR(front.floor, back.floor, 0.01) << what << ": a notch's floor is not level";
+            // The surface between the walls, a few millimetres of a gentle
+            // curve, as the straight line between its ends.
+            notches.push_back({(front.x + back.x) / 2.0, back.x - front.x,
+                               std::abs((front.floor + back.floor) / 2.0 - (front.surface + back.surface) / 2.0)});
+        }
+        return notches;
+    };
+    return {paired(top), paired(bottom)};
 }
+
+// A rib of the notched wing as a builder checks it on the board: its chord,
+// its twist and its trailing edge's thickness, the spar mark, and each notch
+// at its line's crossing with the chord line, square to the datum. Gives each
+// notch line's crossing as read, back along the chord from the leading edge.
+void ExpectNotchedRib(const DrawnRib& rib, const std::vector<ExpectedRib>& ribs, std::size_t i,
+                      std::vector<double>& crossings, const std::string& what)
+{
+    const ExpectedRib& e = ribs[i];
+    ASSERT_GT(rib.outline.size(), 2u) << what;
+    // cairo ends a closed path back where it began.
+    const Xy front = rib.outline.front();
+    const Xy back = Distance(rib.outline.back(), front) < 1e-9 ? rib.outline.end()[-2] : rib.outline.back();
+    EXPECT_NEAR(Distance(front, back), 0.8, 0.02) << what << ": the trailing edge";
+
+    const Xy le = rib.leadingEdge;
+    const Xy te = rib.trailingEdge;
+    const double chord = Distance(le, te);
+    ASSERT_GT(chord, 0.0) << what << ": no chord line";
+    EXPECT_NEAR(chord / e.chord, 1.0, 5e-4) << what << ": the chord";
+    // Nose down puts the leading edge below the trailing edge.
+    EXPECT_NEAR(Degrees(std::atan2(le.y - te.y, te.x - le.x)), e.twistDeg, 0.01) << what << ": the twist";
+    const auto alongTheChord = [&](double fromTheLeadingEdge) {
+        return le.x + fromTheLeadingEdge * (te.x - le.x) / chord;
+    };
+    ASSERT_EQ(rib.datumLines.size(), 2u) << what;
+    const auto [markStart, markEnd] = rib.datumLines[1];
+    ASSERT_TRUE(Upright(markStart, markEnd)) << what << ": the spar mark does not stand square to the datum";
+    EXPECT_NEAR(markStart.x, alongTheChord(e.spar), 0.01) << what << ": the spar mark";
+
+    const auto [top, bottom] = Notches(rib, what);
+    crossings.assign(std::size(kNotchLines), 0.0);
+    for (const auto& [drawn, side] : {std::pair{top, &NotchLine::top}, std::pair{bottom, &NotchLine::bottom}}) {
+        std::vector<std::size_t> lines;
+        for (std::size_t k = 0; k < std::size(kNotchLines); ++k) {
+            if (kNotchLines[k].*side)
+                lines.push_back(k);
+        }
+        ASSERT_EQ(drawn.size(), lines.size()) << what << (side == &NotchLine::top ? ": top" : ": bottom");
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const NotchLine& line = kNotchLines[lines[n]];
+            const std::string notch = what + ": the notch at " + Text(line.percent) + " %";
+            EXPECT_NEAR(drawn[n].x, alongTheChord(Crossing(line, ribs, i)), 0.05) << notch;
+            EXPECT_NEAR(drawn[n].width, line.widthMm, 0.05) << notch;
+            EXPECT_NEAR(drawn[n].depth, line.depthMm, 0.05) << notch;
+            const double sides = line.top && line.bottom ? 2.0 : 1.0;
+            crossings[lines[n]] += (drawn[n].x - le.x) * chord / (te.x - le.x) / sides;
+        }
+    }
+}
+
+double DistanceToLine(Xy p, Xy a, Xy b)
+{
+    return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Distance(a, b);
+}
+
+// The notches carried into the plan, each rib's crossing set back from its
+// leading edge there at its station: every notch line runs straight from the
+// root to the tip, and lies on the plan's line of its spar.
+void ExpectStraightAcross(const DrawnPlan& plan, const std::vector<std::vector<double>>& crossings,
+                          const std::string& what)
+{
+    const auto [ribLines, others] = Parted(plan);
+    ASSERT_EQ(ribLines.size(), crossings.size()) << what;
+    ASSERT_EQ(others.size(), std::size(kNotchLines)) << what << ": a line for each spar";
+    for (std::size_t k = 0; k < std::size(kNotchLines); ++k) {
+        std::vector<Xy> inPlan;
+        for (std::size_t i = 0; i < ribLines.size(); ++i)
+            inPlan.push_back({ribLines[i].first.x, ribLines[i].first.y + crossings[i][k]});
+        for (std::size_t i = 0; i < inPlan.size(); ++i) {
+            const std::string notch =
+                what + ": the notch at " + Text(kNotchLines[k].percent) + " % of rib " + std::to_string(i + 1);
+            EXPECT_LT(DistanceToLine(inPlan[i], inPlan.front(), inPlan.back()), 0.05) << notch << " off straight";
+            EXPECT_LT(DistanceToLine(inPlan[i], others[k].first, others[k].second), 0.05)
+                << notch << " off the plan's line of its spar";
+        }
+    }
+}
+
+// The SVG as written: each rib's groups by their ids, and the plan's outline
+// before its lines.
+DrawnWing FromSvgGroups(const std::map<QString, std::vector<std::vector<Xy>>>& groups)
+{
+    DrawnWing wing;
+    for (int n = 1; groups.count("rib-" + QString::number(n) + "-outline"); ++n) {
+        const QString prefix = "rib-" + QString::number(n) + "-";
+        const auto paths = [&](const char* name) {
+            const auto found = groups.find(prefix + name);
+            return found == groups.end() ? std::vector<std::vector<Xy>>{} : found->second;
+        };
+        DrawnRib rib{paths("outline").front(), {}, {}, {}, paths("cut-line")};
+        const auto chord = paths("chord-line");
+        if (chord.size() == 1 && chord[0].size() == 2) {
+            rib.leadingEdge = chord[0][0];
+            rib.trailingEdge = chord[0][1];
+        }
+        for (const std::vector<Xy>& line : paths("datum-line"))
+            rib.datumLines.emplace_back(line.front(), line.back());
+        wing.ribs.push_back(rib);
+    }
+    if (const auto plan = groups.find("plan"); plan != groups.end() && !plan->second.empty()) {
+        wing.plan = DrawnPlan{plan->second.front(), {}};
+        for (std::size_t i = 1; i < plan->second.size(); ++i)
+            wing.plan->lines.emplace_back(plan->second[i].front(), plan->second[i].back());
+    }
+    return wing;
+}
+
+// One way a builder's file is read back: the format it is written in, and the
+// program that reads it.
+struct Reading {
+    const char* name;
+    const char* extension;
+    DrawnWing (*read)(const std::string& path, const TemporaryFolder& folder, std::size_t ribs);
+};
+
+void PrintTo(const Reading& reading, std::ostream* out)
+{
+    *out << reading.name;
+}
+
+const Reading kReadings[] = {
+    {"SvgAsWritten", ".svg",
+     [](const std::string& path, const TemporaryFolder&, std::size_t) {
+         return FromSvgGroups(SvgPaths(ReadBytes(path)));
+     }},
+    {"PdfThroughPoppler", ".pdf",
+     [](const std::string& path, const TemporaryFolder&, std::size_t ribs) { return FromPdf(path, ribs); }},
+    // Inkscape's reading is true to size: the plan holds its stations to a
+    // hundredth of a millimetre over the span.
+    {"SvgThroughInkscape", ".svg",
+     [](const std::string& path, const TemporaryFolder& folder, std::size_t) {
+         return FromStrokes(InkscapeStrokes(path, folder.Folder()));
+     }},
+    {"DxfThroughEzdxf", ".dxf",
+     [](const std::string& path, const TemporaryFolder&, std::size_t) {
+         const QJsonObject dxf = ReadDxf(path);
+         EXPECT_EQ(dxf["auditErrors"].toInt(), 0);
+         return FromDxf(dxf);
+     }},
+};
+
+class NotchedWing : public testing::TestWithParam<Reading> {};
+
+// The tapered wing, and one whose chords, listed by hand, narrow and widen
+// again with its spar line swept: no straight taper, so a notch at its percent
+// of each rib's own chord would not lie on a straight spar.
+const WingCase kNotchedWings[] = {
+    kWings[0],
+    {"listed",
+     12.0,
+     4.0,
+     600.0,
+     {0.0, 100.0, 250.0, 450.0, 600.0},
+     5,
+     {200.0, 205.0, 170.0, 120.0, 110.0},
+     5.0,
+     true,
+     2.0,
+     std::nullopt,
+     std::nullopt,
+     0.0},
+};
 
 // A wing as a builder cuts it: sheeted, a blunt trailing edge, a spar top
 // and bottom and a stringer on top. The ribs turn about the first spar, and
 // every notch is cut after the turn: its walls stand square to the datum, the
 // first spar's notch centred on the rib's spar mark; each rib keeps its chord,
-// its twist and its trailing edge's thickness.
-TEST(WingTemplates, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
+// its twist and its trailing edge's thickness, and the notches of all the
+// ribs line up along the span as the spars will run through them.
+TEST_P(NotchedWing, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
 {
     TemporaryFolder folder;
-    const WingCase& wing = kWings[0];
-    ASSERT_NE(wing.washoutDeg, 0.0);
-    const std::string path = folder.Path("notched.svg");
-    std::vector<std::string> arguments = Arguments(wing, path);
-    arguments.insert(arguments.end(),
-                     {"--spar", "25:6x3:both", "--spar", "60:4x2:top", "--te-thickness", "0.8", "--inset", "1.5"});
-    ExportOrFail(arguments);
-    const auto groups = SvgPaths(ReadBytes(path));
-    const std::vector<ExpectedRib> expected = ExpectedRibs(wing);
-    for (std::size_t rib = 1; rib <= expected.size(); ++rib) {
-        const QString prefix = "rib-" + QString::number(rib) + "-";
-        const std::vector<Xy>& outline = groups.at(prefix + "outline").at(0);
-        EXPECT_NEAR(Distance(outline.front(), outline.back()), 0.8, 0.02) << "rib " << rib;
-        // The chord line, leading edge first, on paper with y down: nose down
-        // puts the leading edge below the trailing edge.
-        const std::vector<Xy>& chord = groups.at(prefix + "chord-line").at(0);
-        ASSERT_EQ(chord.size(), 2u) << rib;
-        EXPECT_NEAR(Distance(chord[0], chord[1]) / expected[rib - 1].chord, 1.0, 5e-4) << "rib " << rib;
-        EXPECT_NEAR(Degrees(std::atan2(chord[0].y - chord[1].y, chord[1].x - chord[0].x)), expected[rib - 1].twistDeg,
-                    0.01)
-            << "rib " << rib;
-        ASSERT_EQ(groups.count(prefix + "cut-line"), 1u) << rib;
-        ASSERT_EQ(groups.at(prefix + "datum-line").size(), 2u) << rib;
-        const std::vector<Xy>& mark = groups.at(prefix + "datum-line").at(1);
-        ASSERT_TRUE(Upright(mark.front(), mark.back())) << rib;
-        std::vector<double> wallXs;
-        for (const NotchWall& wall : NotchWalls(groups.at(prefix + "cut-line"))) {
-            EXPECT_LT(wall.leanDeg, 0.01) << "rib " << rib << ": a notch wall leans";
-            wallXs.push_back(wall.x);
-        }
-        // Top and bottom of the first spar, then the top of the second.
-        ASSERT_EQ(wallXs.size(), 6u) << "rib " << rib;
-        const double firstSpar = (wallXs[0] + wallXs[1] + wallXs[2] + wallXs[3]) / 4.0;
-        EXPECT_NEAR(firstSpar, mark.front().x, 0.05) << "rib " << rib;
-        EXPECT_NEAR(wallXs[3] - wallXs[0], 6.0, 0.05) << "rib " << rib;
-        EXPECT_NEAR(wallXs[5] - wallXs[4], 4.0, 0.05) << "rib " << rib;
+    const Reading& reading = GetParam();
+    for (const WingCase& wing : kNotchedWings) {
+        ASSERT_NE(wing.washoutDeg, 0.0);
+        const std::string path = folder.Path(wing.name + "-notched" + reading.extension);
+        ExportOrFail(NotchedArguments(wing, path));
+        KeepForInspection(path, "wing-" + wing.name + "-notched" + reading.extension);
+        const std::vector<ExpectedRib> expected = ExpectedRibs(wing);
+        const DrawnWing drawn = reading.read(path, folder, expected.size());
+        ASSERT_EQ(drawn.ribs.size(), expected.size()) << wing.name;
+        std::vector<std::vector<double>> crossings(expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ExpectNotchedRib(drawn.ribs[i], expected, i, crossings[i], wing.name + " rib " + std::to_string(i + 1));
+        ASSERT_TRUE(drawn.plan.has_value()) << wing.name;
+        ExpectThePlan(*drawn.plan, expected, wing.name + " plan", std::size(kNotchLines));
+        ExpectStraightAcross(*drawn.plan, crossings, wing.name + " plan");
     }
 }
 
-// A spar is one straight piece of wood from the root to the tip, whatever the
-// chords between: with every chord listed and no straight taper, the spar
-// line swept and the ribs washed out, each notch's centre, carried back along
-// its rib's drawn chord and laid on the plan at that rib's leading edge, lies
-// on one straight line from the spar's percent of the root's chord to its
-// percent of the tip's; and the plan draws each of those lines.
-TEST(WingTemplates, EverySparRunsStraightAlongTheSpan)
+INSTANTIATE_TEST_SUITE_P(WingTemplates, NotchedWing, testing::ValuesIn(kReadings),
+                         [](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
+
+// LibreCAD reads the notched wing's cut lines: in its print every rib keeps
+// the two floors of its spar's notches, level and of the spar's width. It
+// prints its points to about a twelve-hundredth of an inch, nearly a tenth of
+// a millimetre of a wing this size fitted to its page: too coarse for the
+// checks the other readings are held to.
+TEST(WingTemplates, LibreCadPrintsTheSparsNotches)
 {
     TemporaryFolder folder;
-    const std::string path = folder.Path("spars.svg");
-    const std::vector<double> chords{200.0, 205.0, 170.0, 120.0, 110.0};
-    ExportOrFail({"--export", path,         "--thickness", "12",         "--camber",
-                  "4",        "--span",     "600",         "--stations", "0,100,250,450,600",
-                  "--chord",  List(chords), "--sweep",     "5:spar",     "--washout",
-                  "2",        "--spar",     "25:6x3",      "--spar",     "60:4x2:top"});
-    KeepForInspection(path, "wing-spars.svg");
-    const auto groups = SvgPaths(ReadBytes(path));
-
-    // The plan's rib lines, leading edge first, root first; then its other
-    // straight lines.
-    std::vector<std::pair<Xy, Xy>> ribLines;
-    std::vector<std::vector<Xy>> sparLines;
-    for (const std::vector<Xy>& line : groups.at("plan")) {
-        if (line.size() != 2)
-            continue;
-        if (Upright(line[0], line[1]))
-            ribLines.emplace_back(line[0].y < line[1].y ? line[0] : line[1], line[0].y < line[1].y ? line[1] : line[0]);
-        else
-            sparLines.push_back(line);
-    }
-    ASSERT_EQ(ribLines.size(), chords.size());
-    std::sort(ribLines.begin(), ribLines.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
-
-    // Both sides of the first spar's notch, top and bottom, then the top of the second's.
-    struct Spar {
-        double percent;
-        std::size_t firstWall;
-        std::size_t walls;
-    };
-    const Spar spars[] = {{25.0, 0, 4}, {60.0, 4, 2}};
-    std::vector<std::vector<Xy>> inPlan(std::size(spars));
-    for (std::size_t i = 0; i < chords.size(); ++i) {
-        const QString prefix = "rib-" + QString::number(i + 1) + "-";
-        const std::vector<NotchWall> walls = NotchWalls(groups.at(prefix + "cut-line"));
-        ASSERT_EQ(walls.size(), 6u) << "rib " << i + 1;
-        const std::vector<Xy>& chord = groups.at(prefix + "chord-line").at(0);
-        ASSERT_EQ(chord.size(), 2u) << "rib " << i + 1;
-        for (std::size_t k = 0; k < std::size(spars); ++k) {
-            double centre = 0.0;
-            for (std::size_t w = spars[k].firstWall; w < spars[k].firstWall + spars[k].walls; ++w)
-                centre += walls[w].x / static_cast<double>(spars[k].walls);
-            const double along = (centre - chord[0].x) / (chord[1].x - chord[0].x) * Distance(chord[0], chord[1]);
-            inPlan[k].push_back({ribLines[i].first.x, ribLines[i].first.y + along});
-        }
-    }
-    for (std::size_t k = 0; k < std::size(spars); ++k) {
-        const std::string what = "the spar at " + Text(spars[k].percent) + " %";
-        const std::vector<Xy>& points = inPlan[k];
-        EXPECT_NEAR(points.front().y - ribLines.front().first.y, spars[k].percent / 100.0 * chords.front(), 0.05)
-            << what << " at the root";
-        EXPECT_NEAR(points.back().y - ribLines.back().first.y, spars[k].percent / 100.0 * chords.back(), 0.05)
-            << what << " at the tip";
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            EXPECT_LT(DistanceToOutline(points[i], {points.front(), points.back()}), 0.05)
-                << what << ": rib " << i + 1 << "'s notch is off the straight line";
-        }
-        const bool drawn = std::any_of(sparLines.begin(), sparLines.end(), [&](const std::vector<Xy>& line) {
-            return std::all_of(points.begin(), points.end(), [&](Xy p) { return DistanceToOutline(p, line) < 0.05; });
-        });
-        EXPECT_TRUE(drawn) << what << " is not drawn in the plan";
-    }
-    EXPECT_EQ(sparLines.size(), std::size(spars));
+    const WingCase& wing = kWings[0];
+    const std::string path = folder.Path("notched.dxf");
+    ExportOrFail(NotchedArguments(wing, path));
+    const LibreCadPrint print = PrintedByLibreCad(wing, path, folder);
+    const double floor = kNotchLines[0].widthMm * print.scale;
+    const auto floors = std::count_if(print.lines.begin(), print.lines.end(), [&](const auto& line) {
+        return Level(line.first, line.second) &&
+               std::abs(Distance(line.first, line.second) - floor) < 0.05 * print.scale;
+    });
+    EXPECT_EQ(static_cast<std::size_t>(floors), 2 * ExpectedRibs(wing).size())
+        << "at the print's scale " << print.scale;
 }
 
 // The parameters in an airfoil's name: "KORVAN Joukowski t=12 c=4 ...".
