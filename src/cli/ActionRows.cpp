@@ -18,6 +18,7 @@ constexpr std::array kExportForms{
 };
 constexpr std::array kInfoForms{
     "--info [--thickness T] [--camber C] [--angle A] [--chord MM --te-thickness MM]"sv,
+    "--info --span MM [--ribs N|--stations MM,MM...] [--chord MM[,MM...]] [--sweep DEG[:le|:spar]] [--washout DEG] [--spar POS:WxD[:SIDE]]... [--te-thickness MM] [--tip-thickness T] [--tip-camber C] [--tip-target-thickness PERCENT] [--tip-target-camber PERCENT] [DOCUMENT]"sv,
     "--info DOCUMENT"sv,
 };
 constexpr std::array kThumbnailForms{"--thumbnail SIZE DOCUMENT PICTURE"sv};

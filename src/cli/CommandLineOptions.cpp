@@ -18,6 +18,12 @@ using P = AirfoilParameters;
 constexpr unsigned kUseAirfoil = kUseInfo | kUseExports;
 constexpr unsigned kUseTemplates = kUseSvg | kUsePdf | kUseDxf;
 
+// The one chord that --info and .dat open the trailing edge at, and the
+// chords of the wing that --info lists.
+constexpr OptionRow::Beside kChordBesides[] = {{Option::TeThickness, kUseDat | kUseInfo}, {Option::Span, kUseInfo}};
+// The spars whose lines across the wing --info lists.
+constexpr OptionRow::Beside kSparBesides[] = {{Option::Span, kUseInfo}};
+
 constexpr std::array<OptionRow, kOptionCount> kRows{{
     {.option = Option::Export,
      .name = "--export",
@@ -84,7 +90,18 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
      .name = "--info",
      .valueName = "",
      .help = R"(print the chord, the maximum thickness and camber and
-  their positions as measured, and the lift coefficient)",
+  their positions as measured, and the lift coefficient;
+  with --span, those of the root's section, then a table
+  of the half wing's ribs, root first: a line saying
+  what the columns hold, a line of their names, then one
+  line per rib, each number right-aligned under its
+  name: the rib's number, its station, chord and twist
+  (nose down), its section's thickness ratio and camber
+  as blended, its leading edge behind the root's in
+  plan, and where each --spar's line crosses its chord
+  from its leading edge ("spar 25 %", the axis at 25 %
+  without --spar); mm to 0.1, degrees and percent to
+  0.01)",
      .uses = kUseInfo},
     {.option = Option::Thickness,
      .name = "--thickness",
@@ -142,11 +159,12 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   200,180,160 makes a rib set, one rib per chord, up to
   1000 ribs; with --te-thickness, one chord for .dat and
   --info: the one the trailing edge is meant for; for
-  .ngc the root's and the tip's, or one for both)",
+  .ngc the root's and the tip's, or one for both; with
+  --span, the wing's chords, for --info too)",
      .min = 10.0,
      .max = 1000.0,
      .uses = kUseSvg | kUsePdf | kUseDxf | kUseNgc,
-     .alsoBeside = OptionRow::Beside{Option::TeThickness, kUseDat | kUseInfo}},
+     .alsoBeside = kChordBesides},
     {.option = Option::LineWidth,
      .name = "--line-width",
      .valueName = "MM",
@@ -185,9 +203,13 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   cut into the cut line, which is the outline without
   --inset, since the spar sits under the sheeting, and
   drawn as --inset draws it; give it once for each
-  spar, up to 20; not for .ngc, since the spar's slot is
-  routed in a foam core after it is cut)",
+  spar, up to 20. With --span each spar runs straight
+  from POS % of the root's chord to POS % of the tip's,
+  and each rib is notched where it crosses it, refused
+  where it passes outside a rib; not for .ngc, since the
+  spar's slot is routed in a foam core after it is cut)",
      .uses = kUseSvg | kUsePdf | kUseDxf,
+     .alsoBeside = kSparBesides,
      .repeats = true},
     // Half the depth leaves a quarter above and below, the webs a builder
     // leaves in a rib that carries no spar there.
@@ -272,13 +294,14 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   on the root's chord line; the notches are cut square
   to the datum where each spar crosses the turned chord.
   A plan of the half wing follows the ribs: its outline,
-  the ribs at their stations and the spar line, true to
+  the ribs at their stations and each spar's line, true to
   size (a page of its own in .pdf, the group plan in
   .svg, the layer PLAN in .dxf); for .ngc the core from
-  the root's face to the tip's, which needs it)",
+  the root's face to the tip's, which needs it; for
+  --info the table of the ribs)",
      .min = 20.0,
      .max = 5000.0,
-     .uses = kUseTemplates | kUseNgc},
+     .uses = kUseInfo | kUseTemplates | kUseNgc},
     {.option = Option::Ribs,
      .name = "--ribs",
      .valueName = "N",
@@ -287,7 +310,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   and two at least))",
      .min = 2,
      .max = 1000,
-     .uses = kUseTemplates,
+     .uses = kUseInfo | kUseTemplates,
      .needs = Option::Span},
     {.option = Option::Stations,
      .name = "--stations",
@@ -296,7 +319,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   from the root, increasing from 0 to the span, up to 1000)",
      .min = 0.0,
      .max = 5000.0,
-     .uses = kUseTemplates,
+     .uses = kUseInfo | kUseTemplates,
      .replaces = Option::Ribs,
      .needs = Option::Span},
     {.option = Option::Sweep,
@@ -308,7 +331,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   across, as a rib set stacks its ribs))",
      .min = -45.0,
      .max = 45.0,
-     .uses = kUseTemplates | kUseNgc,
+     .uses = kUseInfo | kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::Washout,
      .name = "--washout",
@@ -319,7 +342,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   point on the spar line)",
      .min = -10.0,
      .max = 10.0,
-     .uses = kUseTemplates | kUseNgc,
+     .uses = kUseInfo | kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipThickness,
      .name = "--tip-thickness",
@@ -329,7 +352,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   are blended linearly in the parameters)",
      .min = P::kMinThickness,
      .max = P::kMaxThickness,
-     .uses = kUseTemplates | kUseNgc,
+     .uses = kUseInfo | kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipCamber,
      .name = "--tip-camber",
@@ -338,7 +361,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   root's), blended as --tip-thickness)",
      .min = P::kMinCamber,
      .max = P::kMaxCamber,
-     .uses = kUseTemplates | kUseNgc,
+     .uses = kUseInfo | kUseTemplates | kUseNgc,
      .needs = Option::Span},
     {.option = Option::TipTargetThickness,
      .name = "--tip-target-thickness",
@@ -347,7 +370,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   thickness ratio whose profile measures PERCENT thick, as
   --target-thickness chooses the root's)",
      .max = 100.0,
-     .uses = kUseTemplates | kUseNgc,
+     .uses = kUseInfo | kUseTemplates | kUseNgc,
      .replaces = Option::TipThickness,
      .needs = Option::Span},
     {.option = Option::TipTargetCamber,
@@ -358,7 +381,7 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
   the two are met together; the tip's rib names what its
   parameters were chosen for)",
      .max = 100.0,
-     .uses = kUseTemplates | kUseNgc,
+     .uses = kUseInfo | kUseTemplates | kUseNgc,
      .replaces = Option::TipCamber,
      .needs = Option::Span},
     // Below the lowest rib of a deep section on a tall jig.
@@ -509,7 +532,9 @@ bool AppliesTo(const CommandLineOptions& line, const OptionRow& row, unsigned us
 {
     if ((row.uses & use) != 0)
         return true;
-    return row.alsoBeside && (row.alsoBeside->uses & use) != 0 && line[row.alsoBeside->option].has_value();
+    return std::any_of(row.alsoBeside.begin(), row.alsoBeside.end(), [&](const OptionRow::Beside& beside) {
+        return (beside.uses & use) != 0 && line[beside.option].has_value();
+    });
 }
 
 // "--chord applies to .svg, .pdf and .dxf only", and where else it would
@@ -517,10 +542,13 @@ bool AppliesTo(const CommandLineOptions& line, const OptionRow& row, unsigned us
 std::string AppliesOnlyText(const OptionRow& row, std::span<const OptionRow> rows, std::string_view uses)
 {
     std::string text = std::string(row.name) + " applies to " + std::string(uses);
-    if (!row.alsoBeside)
+    if (row.alsoBeside.empty())
         return text + " only";
-    return text + ", or to " + UsesText(row, row.alsoBeside->uses) + " with " +
-           std::string(rows[static_cast<std::size_t>(row.alsoBeside->option)].name);
+    for (const OptionRow::Beside& beside : row.alsoBeside) {
+        text += ", or to " + UsesText(row, beside.uses) + " with " +
+                std::string(rows[static_cast<std::size_t>(beside.option)].name);
+    }
+    return text;
 }
 
 // What the export to the file's format makes.

@@ -98,7 +98,7 @@ struct OptionRow {
         Option option;
         unsigned uses = 0;
     };
-    std::optional<Beside> alsoBeside = std::nullopt;
+    std::span<const Beside> alsoBeside = {};
     // What follows it does not matter (--help, --version).
     bool endsTheLine = false;
     // It may be given more than once, each value kept in the order given,

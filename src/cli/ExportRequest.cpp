@@ -116,7 +116,8 @@ ToolResult<std::vector<PaperSheet>> PagesOf(const std::vector<RibTemplate>& ribs
 // A spar's notch that a rib cannot take, named as the spar was given.
 ToolFailure NotchFailure(const RenderFailure& failure, const ExportRequest& request)
 {
-    const std::string rib = "the rib of chord " + MillimetreText(failure.chordMm) + " mm";
+    const std::string chord = "of chord " + MillimetreText(failure.chordMm) + " mm";
+    const std::string rib = failure.rib > 0 ? "rib " + std::to_string(failure.rib) + ", " + chord : "the rib " + chord;
     const std::string spar =
         std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.index) + "': the notch ";
     if (failure.reason == RenderFailure::Reason::NotchPastTheEnds) {

@@ -75,6 +75,8 @@ Examples:
       a 600 mm rib on three A4 pages to trim and lay on each other
   korvan --export wing.pdf --span 600 --ribs 9 --chord 220,150 --washout 2
       a tapered half wing's ribs on the building board, and its plan
+  korvan --info --span 600 --ribs 9 --chord 220,150 --washout 2 --spar 25:6x3
+      the same wing's ribs: station, chord, twist, section and spar
   korvan --export core.ngc --chord 220,150 --span 600 --towers 900
       G-code for a four-axis hot-wire foam cutter
   korvan --export core.ngc --span 600 --towers 900 --inset 1.5 --te-thickness 1

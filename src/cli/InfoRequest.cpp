@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "cli/OptionValues.h"
+#include "cli/SparOption.h"
+#include "cli/WingChoice.h"
+#include "cli/WingTable.h"
 #include "export/ProfileExport.h"
 #include "profile/OpenedLift.h"
 #include "profile/ProfileGeometry.h"
@@ -61,9 +64,28 @@ std::string InfoText(const InfoRequest& request)
                         sharp.maxThicknessAt);
     text += MaximumLine("maximum camber", m.maxCamber, m.maxCamberAt, opened, sharp.maxCamber, sharp.maxCamberAt);
     if (!opened)
-        return text + "lift coefficient: " + FormatFixed(m.liftCoefficient, 6) + "\n";
-    return text + "lift coefficient: " + FormatFixed(OpenedLiftCoefficient(parameters, gap), 6) + " (with the cusp " +
-           FormatFixed(sharp.liftCoefficient, 6) + ")\n";
+        text += "lift coefficient: " + FormatFixed(m.liftCoefficient, 6) + "\n";
+    else
+        text += "lift coefficient: " + FormatFixed(OpenedLiftCoefficient(parameters, gap), 6) + " (with the cusp " +
+                FormatFixed(sharp.liftCoefficient, 6) + ")\n";
+    if (request.wing)
+        text += WingTable(*request.wing);
+    return text;
+}
+
+// The wing's ribs, each at its chord and of its blended section, take the
+// trailing edge as the templates would; the first that does not is told.
+std::optional<ToolFailure> TrailingEdgeRefused(const korvan::wing::Planform& wing, double trailingEdgeMm)
+{
+    ProfileExport::Options options;
+    options.trailingEdgeMm = trailingEdgeMm;
+    for (const korvan::wing::Rib& rib : korvan::wing::RibsOf(wing)) {
+        options.chordsMm = {rib.chordMm};
+        const auto gap = ProfileExport::TrailingEdgeGap(rib.section, options);
+        if (const auto* failure = std::get_if<ProfileExport::RenderFailure>(&gap))
+            return TrailingEdgeFailure(trailingEdgeMm, failure->chordMm, failure->limitMm);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,7 +99,11 @@ ToolResult<InfoRequest> InfoRequest::From(const CommandLineOptions& line)
     const ToolResult<double> trailingEdge = ReadDouble(line, Option::TeThickness, 0.0);
     if (!trailingEdge)
         return trailingEdge.Error();
-    const ToolResult<std::vector<double>> chords = ReadDoubles(line, Option::Chord, 1, "chord for --info");
+    // A wing has a chord for each rib; the section alone has the one its
+    // trailing edge is opened at, the root's in a wing.
+    const bool wing = line[Option::Span].has_value();
+    const ToolResult<std::vector<double>> chords = wing ? ReadDoubles(line, Option::Chord, kMaxRibs, "chords")
+                                                        : ReadDoubles(line, Option::Chord, 1, "chord for --info");
     if (!chords)
         return chords.Error();
     ProfileExport::Options options;
@@ -88,6 +114,17 @@ ToolResult<InfoRequest> InfoRequest::From(const CommandLineOptions& line)
         return TrailingEdgeFailure(*trailingEdge, failure->chordMm, failure->limitMm);
     request.trailingEdgeMm = *trailingEdge;
     request.chordMm = ProfileExport::CoordinatesChordMm(request.airfoil.parameters, options);
+    if (!wing)
+        return request;
+    const ToolResult<std::vector<exports::SparNotch>> spars = ReadSpars(line);
+    if (!spars)
+        return spars.Error();
+    const ToolResult<std::optional<WingChoice>> choice = WingOf(line, request.airfoil.parameters, *chords, *spars);
+    if (!choice)
+        return choice.Error();
+    request.wing = (*choice)->planform;
+    if (std::optional<ToolFailure> failure = TrailingEdgeRefused(*request.wing, request.trailingEdgeMm))
+        return *failure;
     return request;
 }
 

@@ -81,14 +81,28 @@ ToolResult<std::pair<double, SweptLine>> SweepOf(const CommandLineOptions& line)
 }
 
 // A spar straight from root to tip may leave a rib between them, when the
-// chords listed narrow and widen again.
-std::optional<ToolFailure> SparOutsideARib(const Planform& planform)
+// chords listed narrow and widen again: named as the spar was given, or as
+// the chords were for the axis that no spar gives.
+std::optional<ToolFailure> SparOutsideARib(const Planform& planform, const std::vector<std::string>& sparTexts)
 {
-    for (const korvan::wing::Rib& rib : korvan::wing::RibsOf(planform)) {
-        if (rib.sparMm <= 0.0 || rib.sparMm >= rib.chordMm) {
-            return ValueFailure(Option::Chord, "the spar line, straight from the root to the tip, runs outside rib " +
-                                                   std::to_string(rib.number) + ", of chord " +
-                                                   MillimetreText(rib.chordMm) + " mm");
+    using korvan::wing::Rib;
+    const std::vector<Rib> ribs = korvan::wing::RibsOf(planform);
+    const auto outside = [](const Rib& rib, double crossingMm) {
+        return crossingMm <= 0.0 || crossingMm >= rib.chordMm;
+    };
+    const auto where = [](const Rib& rib) {
+        return "the spar line, straight from the root to the tip, runs outside rib " + std::to_string(rib.number) +
+               ", of chord " + MillimetreText(rib.chordMm) + " mm";
+    };
+    for (const Rib& rib : ribs) {
+        if (planform.sparFractions.empty() && outside(rib, rib.sparMm))
+            return ValueFailure(Option::Chord, where(rib));
+    }
+    for (std::size_t k = 0; k < planform.sparFractions.size(); ++k) {
+        for (const Rib& rib : ribs) {
+            if (outside(rib, rib.sparsMm[k]))
+                return ToolFailure{kUsageFailure,
+                                   std::string(OptionName(Option::Spar)) + " '" + sparTexts.at(k) + "': " + where(rib)};
         }
     }
     return std::nullopt;
@@ -137,10 +151,11 @@ ToolResult<std::optional<WingChoice>> WingOf(const CommandLineOptions& line, con
     if (!tip)
         return tip.Error();
     planform.tipSection = tip->parameters;
-    // The twist axis: the first spar's position once a spar is given, so
-    // that the ribs turn about the spar they are threaded on.
-    planform.sparFraction = spars.empty() ? korvan::wing::kSparFraction : spars.front().percent / 100.0;
-    if (std::optional<ToolFailure> failure = SparOutsideARib(planform))
+    // The first spar is the twist axis, so that the ribs turn about the spar
+    // they are threaded on.
+    for (const exports::SparNotch& spar : spars)
+        planform.sparFractions.push_back(spar.percent / 100.0);
+    if (std::optional<ToolFailure> failure = SparOutsideARib(planform, line.Every(Option::Spar)))
         return *failure;
     return std::optional<WingChoice>(WingChoice{std::move(planform), tip->designNote});
 }

@@ -53,15 +53,21 @@ PaperSheet PlanView(const std::vector<korvan::wing::Rib>& ribs, double penMm)
     }
     const korvan::wing::Rib& root = ribs.front();
     const korvan::wing::Rib& tip = ribs.back();
-    plan.paths.push_back(
-        {PaperPath::Kind::Lines,
-         {at(root.stationMm, root.leadingEdgeMm + root.sparMm), at(tip.stationMm, tip.leadingEdgeMm + tip.sparMm)},
-         false});
+    // Without a spar the axis the ribs turn about stands for one.
+    const std::vector<double> rootSpars = root.sparsMm.empty() ? std::vector{root.sparMm} : root.sparsMm;
+    const std::vector<double> tipSpars = tip.sparsMm.empty() ? std::vector{tip.sparMm} : tip.sparsMm;
+    for (std::size_t k = 0; k < rootSpars.size(); ++k) {
+        plan.paths.push_back({PaperPath::Kind::Lines,
+                              {at(root.stationMm, root.leadingEdgeMm + rootSpars[k]),
+                               at(tip.stationMm, tip.leadingEdgeMm + tipSpars[k])},
+                              false});
+    }
 
     const double span = tip.stationMm;
+    const std::string lines = rootSpars.size() == 1 ? "the line across the ribs is the spar line"
+                                                    : "the lines across the ribs are the spar lines";
     const std::string note = "plan of the half wing, span " + MillimetreText(span) + " mm, " +
-                             std::to_string(ribs.size()) +
-                             " ribs; the root at the left, the line across the ribs is the spar line";
+                             std::to_string(ribs.size()) + " ribs; the root at the left, " + lines;
     const double noteY = top + back + kTextGapMm + kNoteMm;
     plan.texts.push_back({{pad, noteY}, kNoteMm, note});
 

@@ -126,7 +126,7 @@ RenderResult<std::vector<RibTemplate>> WingRibs(const Options& options)
                                          options.holesPercent, options.datumMm);
         if (!rib) {
             const RibFailure& failure = rib.Error();
-            return RenderFailure{ReasonOf(failure.reason), wingRib.chordMm, 0.0, failure.index};
+            return RenderFailure{ReasonOf(failure.reason), wingRib.chordMm, 0.0, failure.index, wingRib.number};
         }
         ribs.push_back(std::move(rib).Value());
     }

@@ -99,6 +99,8 @@ struct RenderFailure {
     double limitMm = 0.0;
     // The spar or the hole, counting from 0; or the core's end.
     std::size_t index = 0;
+    // A wing's rib, by its number; 0 for a rib of a set, which its chord names.
+    int rib = 0;
 };
 
 // A file's content, or why there is none.

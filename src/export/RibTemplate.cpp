@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Diagnostics.h"
 #include "export/Inset.h"
 #include "profile/TrailingEdgeGap.h"
 #include "text/NumberText.h"
@@ -242,16 +243,17 @@ korvan::core::Result<RibTemplate, RibFailure> RibMaker::MakeOnTheBoard(const kor
         return Point{spar.x + dx * cosTwist - dy * sinTwist, spar.y + dx * sinTwist + dy * cosTwist};
     });
     // A spar stands square to the board: it crosses the turned chord where
-    // the chord's point at its percent has come to lie along the datum.
-    const auto alongTheDatum = [&](double percent) {
-        return spar.x + (wingRib.chordMm * percent / 100.0 - spar.x) * cosTwist;
+    // the chord's point at its crossing has come to lie along the datum.
+    const auto alongTheDatum = [&](double fromTheLeadingEdgeMm) {
+        return spar.x + (fromTheLeadingEdgeMm - spar.x) * cosTwist;
     };
+    ASSERT(spars.size() == wingRib.sparsMm.size() && "give the wing's planform one fraction for each spar");
     std::vector<Notch> notches;
-    for (const SparNotch& s : spars)
-        notches.push_back({alongTheDatum(s.percent), s.widthMm, s.depthMm, s.side});
+    for (std::size_t k = 0; k < spars.size(); ++k)
+        notches.push_back({alongTheDatum(wingRib.sparsMm[k]), spars[k].widthMm, spars[k].depthMm, spars[k].side});
     std::vector<double> holes;
     for (double percent : holesPercent)
-        holes.push_back(alongTheDatum(percent));
+        holes.push_back(alongTheDatum(wingRib.chordMm * percent / 100.0));
     auto cut = Cut(std::move(rib), notches, holes);
     if (!cut)
         return cut.Error();

@@ -59,7 +59,8 @@ std::vector<std::vector<korvan::profile::Point>> BoardLines(const RibTemplate& r
 std::string MillimetreText(double mm);
 
 // A spar's notch in a rib: its middle at percent of the rib's chord from the
-// leading edge, along the datum.
+// leading edge, along the datum; in a wing's rib, where the spar's straight
+// line crosses the rib.
 struct SparNotch {
     double percent = 0.0;
     double widthMm = 0.0;
@@ -99,7 +100,9 @@ public:
     // turned by its twist about its spar point on the spar line, which lies
     // on the root's chord line; the datum line datumMm below it. Its notches
     // are cut after the turn, square to the datum, where each spar crosses
-    // the rib's chord. Titled with its number and station.
+    // the rib's chord: spars are the wing's, one for each of the rib's
+    // sparsMm, and their percents are left for those crossings. Titled with
+    // its number and station.
     korvan::core::Result<RibTemplate, RibFailure>
     MakeOnTheBoard(const korvan::wing::Rib& rib, double insetMm, double trailingEdgeMm,
                    const std::vector<SparNotch>& spars, const std::vector<double>& holesPercent, double datumMm) const;

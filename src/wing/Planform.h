@@ -10,9 +10,8 @@
 // angles degrees.
 namespace korvan::wing {
 
-// Where the spar runs, as a fraction of the chord from the leading edge at the
-// root and at the tip: the straight line between the two is the axis each rib
-// is turned about.
+// Where the axis each rib is turned about runs when no spar is given, as a
+// fraction of the chord from the leading edge at the root and at the tip.
 inline constexpr double kSparFraction = 0.25;
 
 // The line whose sweep is given; the other follows from the chords.
@@ -31,7 +30,11 @@ struct Planform {
     SweptLine sweptLine = SweptLine::LeadingEdge;
     // The tip's twist, nose down; the twist grows linearly from 0 at the root.
     double washoutDeg = 0.0;
-    double sparFraction = kSparFraction;
+    // Each spar's place as a fraction of the chord from the leading edge, at
+    // the root and at the tip alike, in the order given: a spar is one
+    // straight piece of wood from the one to the other. The first is the axis
+    // each rib is turned about; without any, the axis is at kSparFraction.
+    std::vector<double> sparFractions;
     // Blended linearly in their parameters between the root and the tip.
     profile::AirfoilParameters rootSection;
     profile::AirfoilParameters tipSection;
@@ -46,8 +49,11 @@ struct Rib {
     double twistDeg = 0.0;
     // In plan: how far behind the root's leading edge the rib's lies.
     double leadingEdgeMm = 0.0;
-    // Where the spar line crosses the rib's chord, from its leading edge.
+    // Where the axis it is turned about crosses its chord, from its leading edge.
     double sparMm = 0.0;
+    // Where each of the planform's spars crosses its chord, from its leading
+    // edge, in the order of sparFractions; the first is sparMm.
+    std::vector<double> sparsMm;
     profile::AirfoilParameters section;
 };
 
@@ -57,6 +63,14 @@ std::vector<double> EvenStations(double spanMm, int ribs);
 // The chord at each station of a straight taper from rootMm at the first to
 // tipMm at the last.
 std::vector<double> TaperedChords(const std::vector<double>& stationsMm, double rootMm, double tipMm);
+
+// The fraction of the chord that the ribs are turned about.
+double AxisFraction(const Planform& planform);
+
+// Where the straight line from fraction of the root's chord to fraction of the
+// tip's, each measured from its own leading edge, passes the station: how far
+// behind the root's leading edge in plan.
+double SparLineMm(const Planform& planform, double fraction, double stationMm);
 
 // The planform's ribs, root first.
 std::vector<Rib> RibsOf(const Planform& planform);

@@ -102,11 +102,14 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
          "cannot tell the format of '" + folder.Path("out.txt") +
              "': name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc"},
         {{"--export", dat, "--chord", "200"},
-         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness, or to --info with "
+         "--span"},
         {{"--export", folder.Path("out.png"), "--chord", "200,100"},
-         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness, or to --info with "
+         "--span"},
         {{"--export", folder.Path("out.png"), "--chord", "200", "--te-thickness", "1"},
-         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness"},
+         "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness, or to --info with "
+         "--span"},
         {{"--export", folder.Path("out.csv"), "--te-thickness", "1"},
          "--te-thickness applies to --info, .dat, .svg, .pdf, .dxf and .ngc only"},
         {{"--export", folder.Path("out.png"), "--te-thickness", "1"},
@@ -114,9 +117,9 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", svg, "--pressure", "--te-thickness", "1"}, "--te-thickness cannot be combined with --pressure"},
         {{"--export", folder.Path("out.dxf"), "--line-width", "0.5"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("out.png"), "--inset", "1"}, "--inset applies to .svg, .pdf, .dxf and .ngc only"},
-        {{"--export", dat, "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
+        {{"--export", dat, "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf, or to --info with --span"},
         {{"--export", svg, "--pressure", "--spar", "25:6x3"}, "--spar cannot be combined with --pressure"},
-        {{"--info", "--spar", "25:6x3"}, "--spar applies to --export only"},
+        {{"--info", "--spar", "25:6x3"}, "--spar applies to --export, or to --info with --span"},
         {{"--export", folder.Path("out.png"), "--holes", "40"}, "--holes applies to .svg, .pdf and .dxf only"},
         {{"--info", "--inset", "1"}, "--inset applies to --export only"},
         {{"--export", dat, "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
@@ -129,7 +132,8 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", dat, "--camber=1", "--target-camber=3"}, "--target-camber cannot be combined with --camber"},
         {{"--info", "--target-camber", "3", document}, "--target-camber cannot be combined with a document"},
         {{"--export", svg, "--dpi", "300"}, "--dpi applies to .png only"},
-        {{"--info", "--chord", "200"}, "--chord applies to --export, or to --info and .dat with --te-thickness"},
+        {{"--info", "--chord", "200"},
+         "--chord applies to --export, or to --info and .dat with --te-thickness, or to --info with --span"},
         // A hot wire's machine and cut apply to its program alone, which
         // cannot be written for a machine of unknown size.
         {{"--export", svg, "--towers", "900"}, "--towers applies to .ngc only"},
@@ -139,7 +143,8 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", folder.Path("core.ngc"), "--holes", "40"}, "--holes applies to .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--line-width", "1"}, "--line-width applies to .svg and .pdf only"},
         {{"--export", folder.Path("core.ngc"), "--pressure"}, "--pressure applies to .svg, .png and .pdf only"},
-        {{"--export", folder.Path("core.ngc"), "--spar", "25:6x3"}, "--spar applies to .svg, .pdf and .dxf only"},
+        {{"--export", folder.Path("core.ngc"), "--spar", "25:6x3"},
+         "--spar applies to .svg, .pdf and .dxf, or to --info with --span"},
         {{"--export", folder.Path("core.ngc"), "--span", "600"}, ".ngc needs --towers MM[,ROOT]"},
         {{"--export", folder.Path("core.ngc"), "--towers", "900"}, ".ngc needs --span MM"},
     };

@@ -355,13 +355,15 @@ PlanLines Parted(const DrawnPlan& plan)
 }
 
 // The plan true to size: each rib a line across the wing at its station, from
-// its leading edge back by its chord; the outline through their ends; the
-// spar line one straight line that crosses every rib at its spar point.
-void ExpectThePlan(const DrawnPlan& plan, const std::vector<ExpectedRib>& ribs, const std::string& what)
+// its leading edge back by its chord; the outline through their ends; a
+// straight line for each spar, or for the axis the ribs turn about when there
+// is none, the first crossing every rib at its spar point.
+void ExpectThePlan(const DrawnPlan& plan, const std::vector<ExpectedRib>& ribs, const std::string& what,
+                   std::size_t sparLines = 1)
 {
     const auto [ribLines, others] = Parted(plan);
     ASSERT_EQ(ribLines.size(), ribs.size()) << what;
-    ASSERT_EQ(others.size(), 1u) << what << ": one spar line";
+    ASSERT_EQ(others.size(), sparLines) << what << ": a line for each spar";
     const Xy root = ribLines.front().first;
     const auto [sparStart, sparEnd] = others.front();
     for (std::size_t i = 0; i < ribs.size(); ++i) {
@@ -751,13 +753,13 @@ double DistanceToLine(Xy p, Xy a, Xy b)
 
 // The notches carried into the plan, each rib's crossing set back from its
 // leading edge there at its station: every notch line runs straight from the
-// root to the tip, and the spar's lies on the plan's own spar line.
+// root to the tip, and lies on the plan's line of its spar.
 void ExpectStraightAcross(const DrawnPlan& plan, const std::vector<std::vector<double>>& crossings,
                           const std::string& what)
 {
     const auto [ribLines, others] = Parted(plan);
     ASSERT_EQ(ribLines.size(), crossings.size()) << what;
-    ASSERT_EQ(others.size(), 1u) << what << ": one spar line";
+    ASSERT_EQ(others.size(), std::size(kNotchLines)) << what << ": a line for each spar";
     for (std::size_t k = 0; k < std::size(kNotchLines); ++k) {
         std::vector<Xy> inPlan;
         for (std::size_t i = 0; i < ribLines.size(); ++i)
@@ -766,10 +768,8 @@ void ExpectStraightAcross(const DrawnPlan& plan, const std::vector<std::vector<d
             const std::string notch =
                 what + ": the notch at " + Text(kNotchLines[k].percent) + " % of rib " + std::to_string(i + 1);
             EXPECT_LT(DistanceToLine(inPlan[i], inPlan.front(), inPlan.back()), 0.05) << notch << " off straight";
-            if (k == 0) {
-                EXPECT_LT(DistanceToLine(inPlan[i], others[0].first, others[0].second), 0.05)
-                    << notch << " off the plan's spar line";
-            }
+            EXPECT_LT(DistanceToLine(inPlan[i], others[k].first, others[k].second), 0.05)
+                << notch << " off the plan's line of its spar";
         }
     }
 }
@@ -839,6 +839,26 @@ const Reading kReadings[] = {
 
 class NotchedWing : public testing::TestWithParam<Reading> {};
 
+// The tapered wing, and one whose chords, listed by hand, narrow and widen
+// again with its spar line swept: no straight taper, so a notch at its percent
+// of each rib's own chord would not lie on a straight spar.
+const WingCase kNotchedWings[] = {
+    kWings[0],
+    {"listed",
+     12.0,
+     4.0,
+     600.0,
+     {0.0, 100.0, 250.0, 450.0, 600.0},
+     5,
+     {200.0, 205.0, 170.0, 120.0, 110.0},
+     5.0,
+     true,
+     2.0,
+     std::nullopt,
+     std::nullopt,
+     0.0},
+};
+
 // A wing as a builder cuts it: sheeted, a blunt trailing edge, a spar top
 // and bottom and a stringer on top. The ribs turn about the first spar, and
 // every notch is cut after the turn: its walls stand square to the datum, the
@@ -848,21 +868,22 @@ class NotchedWing : public testing::TestWithParam<Reading> {};
 TEST_P(NotchedWing, ABuildersWingNotchedSquareToTheBoardAboutTheFirstSpar)
 {
     TemporaryFolder folder;
-    const WingCase& wing = kWings[0];
-    ASSERT_NE(wing.washoutDeg, 0.0);
     const Reading& reading = GetParam();
-    const std::string path = folder.Path(std::string("notched") + reading.extension);
-    ExportOrFail(NotchedArguments(wing, path));
-    KeepForInspection(path, std::string("wing-notched") + reading.extension);
-    const std::vector<ExpectedRib> expected = ExpectedRibs(wing);
-    const DrawnWing drawn = reading.read(path, folder, expected.size());
-    ASSERT_EQ(drawn.ribs.size(), expected.size());
-    std::vector<std::vector<double>> crossings(expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        ExpectNotchedRib(drawn.ribs[i], expected, i, crossings[i], "rib " + std::to_string(i + 1));
-    ASSERT_TRUE(drawn.plan.has_value());
-    ExpectThePlan(*drawn.plan, expected, "the plan");
-    ExpectStraightAcross(*drawn.plan, crossings, "the plan");
+    for (const WingCase& wing : kNotchedWings) {
+        ASSERT_NE(wing.washoutDeg, 0.0);
+        const std::string path = folder.Path(wing.name + "-notched" + reading.extension);
+        ExportOrFail(NotchedArguments(wing, path));
+        KeepForInspection(path, "wing-" + wing.name + "-notched" + reading.extension);
+        const std::vector<ExpectedRib> expected = ExpectedRibs(wing);
+        const DrawnWing drawn = reading.read(path, folder, expected.size());
+        ASSERT_EQ(drawn.ribs.size(), expected.size()) << wing.name;
+        std::vector<std::vector<double>> crossings(expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ExpectNotchedRib(drawn.ribs[i], expected, i, crossings[i], wing.name + " rib " + std::to_string(i + 1));
+        ASSERT_TRUE(drawn.plan.has_value()) << wing.name;
+        ExpectThePlan(*drawn.plan, expected, wing.name + " plan", std::size(kNotchLines));
+        ExpectStraightAcross(*drawn.plan, crossings, wing.name + " plan");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WingTemplates, NotchedWing, testing::ValuesIn(kReadings),
@@ -958,10 +979,11 @@ TEST(WingOptions, MisplacedAreUsageErrors)
     TemporaryFolder folder;
     const std::string svg = folder.Path("wing.svg");
     std::vector<Refusal> refusals{
-        {{"--export", folder.Path("wing.dat"), "--span", "600"}, "--span applies to .svg, .pdf, .dxf and .ngc only"},
+        {{"--export", folder.Path("wing.dat"), "--span", "600"},
+         "--span applies to --info, .svg, .pdf, .dxf and .ngc only"},
         {{"--export", folder.Path("wing.png"), "--span", "600", "--washout", "2"},
-         "--span applies to .svg, .pdf, .dxf and .ngc only"},
-        {{"--info", "--span", "600"}, "--span applies to --export only"},
+         "--span applies to --info, .svg, .pdf, .dxf and .ngc only"},
+        {{"--info", "--span", "600", "--kerf", "1"}, "--kerf applies to --export only"},
         {{"--export", svg, "--pressure", "--span", "600"}, "--span cannot be combined with --pressure"},
         {{"--export", svg, "--span", "600", "--ribs", "5", "--stations", "0,600"},
          "--stations cannot be combined with --ribs"},
@@ -971,7 +993,7 @@ TEST(WingOptions, MisplacedAreUsageErrors)
          "--tip-target-camber cannot be combined with --tip-camber"},
         // A hot wire's core is cut from the root and the tip alone.
         {{"--export", folder.Path("core.ngc"), "--span", "600", "--towers", "900", "--ribs", "5"},
-         "--ribs applies to .svg, .pdf and .dxf only"},
+         "--ribs applies to --info, .svg, .pdf and .dxf only"},
         {{"--export", folder.Path("core.ngc"), "--span", "600", "--towers", "900", "--datum", "5"},
          "--datum applies to .svg, .pdf and .dxf only"},
     };
@@ -1050,6 +1072,19 @@ TEST(WingOptions, BadValuesNamedWithTheirRange)
         // passes behind a rib much narrower than both.
         {wing(dxf, {"--span", "600", "--stations", "0,300,600", "--chord", "200,40,200"}),
          "--chord: the spar line, straight from the root to the tip, runs outside rib 2, of chord 40 mm"},
+        // Every spar is straight from root to tip, not only the first: the
+        // second's passes behind the narrow rib, and is named as it was given.
+        {wing(dxf, {"--span", "600", "--stations", "0,300,600", "--chord", "200,60,200", "--spar", "25:6x3", "--spar",
+                    "80:3x2"}),
+         "--spar '80:3x2': the spar line, straight from the root to the tip, runs outside rib 2, of chord 60 mm"},
+        {wing(svg, {"--span", "600", "--stations", "0,300,600", "--chord", "200,40,200", "--spar", "30:6x3"}),
+         "--spar '30:6x3': the spar line, straight from the root to the tip, runs outside rib 2, of chord 40 mm"},
+        // A notch that the root's rib takes and the thin tip's does not: the
+        // rib is named by its number, as a wing's ribs are.
+        {wing(pdf, {"--span", "600", "--chord", "220,150", "--tip-thickness", "6", "--spar", "25:6x6"}),
+         "--spar '25:6x6': the notch cuts through rib 2, of chord 150 mm"},
+        {wing(svg, {"--span", "600", "--ribs", "3", "--chord", "220", "--spar", "25:6x3", "--spar", "99.6:2x0.5:top"}),
+         "--spar '99.6:2x0.5:top': the notch reaches past the ends of rib 1, of chord 220 mm"},
         // Inside the range, but more than the tip's rib holds.
         {wing(svg, {"--span", "600", "--chord", "200,20", "--inset", "2"}),
          "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},

@@ -46,12 +46,10 @@ Planform PlanformOf(const Case& c)
     return planform;
 }
 
-// Whatever the chords between, the spar is one straight piece from a quarter
-// of the root's chord to a quarter of the tip's, and the swept line has the
-// sweep asked for.
-TEST(Planform, TheSparLineIsStraightFromAQuarterOfTheRootToAQuarterOfTheTip)
+// Straight taper or chords listed by hand, the leading edge or the spar swept.
+std::vector<Case> Cases()
 {
-    const Case cases[] = {
+    std::vector<Case> cases{
         {"straight leading edge, taper", korvan::wing::EvenStations(600.0, 9), {}, 0.0, SweptLine::LeadingEdge},
         {"swept leading edge, chords listed",
          {0.0, 100.0, 250.0, 450.0, 600.0},
@@ -65,9 +63,19 @@ TEST(Planform, TheSparLineIsStraightFromAQuarterOfTheRootToAQuarterOfTheTip)
          SweptLine::Spar},
         {"spar swept forward, taper", korvan::wing::EvenStations(450.0, 4), {}, -8.0, SweptLine::Spar},
     };
-    for (Case c : cases) {
+    for (Case& c : cases) {
         if (c.chords.empty())
             c.chords = korvan::wing::TaperedChords(c.stations, 220.0, 150.0);
+    }
+    return cases;
+}
+
+// Whatever the chords between, the spar is one straight piece from a quarter
+// of the root's chord to a quarter of the tip's, and the swept line has the
+// sweep asked for.
+TEST(Planform, TheSparLineIsStraightFromAQuarterOfTheRootToAQuarterOfTheTip)
+{
+    for (const Case& c : Cases()) {
         const std::vector<Rib> ribs = korvan::wing::RibsOf(PlanformOf(c));
         ASSERT_EQ(ribs.size(), c.stations.size()) << c.name;
         const Rib& root = ribs.front();
@@ -93,6 +101,45 @@ TEST(Planform, TheSparLineIsStraightFromAQuarterOfTheRootToAQuarterOfTheTip)
             else
                 EXPECT_NEAR(spar - root.sparMm, rib.stationMm * slope, 1e-9) << c.name << " rib " << i + 1;
         }
+    }
+}
+
+// Every spar given is straight from its fraction of the root's chord to the
+// same fraction of the tip's, not only the first, which the ribs turn about
+// and whose line has the sweep asked for.
+TEST(Planform, EverySparIsStraightFromItsFractionOfTheRootToItsFractionOfTheTip)
+{
+    const std::vector<double> fractions{0.3, 0.12, 0.65};
+    for (const Case& c : Cases()) {
+        Planform planform = PlanformOf(c);
+        planform.sparFractions = fractions;
+        const std::vector<Rib> ribs = korvan::wing::RibsOf(planform);
+        const Rib& root = ribs.front();
+        const Rib& tip = ribs.back();
+        const double span = tip.stationMm;
+        const double slope = std::tan(c.sweepDeg * std::numbers::pi / 180.0);
+        for (std::size_t k = 0; k < fractions.size(); ++k) {
+            const double rootPoint = fractions[k] * root.chordMm;
+            const double tipPoint = tip.leadingEdgeMm + fractions[k] * tip.chordMm;
+            for (const Rib& rib : ribs) {
+                ASSERT_EQ(rib.sparsMm.size(), fractions.size()) << c.name;
+                const double expected = rootPoint + (tipPoint - rootPoint) * rib.stationMm / span;
+                EXPECT_NEAR(rib.leadingEdgeMm + rib.sparsMm[k], expected, 1e-9)
+                    << c.name << " spar " << k + 1 << " rib " << rib.number;
+                EXPECT_NEAR(korvan::wing::SparLineMm(planform, fractions[k], rib.stationMm), expected, 1e-9)
+                    << c.name << " spar " << k + 1 << " rib " << rib.number;
+            }
+        }
+        for (const Rib& rib : ribs) {
+            EXPECT_EQ(rib.sparMm, rib.sparsMm.front()) << c.name << " rib " << rib.number;
+            const double axis = rib.leadingEdgeMm + rib.sparMm;
+            if (c.swept == SweptLine::LeadingEdge)
+                EXPECT_NEAR(rib.leadingEdgeMm, rib.stationMm * slope, 1e-9) << c.name << " rib " << rib.number;
+            else
+                EXPECT_NEAR(axis - root.sparMm, rib.stationMm * slope, 1e-9) << c.name << " rib " << rib.number;
+        }
+        EXPECT_NEAR(root.sparMm, fractions.front() * root.chordMm, 1e-9) << c.name;
+        EXPECT_NEAR(tip.sparMm, fractions.front() * tip.chordMm, 1e-9) << c.name;
     }
 }
 
