@@ -7,26 +7,18 @@
 #include <string>
 
 #include "BenchPairs.h"
+#include "WingOptions.h"
 #include "export/ProfileExport.h"
-#include "wing/Planform.h"
 
 using namespace korvan::exports;
-using namespace korvan::profile;
+using korvan::bench::kWingRoot;
+using korvan::bench::WingOptions;
 
 namespace {
 
-const AirfoilParameters kRoot{12.0, 4.0, 0};
-
 ProfileExport::Options CoreOptions()
 {
-    korvan::wing::Planform wing;
-    wing.stationsMm = korvan::wing::EvenStations(600.0, 2);
-    wing.chordsMm = korvan::wing::TaperedChords(wing.stationsMm, 220.0, 150.0);
-    wing.washoutDeg = 2.0;
-    wing.rootSection = kRoot;
-    wing.tipSection = {9.0, 2.0, 0};
-    ProfileExport::Options options;
-    options.wing = wing;
+    ProfileExport::Options options = WingOptions(2);
     options.hotWire = {{900.0, 150.0}, 1.0, 200.0, WireAxes::Xyuv};
     return options;
 }
@@ -44,7 +36,7 @@ template <ProfileExport::Options (*Of)()> struct Core {
 
     void operator()()
     {
-        const std::string program = ProfileExport::Render(ProfileExport::Format::Ngc, kRoot, options).Value();
+        const std::string program = ProfileExport::Render(ProfileExport::Format::Ngc, kWingRoot, options).Value();
         benchmark::DoNotOptimize(program.data());
     }
 };

@@ -8,30 +8,16 @@
 #include <vector>
 
 #include "BenchPairs.h"
+#include "WingOptions.h"
 #include "drawing/DrawingExport.h"
 #include "export/ProfileExport.h"
 #include "export/TemplateSheets.h"
-#include "wing/Planform.h"
 
 using namespace korvan::exports;
-using namespace korvan::profile;
+using korvan::bench::kWingRoot;
+using korvan::bench::WingOptions;
 
 namespace {
-
-const AirfoilParameters kRoot{12.0, 4.0, 0};
-
-ProfileExport::Options WingOptions(int ribs)
-{
-    korvan::wing::Planform wing;
-    wing.stationsMm = korvan::wing::EvenStations(600.0, ribs);
-    wing.chordsMm = korvan::wing::TaperedChords(wing.stationsMm, 220.0, 150.0);
-    wing.washoutDeg = 2.0;
-    wing.rootSection = kRoot;
-    wing.tipSection = {9.0, 2.0, 0};
-    ProfileExport::Options options;
-    options.wing = wing;
-    return options;
-}
 
 template <int kRibs> struct WingFiles {
     ProfileExport::Options options = WingOptions(kRibs);
@@ -39,13 +25,13 @@ template <int kRibs> struct WingFiles {
     void operator()()
     {
         for (const ProfileExport::Format format : {ProfileExport::Format::Svg, ProfileExport::Format::Dxf}) {
-            const std::string text = ProfileExport::Render(format, kRoot, options).Value();
+            const std::string text = ProfileExport::Render(format, kWingRoot, options).Value();
             benchmark::DoNotOptimize(text.data());
         }
-        const auto ribs = ProfileExport::RibsFor(kRoot, options).Value();
+        const auto ribs = ProfileExport::RibsFor(kWingRoot, options).Value();
         // As the windows module draws it.
         const std::string pdf = korvan::drawing::RenderPdfSheets(TemplateSheets::Pages(ribs, options.lineWidthMm),
-                                                                 ProfileExport::AirfoilName(kRoot));
+                                                                 ProfileExport::AirfoilName(kWingRoot));
         benchmark::DoNotOptimize(pdf.data());
     }
 };
