@@ -61,7 +61,8 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         the chord line (CHORD), the cut line with
         --inset or --spar (CUT), the text (TEXT) below
         the rib in lines no wider than its chord
-  .ngc  G-code for a four-axis hot-wire foam cutter: the
+  .ngc  G-code for a four-axis hot-wire foam cutter (also
+        .nc or .gcode, as GRBL's senders name it): the
         wire round the core of a half wing (--span, its
         sweep, washout and tip section), with --towers,
         --kerf, --feed and --axes, the trailing edge
@@ -586,7 +587,8 @@ std::optional<std::string> MisuseOfExport(const CommandLineOptions& line, std::s
     const bool pressure = line[Option::Pressure].has_value();
     const std::optional<unsigned> use = ExportUse(file, pressure);
     if (!use)
-        return "cannot tell the format of " + Quoted(file) + ": name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc";
+        return "cannot tell the format of " + Quoted(file) +
+               ": name it .dat, .csv, .svg, .png, .pdf, .dxf, .ngc, .nc or .gcode";
     for (const OptionRow& row : rows) {
         if (!Given(line, row) || AppliesTo(line, row, *use))
             continue;

@@ -75,11 +75,18 @@ ToolResult<ProfileExport::Options> OptionsOf(const CommandLineOptions& line, For
     return options;
 }
 
+// The rib a failure is of: a wing's by its number and chord, as the builder
+// finds it on the plan, one of a set by its chord alone.
+std::string RibNamed(const RenderFailure& failure)
+{
+    const std::string chord = "of chord " + MillimetreText(failure.chordMm) + " mm";
+    return failure.rib > 0 ? "rib " + std::to_string(failure.rib) + ", " + chord : "the rib " + chord;
+}
+
 ToolFailure InsetFailure(const RenderFailure& failure, double insetMm)
 {
     return ValueFailure(Option::Inset, korvan::text::FormatDouble(insetMm) +
-                                           " mm inside the outline leaves nothing of the rib of chord " +
-                                           MillimetreText(failure.chordMm) + " mm");
+                                           " mm inside the outline leaves nothing of " + RibNamed(failure));
 }
 
 // Sheeting as thick as a core's section at one end, or thick enough to part
@@ -116,8 +123,7 @@ ToolResult<std::vector<PaperSheet>> PagesOf(const std::vector<RibTemplate>& ribs
 // A spar's notch that a rib cannot take, named as the spar was given.
 ToolFailure NotchFailure(const RenderFailure& failure, const ExportRequest& request)
 {
-    const std::string chord = "of chord " + MillimetreText(failure.chordMm) + " mm";
-    const std::string rib = failure.rib > 0 ? "rib " + std::to_string(failure.rib) + ", " + chord : "the rib " + chord;
+    const std::string rib = RibNamed(failure);
     const std::string spar =
         std::string(OptionName(Option::Spar)) + " '" + request.spars.at(failure.index) + "': the notch ";
     if (failure.reason == RenderFailure::Reason::NotchPastTheEnds) {
@@ -132,11 +138,10 @@ ToolFailure NotchFailure(const RenderFailure& failure, const ExportRequest& requ
 ToolFailure HoleFailure(const RenderFailure& failure, const ExportRequest& request)
 {
     const double percent = request.options.holesPercent.at(failure.index);
-    return ToolFailure{kUsageFailure, std::string(OptionName(Option::Holes)) + ", item " +
-                                          std::to_string(failure.index + 1) + " '" +
-                                          korvan::text::FormatDouble(percent) + "': the hole leaves less than " +
-                                          korvan::text::FormatDouble(kHoleWebMm) + " mm of the rib of chord " +
-                                          MillimetreText(failure.chordMm) + " mm round it"};
+    return ToolFailure{kUsageFailure,
+                       std::string(OptionName(Option::Holes)) + ", item " + std::to_string(failure.index + 1) + " '" +
+                           korvan::text::FormatDouble(percent) + "': the hole leaves less than " +
+                           korvan::text::FormatDouble(kHoleWebMm) + " mm of " + RibNamed(failure) + " round it"};
 }
 
 // Why the ribs or the coordinates could not be made: the option at fault.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "export/Inset.h"
 #include "profile/ProfileGeometry.h"
@@ -30,8 +31,11 @@ constexpr double kSafeClearanceMm = 10.0;
 // LinuxCNC blends moves within this, so the wire neither stops at every
 // vertex (and melts a dent) nor cuts a corner farther than it.
 constexpr double kBlendToleranceMm = 0.01;
-// The text of a comment line, well inside GRBL's line buffer.
-constexpr std::size_t kCommentWidth = 70;
+// A comment line's text, its parentheses with it no wider than 70
+// characters: well inside GRBL's line buffer of 80.
+constexpr std::size_t kCommentWidth = 68;
+// What a fact's comment line that carries the one before it on begins with.
+constexpr std::string_view kCarriedOn = "  ";
 // A micrometre is far below a foam cutter's step.
 constexpr int kCoordinateDecimals = 3;
 // Two directions from the trailing edge that add up to less than this run on
@@ -214,21 +218,52 @@ std::string Axes(const WireEnds& atTowers, WireAxes axes)
            Coordinate(atTowers.tip.x) + " " + far[1] + Coordinate(atTowers.tip.y);
 }
 
-// Comment lines of text, which ends at the first closing parenthesis, broken
-// between words: GRBL takes no line longer than its buffer of 80 characters.
-std::string Comment(std::string text)
+// Both LinuxCNC and GRBL end a comment at its first closing parenthesis and
+// take no opening one inside it.
+std::string CommentText(std::string text)
 {
     std::replace(text.begin(), text.end(), '(', '[');
     std::replace(text.begin(), text.end(), ')', ']');
+    return text;
+}
+
+// The length of text without the separator it ends with.
+std::size_t Shown(const std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? 0 : last + 1;
+}
+
+// The comment lines of one fact: its phrases run on while they fit, and the
+// line wraps between two of them, carried on indented; a phrase longer than a
+// line on its own, as a long design note, wraps between its words.
+std::string Comment(const HeaderLine& phrases)
+{
     std::string lines;
-    while (text.size() > kCommentWidth) {
-        std::size_t at = text.rfind(' ', kCommentWidth);
-        if (at == std::string::npos || at == 0)
-            at = kCommentWidth;
-        lines += "(" + text.substr(0, at) + ")\n";
-        text.erase(0, text[at] == ' ' ? at + 1 : at);
+    std::string line;
+    bool begun = false;
+    const auto carryOn = [&] {
+        lines += "(" + line.substr(0, Shown(line)) + ")\n";
+        line = kCarriedOn;
+        begun = false;
+    };
+    for (const std::string& given : phrases) {
+        std::string phrase = CommentText(given);
+        if (begun && line.size() + Shown(phrase) > kCommentWidth)
+            carryOn();
+        while (line.size() + Shown(phrase) > kCommentWidth) {
+            const std::size_t room = kCommentWidth - line.size();
+            std::size_t at = phrase.rfind(' ', room);
+            if (at == std::string::npos || at == 0)
+                at = room;
+            line += phrase.substr(0, at);
+            phrase.erase(0, phrase.find_first_not_of(' ', at));
+            carryOn();
+        }
+        line += phrase;
+        begun = true;
     }
-    return lines + "(" + text + ")\n";
+    return lines + "(" + line.substr(0, Shown(line)) + ")\n";
 }
 
 std::string Mm(double mm)
@@ -275,7 +310,7 @@ WireEnds AtTowers(const WireEnds& ends, double coreLengthMm, const TowerSetup& t
 }
 
 CoreResult<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
-                                       const std::string& title)
+                                       const std::vector<HeaderLine>& sections)
 {
     const CoreResult<std::vector<WireEnds>> wire = WirePath(core, options.kerfMm);
     if (!wire)
@@ -298,12 +333,18 @@ CoreResult<std::string> HotWireProgram(const CoreSections& core, const HotWireOp
     };
     const char* const yFar = options.axes == WireAxes::Xyuv ? "V" : "A";
 
-    std::string program = Comment(title);
-    program += Comment("core " + Mm(core.lengthMm) + " long; towers " + Mm(options.towers.spacingMm) +
-                       " apart, the root's face " + Mm(options.towers.rootFaceMm) + " from the X/Y tower");
-    const std::string undersize =
-        core.sheetingMm > 0.0 ? "; " + Mm(core.sheetingMm) + " undersize for the sheeting" : std::string();
-    program += Comment("kerf " + Mm(options.kerfMm) + undersize + "; zero at the root's leading edge");
+    // Commas part the phrases: a semicolon starts a comment to the line's end,
+    // and a sender that strips those first would leave the parenthesis open.
+    std::string program;
+    for (const HeaderLine& line : sections)
+        program += Comment(line);
+    program += Comment({"core " + Mm(core.lengthMm) + " long, ", "towers " + Mm(options.towers.spacingMm) + " apart, ",
+                        "the root's face " + Mm(options.towers.rootFaceMm) + " from the X/Y tower"});
+    HeaderLine kerf{"kerf " + Mm(options.kerfMm)};
+    if (core.sheetingMm > 0.0)
+        kerf = {kerf.front() + ", ", "the core " + Mm(core.sheetingMm) + " undersize for its sheeting"};
+    program += Comment(kerf);
+    program += Comment({"zero at the root's leading edge, ", "x aft along its chord, ", "y up"});
     program += "G21 G90 G94\n";
     if (options.axes == WireAxes::Xyuv)
         program += "G64 P" + text::FormatDouble(kBlendToleranceMm) + "\n";

@@ -86,11 +86,17 @@ CoreResult<std::vector<WireEnds>> WirePath(const CoreSections& core, double kerf
 // X/Y tower, tip at the other.
 WireEnds AtTowers(const WireEnds& ends, double coreLengthMm, const TowerSetup& towers);
 
+// One fact of a program's header, as phrases that run on; a line too long
+// for a comment wraps between them, so that no section's name is split.
+using HeaderLine = std::vector<std::string>;
+
 // The program for the machine: millimetres, absolute coordinates, in the
-// root face's frame. The wire rises to a safe height, comes down behind the
-// trailing edge, leads in to it, goes round and leads out the way it came.
+// root face's frame. Its header holds a comment line for each of sections'
+// facts, then for the core and the towers, the kerf and the sheeting, and the
+// zero. The wire rises to a safe height, comes down behind the trailing edge,
+// leads in to it, goes round and leads out the way it came.
 CoreResult<std::string> HotWireProgram(const CoreSections& core, const HotWireOptions& options,
-                                       const std::string& title);
+                                       const std::vector<HeaderLine>& sections);
 
 // How a section sits in its face: turned nose down by degrees about the
 // point of its chord line pivotMm behind its leading edge, as a wing's rib is

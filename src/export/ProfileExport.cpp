@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "export/DxfRibs.h"
 #include "export/RibTemplate.h"
@@ -27,10 +28,12 @@ struct Extension {
     Format format;
 };
 
+// .nc and .gcode are what GRBL's senders and many hot-wire programs save and
+// open: the same G-code as LinuxCNC's .ngc.
 constexpr std::array kExtensions{
     Extension{".dat", Format::Dat}, Extension{".svg", Format::Svg}, Extension{".png", Format::Png},
     Extension{".pdf", Format::Pdf}, Extension{".dxf", Format::Dxf}, Extension{".csv", Format::Csv},
-    Extension{".ngc", Format::Ngc},
+    Extension{".ngc", Format::Ngc}, Extension{".nc", Format::Ngc},  Extension{".gcode", Format::Ngc},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
@@ -46,6 +49,44 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 std::vector<korvan::profile::Point> FaceOf(const korvan::wing::Rib& rib, double trailingEdgeMm)
 {
     return korvan::exports::SectionOutline(rib.section, rib.chordMm, {rib.twistDeg, rib.sparMm}, trailingEdgeMm);
+}
+
+// How far one place is from another along the chord, as a builder sets the
+// tip's block against the root's.
+std::string Behind(double mm, const std::string& other)
+{
+    if (mm == 0.0)
+        return "in line with " + other;
+    return MillimetreText(std::abs(mm)) + " mm " + (mm > 0.0 ? "behind " : "ahead of ") + other;
+}
+
+// A degree to a hundredth is finer than a builder sets a block.
+constexpr int kDegreeDecimals = 2;
+
+std::string Washout(double degrees)
+{
+    if (degrees == 0.0)
+        return "no washout";
+    return std::string(degrees > 0.0 ? "washed out " : "washed in ") +
+           korvan::text::FormatUpToDecimals(std::abs(degrees), kDegreeDecimals) + " degrees";
+}
+
+// What the program's header tells of the core's two ends, each on a line of
+// its own, the section's name first so that it is never wrapped.
+std::vector<korvan::exports::HeaderLine> CoreHeader(const AirfoilParameters& parameters, const Options& options,
+                                                    const korvan::wing::Rib& root, const korvan::wing::Rib& tip)
+{
+    std::vector<korvan::exports::HeaderLine> header{
+        {"root: " + AirfoilName(parameters, options.designNote) + ", ",
+         "chord " + MillimetreText(root.chordMm) + " mm"},
+        {"tip: " + AirfoilName(tip.section, options.tipDesignNote) + ", ",
+         "chord " + MillimetreText(tip.chordMm) + " mm, ",
+         "its leading edge " + Behind(tip.leadingEdgeMm - root.leadingEdgeMm, "the root's") + ", ",
+         Washout(tip.twistDeg - root.twistDeg)},
+    };
+    if (options.trailingEdgeMm > 0.0)
+        header.push_back({"trailing edge " + MillimetreText(options.trailingEdgeMm) + " mm thick at both ends"});
+    return header;
 }
 
 // The core between the wing's root rib and its tip rib: the tip's face the
@@ -67,12 +108,8 @@ RenderResult<std::string> HotWireCore(const AirfoilParameters& parameters, const
                                              {tip.leadingEdgeMm - root.leadingEdgeMm, 0.0},
                                              tip.stationMm - root.stationMm,
                                              options.insetMm};
-    std::string title = AirfoilName(parameters, options.designNote) + ", root chord " + MillimetreText(root.chordMm) +
-                        " mm, tip chord " + MillimetreText(tip.chordMm) + " mm, tip " +
-                        AirfoilName(tip.section, options.tipDesignNote);
-    if (options.trailingEdgeMm > 0.0)
-        title += ", trailing edge " + MillimetreText(options.trailingEdgeMm) + " mm thick";
-    korvan::exports::CoreResult<std::string> program = korvan::exports::HotWireProgram(core, options.hotWire, title);
+    korvan::exports::CoreResult<std::string> program =
+        korvan::exports::HotWireProgram(core, options.hotWire, CoreHeader(parameters, options, root, tip));
     if (program)
         return std::move(program).Value();
     const korvan::exports::CoreFailure& failure = program.Error();

@@ -24,7 +24,7 @@ enum class Format {
     Pdf, // a true-size template, one page per rib
     Dxf, // the ribs' outlines for a cutter, in millimetres
     Csv, // the pressure along the outline
-    Ngc, // a hot wire's program round a core
+    Ngc, // a hot wire's program round a core (.ngc, .nc, .gcode)
 };
 
 // The format that path's extension names, in any letter case; nothing for another.

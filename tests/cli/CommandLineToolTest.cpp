@@ -100,7 +100,7 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", svg, "--angle", "2"}, "--angle applies to --info, .csv and --pressure only"},
         {{"--export", folder.Path("out.txt")},
          "cannot tell the format of '" + folder.Path("out.txt") +
-             "': name it .dat, .csv, .svg, .png, .pdf, .dxf or .ngc"},
+             "': name it .dat, .csv, .svg, .png, .pdf, .dxf, .ngc, .nc or .gcode"},
         {{"--export", dat, "--chord", "200"},
          "--chord applies to .svg, .pdf, .dxf and .ngc, or to --info and .dat with --te-thickness, or to --info with "
          "--span"},

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <spawn.h>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -406,6 +408,145 @@ TEST(HotWireExport, TheStandaloneInterpreterReadsTheFourAxisProgram)
             ++read_feeds;
         EXPECT_GT(feeds, 100u);
         EXPECT_EQ(read_feeds, feeds);
+    }
+}
+
+// GRBL's senders and many hot-wire programs save and open G-code as .nc or
+// .gcode: each name, in any letter case, is the program of .ngc.
+TEST(HotWireExport, EveryGCodeNameIsTheSameProgram)
+{
+    const Core& core = kCores[0];
+    TemporaryFolder folder;
+    const std::string ngc = folder.Path("core.ngc");
+    ASSERT_EQ(RunTool(Arguments(core, ngc, "xyuv")).status, 0);
+    const std::vector<Move> expected = ReadByLinuxCnc(folder, ngc, "xyuv").moves;
+    ASSERT_GT(expected.size(), 100u);
+    for (const char* name : {"core.nc", "core.gcode", "CORE.NC", "Core.GCode"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder.Path(name);
+        const ToolRun run = RunTool(Arguments(core, path, "xyuv"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Reading reading = ReadByLinuxCnc(folder, path, "xyuv");
+        EXPECT_TRUE(reading.json["error"].isNull()) << reading.json["error"].toString().toStdString();
+        ASSERT_EQ(reading.moves.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Move& move = reading.moves[i];
+            EXPECT_EQ(move.rapid, expected[i].rapid) << i;
+            EXPECT_EQ(Distance(move.near, expected[i].near) + Distance(move.far, expected[i].far), 0.0) << i;
+        }
+    }
+}
+
+// The two ends of a core as the command line gives them: the root's section
+// with its chord, the tip's section (as a root's would be given; none for the
+// root's own) with its chord, and the rest of the core and machine.
+struct HeaderCase {
+    const char* name;
+    std::vector<std::string> rootSection;
+    std::vector<std::string> tipSection;
+    std::string rootChord;
+    std::string tipChord;
+    std::vector<std::string> rest;
+};
+
+// The name a section's own coordinates carry on their first line.
+std::string SectionName(const TemporaryFolder& folder, std::vector<std::string> section)
+{
+    const std::string path = folder.Path("section.dat");
+    section.insert(section.begin(), {"--export", path});
+    EXPECT_EQ(RunTool(section).status, 0);
+    const std::vector<std::string> lines = Lines(FileText(path));
+    return lines.empty() ? std::string() : lines.front();
+}
+
+// The header line that begins with label, and the lines that carry it on.
+std::string Fact(const std::vector<std::string>& header, const std::string& label)
+{
+    std::string fact;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!header[i].starts_with(label))
+            continue;
+        EXPECT_TRUE(fact.empty()) << "two lines begin with " << label;
+        fact = header[i];
+        for (std::size_t k = i + 1; k < header.size() && header[k].starts_with("  "); ++k)
+            fact += header[k].substr(1);
+    }
+    return fact;
+}
+
+// The header names the root's and the tip's section each on a line of its
+// own, read back by LinuxCNC as the comments they are; a line too long for
+// GRBL's buffer wraps between words, carried on indented, no name split.
+TEST(HotWireExport, TheHeaderNamesEachEndOnALineOfItsOwn)
+{
+    const HeaderCase cases[] = {
+        {"the same section at both ends, opened, sheeted, with a kerf",
+         {},
+         {},
+         "220",
+         "150",
+         {"--span", "600", "--washout", "2", "--te-thickness", "0.8", "--inset", "1.5", "--kerf", "1", "--towers",
+          "1000", "--feed", "300"}},
+        {"a thinner tip, swept",
+         {"--thickness", "12", "--camber", "4"},
+         {"--thickness", "9", "--camber", "2"},
+         "220",
+         "150",
+         {"--span", "600", "--sweep", "3", "--towers", "900"}},
+        {"both ends chosen by targets, their names too long for a line",
+         {"--target-thickness", "12.5", "--target-camber", "3.25"},
+         {"--target-thickness", "9.75", "--target-camber", "2.5"},
+         "312.25",
+         "187.75",
+         {"--span", "1234.5", "--washout", "-1.5", "--towers", "1500.25,100.125", "--kerf", "1.25", "--inset", "0.75"}},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const std::string rootName = SectionName(folder, c.rootSection);
+        const std::string tipName = SectionName(folder, c.tipSection.empty() ? c.rootSection : c.tipSection);
+        const std::string path = folder.Path("core.ngc");
+        std::vector<std::string> arguments{"--export", path, "--chord", c.rootChord + "," + c.tipChord};
+        arguments.insert(arguments.end(), c.rootSection.begin(), c.rootSection.end());
+        for (std::size_t i = 0; i < c.tipSection.size(); ++i)
+            arguments.push_back(i % 2 == 0 ? "--tip-" + c.tipSection[i].substr(2) : c.tipSection[i]);
+        arguments.insert(arguments.end(), c.rest.begin(), c.rest.end());
+        const ToolRun run = RunTool(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = Lines(FileText(path));
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), 70u) << line;
+
+        // The header: the lines before the first that is not a comment, each
+        // read by LinuxCNC as one, which it takes without the indent.
+        const Reading reading = ReadByLinuxCnc(folder, path, "xyuv");
+        ASSERT_TRUE(reading.json["error"].isNull()) << reading.json["error"].toString().toStdString();
+        std::map<std::size_t, std::string> read;
+        for (const QJsonValue& value : reading.json["comments"].toArray())
+            read[static_cast<std::size_t>(value["line"].toInt())] = value["text"].toString().toStdString();
+        std::vector<std::string> header;
+        for (std::size_t i = 0; i < lines.size() && lines[i].starts_with("("); ++i) {
+            ASSERT_TRUE(lines[i].ends_with(")")) << lines[i];
+            const std::string text = lines[i].substr(1, lines[i].size() - 2);
+            EXPECT_EQ(text.find_first_of("()"), std::string::npos) << lines[i];
+            EXPECT_EQ(read[i + 1], text.substr(std::min(text.find_first_not_of(' '), text.size()))) << lines[i];
+            header.push_back(text);
+        }
+        ASSERT_GE(header.size(), 2u);
+
+        for (const auto& [label, name, chord] : {std::tuple{std::string("root: "), rootName, c.rootChord},
+                                                 std::tuple{std::string("tip: "), tipName, c.tipChord}}) {
+            SCOPED_TRACE(label);
+            ASSERT_FALSE(name.empty());
+            const auto first = std::find_if(header.begin(), header.end(),
+                                            [&](const std::string& line) { return line.starts_with(label); });
+            ASSERT_NE(first, header.end());
+            // The name itself, before any design note, stays on the fact's first line.
+            const std::string unsplit = name.substr(0, name.find(' ', name.find(" c=") + 1));
+            EXPECT_TRUE(first->starts_with(label + unsplit)) << *first;
+            const std::string fact = Fact(header, label);
+            EXPECT_TRUE(fact.starts_with(label + name + ", chord " + chord + " mm")) << fact;
+        }
     }
 }
 

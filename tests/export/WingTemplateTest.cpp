@@ -1087,13 +1087,49 @@ TEST(WingOptions, BadValuesNamedWithTheirRange)
          "--spar '99.6:2x0.5:top': the notch reaches past the ends of rib 1, of chord 220 mm"},
         // Inside the range, but more than the tip's rib holds.
         {wing(svg, {"--span", "600", "--chord", "200,20", "--inset", "2"}),
-         "--inset: 2 mm inside the outline leaves nothing of the rib of chord 20 mm"},
+         "--inset: 2 mm inside the outline leaves nothing of rib 2, of chord 20 mm"},
     };
     for (const Refusal& refusal : refusals) {
         const ToolRun run = RunTool(refusal.arguments);
         EXPECT_EQ(run.status, 2) << refusal.message;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "korvan: " + refusal.message + "\n");
+    }
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+// A rib that its sheeting or a hole leaves nothing of is named as the builder
+// finds it: a wing's by its number and chord, as its notches' are, one of a
+// set by its chord alone; nothing is written in any template format.
+TEST(WingOptions, RibsThatCannotBeCutAreNamedByNumberOnAWing)
+{
+    TemporaryFolder folder;
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--span", "600", "--ribs", "5", "--chord", "220,40", "--inset", "9"},
+         "--inset: 9 mm inside the outline leaves nothing of rib 2, of chord 175 mm"},
+        {{"--chord", "220,175,130,85,40", "--inset", "9"},
+         "--inset: 9 mm inside the outline leaves nothing of the rib of chord 175 mm"},
+        {{"--span", "600", "--ribs", "3", "--chord", "200,20", "--holes", "50"},
+         "--holes, item 1 '50': the hole leaves less than 1 mm of rib 3, of chord 20 mm round it"},
+        {{"--chord", "200,110,20", "--holes", "50"},
+         "--holes, item 1 '50': the hole leaves less than 1 mm of the rib of chord 20 mm round it"},
+        // The root's rib is the one at fault, and a wing's first.
+        {{"--span", "600", "--ribs", "4", "--chord", "220,40", "--holes", "40,97"},
+         "--holes, item 2 '97': the hole leaves less than 1 mm of rib 1, of chord 220 mm round it"},
+    };
+    for (const char* format : {"svg", "pdf", "dxf"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> arguments{"--export", folder.Path(std::string("wing.") + format)};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const ToolRun run = RunTool(arguments);
+            EXPECT_EQ(run.status, 2) << c.message;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
+        }
     }
     EXPECT_TRUE(folder.Entries().empty());
 }

@@ -1,7 +1,8 @@
 """Reads a G-code program with LinuxCNC's own interpreter, as its preview does,
 on a machine of the axes named (xyuv: LinuxCNC's hot-wire configurations,
 xyza: a four-axis machine), and prints as JSON the error it stops at, if any,
-the feed rates set and every straight move, in millimetres (A as written)."""
+the feed rates set, every straight move, in millimetres (A as written), and
+every comment, with the number of the line it was read on, counting from 1."""
 import json
 import sys
 
@@ -17,6 +18,8 @@ class Canon:
         self.moves = []
         self.feeds = []
         self.parameter_file = ""
+        self.comments = []
+        self.line = 0
 
     def get_axis_mask(self):
         return self.mask
@@ -49,8 +52,14 @@ class Canon:
     def straight_traverse(self, *position):
         self.move("rapid", *position)
 
+    def next_line(self, state):
+        self.line = state.sequence_number
+
+    def comment(self, text):
+        self.comments.append({"line": self.line, "text": text})
+
     def __getattr__(self, name):
-        # Every other call of the interpreter's (comments, units, planes) is
+        # Every other call of the interpreter's (units, planes, messages) is
         # taken and passes: a machine without them.
         if name.startswith("__"):
             raise AttributeError(name)
@@ -60,4 +69,5 @@ class Canon:
 canon = Canon(MASKS[sys.argv[2]])
 result, line = gcode.parse(sys.argv[1], canon, "", "")
 error = gcode.strerror(result) if result > gcode.MIN_ERROR else None
-print(json.dumps({"error": error, "line": line, "feeds": canon.feeds, "moves": canon.moves}))
+print(json.dumps({"error": error, "line": line, "feeds": canon.feeds, "moves": canon.moves,
+                  "comments": canon.comments}))
