@@ -68,16 +68,18 @@ constexpr std::array<OptionRow, kOptionCount> kRows{{
         --kerf, --feed and --axes, the trailing edge
         opened at the root's and the tip's chord with
         --te-thickness and the core cut undersize for its
-        sheeting with --inset; in mm, absolute (G21 G90),
-        zero at the root's leading edge, its chord line
-        along x towards the trailing edge, y up; the wire
-        rises 10 mm above the cut, comes down 20 mm
-        behind the trailing edge, leads in level with it
-        (the middle of an opened edge's face, or the
-        corner where a sheeted core's surfaces meet),
-        goes over the upper surface first, and leads out
-        and up; no spar slots, which are routed in the
-        cut core)",
+        sheeting with --inset; a comment line for each of
+        the root's and the tip's section, the core and
+        the towers, the kerf and the zero, none over 70
+        characters; in mm, absolute (G21 G90), zero at the
+        root's leading edge, its chord line along x
+        towards the trailing edge, y up; the wire rises
+        10 mm above the cut, comes down 20 mm behind the
+        trailing edge, leads in level with it (the middle
+        of an opened edge's face, or the corner where a
+        sheeted core's surfaces meet), goes over the upper
+        surface first, and leads out and up; no spar
+        slots, which are routed in the cut core)",
      .uses = kUseExports},
     {.option = Option::Pressure,
      .name = "--pressure",
