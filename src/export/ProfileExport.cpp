@@ -52,12 +52,13 @@ std::vector<korvan::profile::Point> FaceOf(const korvan::wing::Rib& rib, double 
 }
 
 // How far one place is from another along the chord, as a builder sets the
-// tip's block against the root's.
+// tip's block against the root's; less than is written is none.
 std::string Behind(double mm, const std::string& other)
 {
-    if (mm == 0.0)
+    const std::string written = MillimetreText(std::abs(mm));
+    if (written == "0")
         return "in line with " + other;
-    return MillimetreText(std::abs(mm)) + " mm " + (mm > 0.0 ? "behind " : "ahead of ") + other;
+    return written + " mm " + (mm > 0.0 ? "behind " : "ahead of ") + other;
 }
 
 // A degree to a hundredth is finer than a builder sets a block.
@@ -65,10 +66,10 @@ constexpr int kDegreeDecimals = 2;
 
 std::string Washout(double degrees)
 {
-    if (degrees == 0.0)
+    const std::string written = korvan::text::FormatUpToDecimals(std::abs(degrees), kDegreeDecimals);
+    if (written == "0")
         return "no washout";
-    return std::string(degrees > 0.0 ? "washed out " : "washed in ") +
-           korvan::text::FormatUpToDecimals(std::abs(degrees), kDegreeDecimals) + " degrees";
+    return std::string(degrees > 0.0 ? "washed out " : "washed in ") + written + " degrees";
 }
 
 // What the program's header tells of the core's two ends, each on a line of
