@@ -349,20 +349,13 @@ TEST(CommandLineTool, BadSparsAreRefusedByName)
          "--spar '95:2x0.5:top': the notch reaches past the ends of the cut line of the rib of chord 200 mm",
          {"--inset", "1.5"}},
     };
-    for (const char* format : {"svg", "pdf", "dxf"}) {
-        for (const Case& c : cases) {
-            std::vector<std::string> arguments{"--export", folder.Path(std::string("ribs.") + format), "--chord",
-                                               "200,20"};
-            for (const std::string& spar : c.spars)
-                arguments.insert(arguments.end(), {"--spar", spar});
-            arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
-            const ToolRun run = RunTool(arguments);
-            EXPECT_EQ(run.status, 2) << c.message;
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
-        }
+    for (const Case& c : cases) {
+        std::vector<std::string> options{"--chord", "200,20"};
+        for (const std::string& spar : c.spars)
+            options.insert(options.end(), {"--spar", spar});
+        options.insert(options.end(), c.extra.begin(), c.extra.end());
+        ExpectEveryTemplateRefused(folder, options, c.message);
     }
-    EXPECT_TRUE(folder.Entries().empty());
 }
 
 // Each wrong --holes is told as a list's item is, with its range, or with the
@@ -389,18 +382,11 @@ TEST(CommandLineTool, BadHolesAreRefusedByName)
         {{"--holes", "26", "--spar", "25:6x4"},
          "--holes, item 1 '26': the hole leaves less than 1 mm of the rib of chord 200 mm round it"},
     };
-    for (const char* format : {"svg", "pdf", "dxf"}) {
-        for (const Case& c : cases) {
-            std::vector<std::string> arguments{"--export", folder.Path(std::string("ribs.") + format), "--chord",
-                                               "200,20"};
-            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-            const ToolRun run = RunTool(arguments);
-            EXPECT_EQ(run.status, 2) << c.message;
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
-        }
+    for (const Case& c : cases) {
+        std::vector<std::string> options{"--chord", "200,20"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        ExpectEveryTemplateRefused(folder, options, c.message);
     }
-    EXPECT_TRUE(folder.Entries().empty());
 }
 
 TEST(CommandLineTool, ValuesInTheDialogsForms)

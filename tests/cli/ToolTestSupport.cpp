@@ -145,6 +145,20 @@ void KeepForInspection(const std::string& path, const std::string& name)
                                std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
+void ExpectEveryTemplateRefused(const TemporaryFolder& folder, const std::vector<std::string>& options,
+                                const std::string& message)
+{
+    for (const char* format : {"svg", "pdf", "dxf"}) {
+        std::vector<std::string> arguments{"--export", folder.Path(std::string("template.") + format)};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, 2) << format << ": " << message;
+        EXPECT_EQ(run.out, "") << format;
+        EXPECT_EQ(run.err, "korvan: " + message + "\n") << format;
+    }
+    EXPECT_TRUE(folder.Entries().empty()) << message;
+}
+
 std::vector<std::string> ParameterOptions(const AirfoilParameters& parameters)
 {
     return {"--thickness", korvan::text::FormatDouble(parameters.dThickness), "--camber",

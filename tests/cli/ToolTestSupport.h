@@ -49,5 +49,10 @@ double Number(std::string_view text);
 // Copies the file into $KORVAN_TEST_OUTPUT, when set, for a person to look at.
 void KeepForInspection(const std::string& path, const std::string& name);
 
+// Exports into folder as .svg, .pdf and .dxf with options, each of which the
+// tool must refuse with message alone, on standard error, writing nothing.
+void ExpectEveryTemplateRefused(const TemporaryFolder& folder, const std::vector<std::string>& options,
+                                const std::string& message);
+
 // The tool's --thickness and --camber options for parameters.
 std::vector<std::string> ParameterOptions(const korvan::profile::AirfoilParameters& parameters);

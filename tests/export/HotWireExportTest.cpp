@@ -538,8 +538,9 @@ TEST(HotWireExport, TheHeaderNamesEachEndOnALineOfItsOwn)
                                                  std::tuple{std::string("tip: "), tipName, c.tipChord}}) {
             SCOPED_TRACE(label);
             ASSERT_FALSE(name.empty());
-            const auto first = std::find_if(header.begin(), header.end(),
-                                            [&](const std::string& line) { return line.starts_with(label); });
+            const auto first = std::find_if(header.begin(), header.end(), [&label = label](const std::string& line) {
+                return line.starts_with(label);
+            });
             ASSERT_NE(first, header.end());
             // The name itself, before any design note, stays on the fact's first line.
             const std::string unsplit = name.substr(0, name.find(' ', name.find(" c=") + 1));

@@ -1121,17 +1121,8 @@ TEST(WingOptions, RibsThatCannotBeCutAreNamedByNumberOnAWing)
         {{"--span", "600", "--ribs", "4", "--chord", "220,40", "--holes", "40,97"},
          "--holes, item 2 '97': the hole leaves less than 1 mm of rib 1, of chord 220 mm round it"},
     };
-    for (const char* format : {"svg", "pdf", "dxf"}) {
-        for (const Case& c : cases) {
-            std::vector<std::string> arguments{"--export", folder.Path(std::string("wing.") + format)};
-            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-            const ToolRun run = RunTool(arguments);
-            EXPECT_EQ(run.status, 2) << c.message;
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err, "korvan: " + c.message + "\n") << format;
-        }
-    }
-    EXPECT_TRUE(folder.Entries().empty());
+    for (const Case& c : cases)
+        ExpectEveryTemplateRefused(folder, c.options, c.message);
 }
 
 } // namespace
