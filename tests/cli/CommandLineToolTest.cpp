@@ -148,12 +148,8 @@ TEST(CommandLineTool, MisusesAreUsageErrors)
         {{"--export", folder.Path("core.ngc"), "--span", "600"}, ".ngc needs --towers MM[,ROOT]"},
         {{"--export", folder.Path("core.ngc"), "--towers", "900"}, ".ngc needs --span MM"},
     };
-    for (const Misuse& misuse : misuses) {
-        const ToolRun run = RunTool(misuse.arguments);
-        EXPECT_EQ(run.status, 2) << misuse.message;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + misuse.message + "\nTry 'korvan --help' for more information.\n");
-    }
+    for (const Misuse& misuse : misuses)
+        ExpectRefused(misuse.arguments, 2, misuse.message + "\n" + std::string(kTryHelp));
     EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -299,12 +295,8 @@ TEST(CommandLineTool, BadValuesGetTheDialogsMessages)
         {{"--export", ngc, "--chord", "220,150", "--span", "600", "--towers", "900", "--inset", "12", "--kerf", "1"},
          "--inset: 12 mm inside the outline leaves no core to cut in one piece at the root, chord 220 mm"},
     };
-    for (const Misuse& misuse : misuses) {
-        const ToolRun run = RunTool(misuse.arguments);
-        EXPECT_EQ(run.status, 2) << misuse.message;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + misuse.message + "\n");
-    }
+    for (const Misuse& misuse : misuses)
+        ExpectRefused(misuse.arguments, 2, misuse.message + "\n");
     EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -697,12 +689,8 @@ TEST(CommandLineTool, UnreadableDocumentsFail)
         {{"--export", folder.Path("out.svg"), garbage}, garbage + ": Unexpected file format."},
         {{"--thumbnail", "64", garbage, folder.Path("preview.png")}, garbage + ": Unexpected file format."},
     };
-    for (const Misuse& failure : failures) {
-        const ToolRun run = RunTool(failure.arguments);
-        EXPECT_EQ(run.status, 1) << failure.message;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + failure.message + "\n");
-    }
+    for (const Misuse& failure : failures)
+        ExpectRefused(failure.arguments, 1, failure.message + "\n");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"garbage.kor"});
 }
 

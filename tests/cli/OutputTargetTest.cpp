@@ -71,11 +71,7 @@ void ExpectRefusedLeavingTheFolder(const TemporaryFolder& folder, const std::vec
 {
     const std::map<std::string, EntryState> before = StateOf(folder.Folder());
     for (const Refusal& refusal : refusals) {
-        SCOPED_TRACE(refusal.message);
-        const ToolRun run = RunTool(refusal.arguments);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\n");
+        ExpectRefused(refusal.arguments, 1, refusal.message + "\n");
         EXPECT_EQ(StateOf(folder.Folder()), before);
     }
 }

@@ -145,16 +145,23 @@ void KeepForInspection(const std::string& path, const std::string& name)
                                std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
+void ExpectRefused(const std::vector<std::string>& arguments, int status, const std::string& said)
+{
+    SCOPED_TRACE(said);
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "korvan: " + said);
+}
+
 void ExpectEveryTemplateRefused(const TemporaryFolder& folder, const std::vector<std::string>& options,
                                 const std::string& message)
 {
     for (const char* format : {"svg", "pdf", "dxf"}) {
+        SCOPED_TRACE(format);
         std::vector<std::string> arguments{"--export", folder.Path(std::string("template.") + format)};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        const ToolRun run = RunTool(arguments);
-        EXPECT_EQ(run.status, 2) << format << ": " << message;
-        EXPECT_EQ(run.out, "") << format;
-        EXPECT_EQ(run.err, "korvan: " + message + "\n") << format;
+        ExpectRefused(arguments, 2, message + "\n");
     }
     EXPECT_TRUE(folder.Entries().empty()) << message;
 }

@@ -49,6 +49,13 @@ double Number(std::string_view text);
 // Copies the file into $KORVAN_TEST_OUTPUT, when set, for a person to look at.
 void KeepForInspection(const std::string& path, const std::string& name);
 
+// What the tool adds to a refusal when it was called wrongly.
+inline constexpr std::string_view kTryHelp = "Try 'korvan --help' for more information.\n";
+
+// Runs the tool, which must end with status having written nothing but
+// "korvan: " and said, on standard error.
+void ExpectRefused(const std::vector<std::string>& arguments, int status, const std::string& said);
+
 // Exports into folder as .svg, .pdf and .dxf with options, each of which the
 // tool must refuse with message alone, on standard error, writing nothing.
 void ExpectEveryTemplateRefused(const TemporaryFolder& folder, const std::vector<std::string>& options,

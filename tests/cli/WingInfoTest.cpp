@@ -132,7 +132,7 @@ struct Refusal {
 // option table lets them; the others, and bad values, are refused by name.
 TEST(WingInfo, RefusesWhatTheTableDoesNotTake)
 {
-    const std::string tryHelp = "\nTry 'korvan --help' for more information.\n";
+    const std::string tryHelp = "\n" + std::string(kTryHelp);
     const Refusal refusals[] = {
         {{"--info", "--spar", "25:6x3"}, "--spar applies to --export, or to --info with --span" + tryHelp},
         {{"--info", "--span", "600", "--datum", "5"}, "--datum applies to --export only" + tryHelp},
@@ -150,12 +150,8 @@ TEST(WingInfo, RefusesWhatTheTableDoesNotTake)
         {{"--info", "--span", "600", "--spar", "25:6x3", "--spar", "101:3x2"},
          "--spar '101:3x2', position '101': Please enter a number between 0 and 100.\n"},
     };
-    for (const Refusal& refusal : refusals) {
-        const ToolRun run = RunTool(refusal.arguments);
-        EXPECT_EQ(run.status, 2) << refusal.message;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + refusal.message);
-    }
+    for (const Refusal& refusal : refusals)
+        ExpectRefused(refusal.arguments, 2, refusal.message);
 }
 
 // A trailing edge that a rib of the wing cannot take is refused as the

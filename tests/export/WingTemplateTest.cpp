@@ -1006,12 +1006,8 @@ TEST(WingOptions, MisplacedAreUsageErrors)
         refusals.push_back(
             {{"--export", svg, "--chord", "200,150", option, value}, std::string(option) + " needs --span"});
     }
-    for (const Refusal& refusal : refusals) {
-        const ToolRun run = RunTool(refusal.arguments);
-        EXPECT_EQ(run.status, 2) << refusal.message;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\nTry 'korvan --help' for more information.\n");
-    }
+    for (const Refusal& refusal : refusals)
+        ExpectRefused(refusal.arguments, 2, refusal.message + "\n" + std::string(kTryHelp));
     EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -1089,12 +1085,8 @@ TEST(WingOptions, BadValuesNamedWithTheirRange)
         {wing(svg, {"--span", "600", "--chord", "200,20", "--inset", "2"}),
          "--inset: 2 mm inside the outline leaves nothing of rib 2, of chord 20 mm"},
     };
-    for (const Refusal& refusal : refusals) {
-        const ToolRun run = RunTool(refusal.arguments);
-        EXPECT_EQ(run.status, 2) << refusal.message;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "korvan: " + refusal.message + "\n");
-    }
+    for (const Refusal& refusal : refusals)
+        ExpectRefused(refusal.arguments, 2, refusal.message + "\n");
     EXPECT_TRUE(folder.Entries().empty());
 }
 
