@@ -12,7 +12,6 @@ constexpr double kLengthMm = 50.0;
 constexpr double kTickMm = 10.0;
 constexpr double kTickHeightMm = 2.0;
 constexpr double kLabelMm = 2.5;
-constexpr double kLineSpacing = 1.6;
 constexpr double kLetterWidth = 0.6;
 
 const char* const kLabel = "50 mm";

@@ -20,4 +20,7 @@ double ScaleBarHeightMm();
 // leaves room for the longest line.
 double TextWidthMm(const std::string& text, double heightMm);
 
+// From one line of text to the next, in heights of the text.
+inline constexpr double kLineSpacing = 1.6;
+
 } // namespace korvan::exports

@@ -26,7 +26,6 @@ constexpr double kDatumPenMm = 0.2;
 constexpr double kDashMm = 2.0;
 constexpr double kTitleMm = 5.0;
 constexpr double kNoteMm = 3.5;
-constexpr double kLineSpacing = 1.6;
 constexpr double kTextGapMm = 8.0;
 constexpr unsigned int kBlack = 0x000000;
 constexpr unsigned int kGrey = 0x808080;
